@@ -1,0 +1,10 @@
+#include "games/negation/Negation.h"
+
+namespace oskelund::negation {
+
+std::unique_ptr<Generator> makeGenerator(GameType)
+{
+    return nullptr;
+}
+
+} // namespace oskelund::negation

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace oskelund {
+
+// The spoken languages. BR is Brazilian Portuguese and CA Canadian French.
+enum class Language { EN, ES, PT, BR, DE, FR, CA, IT, RU, CN, AR, FA, KR };
+
+inline constexpr std::array allLanguages = {
+    Language::EN, Language::ES, Language::PT, Language::BR, Language::DE, Language::FR, Language::CA,
+    Language::IT, Language::RU, Language::CN, Language::AR, Language::FA, Language::KR,
+};
+
+QString languageCode(Language language);
+// A code that we do not speak gives English, for texts, sentences and voices alike.
+Language languageFromCode(QStringView code);
+
+// The language whose texts, word cards and grammar serve `language`.
+constexpr Language useLang(Language language)
+{
+    switch (language) {
+    case Language::BR: return Language::PT;
+    case Language::CA: return Language::FR;
+    default: return language;
+    }
+}
+
+} // namespace oskelund

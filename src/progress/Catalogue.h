@@ -1,0 +1,32 @@
+#pragma once
+
+#include "progress/GameType.h"
+
+#include <array>
+
+namespace oskelund {
+
+constexpr int gameCount = 79;
+constexpr int tourStepCount = 5;
+
+enum class GameCategory { Comprehension = 1, Cognition = 2, Attention = 3 };
+
+struct Game {
+    int index;
+    const char* name; // in English, which is the key to its translations
+    GameType type;
+    int bundle;               // names the game in preference keys and statistics
+    const char* pictureTable; // not always a table of the picture database
+    int maxLevel;
+    int puzzlesAtLastLevel; // to be solved there before the game may retire
+    bool instructsEveryPuzzle;
+    GameCategory category;
+    bool important;          // has a place reserved in the daily path
+    int displayIndex;        // its place in the lists that caregivers see
+    const char* instruction; // a clip spoken with the first puzzle, or ""
+    std::array<int, tourStepCount> tourLevels;
+};
+
+const std::array<Game, gameCount>& catalogue();
+
+} // namespace oskelund

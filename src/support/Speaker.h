@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/Clock.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace oskelund {
+
+// Plays the package's sounds. Files are relative to the package.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+
+    // Stops earlier speech, says the clips without a gap, and returns how long that takes.
+    virtual Duration speak(const QStringList& files) = 0;
+    virtual void stopSpeech() = 0;
+
+    // Mixed over whatever else is playing.
+    virtual void playEffect(const QString& file) = 0;
+
+    // Plays once, in place of earlier music.
+    virtual void playMusic(const QString& file) = 0;
+    virtual void stopMusic() = 0;
+
+    // None if the file is missing.
+    virtual std::optional<Duration> length(const QString& file) = 0;
+};
+
+} // namespace oskelund

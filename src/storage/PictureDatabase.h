@@ -51,4 +51,8 @@ private:
     std::unique_ptr<Connection> m_connection;
 };
 
+// Brings the data folder's copy of "images.sqlite" up to date and returns its path. A package whose
+// database is missing or malformed throws Error and leaves the earlier copy alone.
+QString installPictureDatabase(const QString& packageDir, const QString& dataDir);
+
 } // namespace oskelund

@@ -1,0 +1,43 @@
+#include "storage/Files.h"
+
+#include "support/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace oskelund {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    return content;
+}
+
+void writeFileAtomically(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    // QSaveFile::commit() overlooks a failure of its own last flush, so flush first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
+        !file.commit())
+        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+QString nameForDamaged(const QString& path)
+{
+    QString name = path + ".damaged";
+    for (int number = 2; QFile::exists(name); ++number)
+        name = path + ".damaged-" + QString::number(number);
+    return name;
+}
+
+void renameFile(const QString& path, const QString& newPath)
+{
+    QFile file(path);
+    if (!file.rename(newPath))
+        throw Error(QString("Cannot rename %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace oskelund

@@ -1,0 +1,213 @@
+#include "language/Grammar.h"
+
+#include <algorithm>
+
+namespace oskelund {
+namespace {
+
+using enum Language;
+
+constexpr int prepositionCount = 4;
+
+bool isOneOf(Language language, std::initializer_list<Language> languages)
+{
+    return std::ranges::find(languages, language) != languages.end();
+}
+
+bool isPreposition(int preposition)
+{
+    return preposition >= 0 && preposition < prepositionCount;
+}
+
+QString byGender(Gender gender, const char* masculine, const char* feminine, const char* other)
+{
+    return gender == Gender::Masculine ? masculine : gender == Gender::Feminine ? feminine : other;
+}
+
+QString byGender(Gender gender, const char* masculine, const char* other)
+{
+    return byGender(gender, masculine, other, other);
+}
+
+QString numberAndGender(bool plural, Gender gender)
+{
+    return (plural ? "_p" : "_s") + genderSuffix(gender);
+}
+
+QString germanArticle(Gender gender, Case wordCase)
+{
+    switch (wordCase) {
+    case Case::Nominative: return byGender(gender, "_der", "_die", "_das");
+    case Case::Dative:
+    case Case::Rides: return byGender(gender, "_dem", "_der", "_dem");
+    case Case::Carries: return byGender(gender, "_den", "_die", "_das");
+    default: return genderSuffix(gender);
+    }
+}
+
+QString germanAdjective(Gender gender, Case wordCase)
+{
+    switch (wordCase) {
+    case Case::Nominative: return "_e";
+    case Case::Rides: return "_en";
+    case Case::Carries: return byGender(gender, "_en", "_e");
+    default: return genderSuffix(gender);
+    }
+}
+
+QString russianAdjective(Gender gender, Case wordCase)
+{
+    switch (wordCase) {
+    case Case::Nominative: return byGender(gender, "_m", "_aya");
+    case Case::Carries: return byGender(gender, "_ogo", "_uyu");
+    case Case::Rides: return byGender(gender, "_om", "_oy");
+    default: return genderSuffix(gender);
+    }
+}
+
+QString germanNounModifier(Gender gender, Case wordCase, bool the)
+{
+    if (wordCase == Case::NoNoun)
+        return {};
+    const bool declinedArticle = the && (wordCase == Case::Nominative || wordCase == Case::Dative);
+    return declinedArticle ? germanArticle(gender, wordCase) : germanAdjective(gender, wordCase);
+}
+
+QString russianAdjectiveAfterPreposition(Gender gender, int preposition, Case wordCase)
+{
+    if (!isPreposition(preposition))
+        return {};
+    const QString instrumental = byGender(gender, "_im", "_oy");
+    switch (wordCase) {
+    case Case::Accusative: return preposition <= 1 ? byGender(gender, "_m", "_uyu") : instrumental;
+    case Case::Prepositional: return preposition == 0 ? byGender(gender, "_om", "_oy") : instrumental;
+    default: return {};
+    }
+}
+
+// German and Russian decline "one". Its clips tell the cases apart by repeating the gender suffix.
+QString declinedOne(const QString& gender, Case wordCase)
+{
+    switch (wordCase) {
+    case Case::GiveMe: return gender;
+    case Case::TwoGroups: return gender.repeated(2);
+    case Case::Nominative: return gender.repeated(3);
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool replacesMoveAnimalsWithImagine(Language language)
+{
+    return isOneOf(useLang(language), {DE, IT, FR, PT});
+}
+
+bool hasVerbAtEndOfSentence(Language language)
+{
+    return language == FA;
+}
+
+bool hasCases(Language language)
+{
+    return isOneOf(language, {DE, RU});
+}
+
+bool hasArticleBeforeNoun(Language language)
+{
+    return !isOneOf(language, {RU, CN, FA, KR});
+}
+
+bool isRomance(Language language)
+{
+    return isOneOf(useLang(language), {ES, PT, FR, IT});
+}
+
+bool hasAnmeClips(Language language)
+{
+    return language == EN || isRomance(language);
+}
+
+bool hasFamdClips(Language language)
+{
+    return isOneOf(language, {EN, DE, RU});
+}
+
+QString modifierFormBasedOnGender(Language language, bool plural, int noun, Case wordCase, bool the,
+                                  NounList list)
+{
+    const Gender gender = language == DE && list == NounList::Family ? genderFamilyInGerman(noun)
+                                                                     : genderNoun(language, noun, plural);
+    constexpr int slide = 8; // "lo scivolo", "gli scivoli"
+    if (language == IT && noun == slide && the)
+        return numberAndGender(plural, gender) + (plural ? "_GLI" : "_LO");
+    if (isRomance(language) || language == AR)
+        return numberAndGender(plural, gender);
+    if (!hasCases(language))
+        return {};
+    if (plural)
+        return "_p";
+    if (language == DE)
+        return germanNounModifier(gender, wordCase, the);
+    return wordCase == Case::NoNoun ? "_m" : russianAdjective(gender, wordCase);
+}
+
+QString modifierAnimals(Language language, bool plural, int animal, Case wordCase, bool the)
+{
+    const Gender gender = genderAnimal(language, animal);
+    if (isRomance(language) || language == AR)
+        return numberAndGender(plural, gender);
+    if (language == DE)
+        return the && wordCase != Case::Dative ? germanArticle(gender, wordCase)
+                                               : germanAdjective(gender, wordCase);
+    if (language == RU)
+        return plural ? "_p" : russianAdjective(gender, wordCase);
+    return {};
+}
+
+QString modifierFormBasedOnSpatialPrepAndGender(Language language, bool plural, int preposition, int noun,
+                                                Case wordCase)
+{
+    if (language == RU)
+        return russianAdjectiveAfterPreposition(genderNoun(language, noun), preposition, wordCase);
+    return modifierFormBasedOnGender(language, plural, noun);
+}
+
+QString prepositionFormBasedOnSpatialPrepAndGender(Language language, bool plural, int noun)
+{
+    return isRomance(language) ? numberAndGender(plural, genderNoun(language, noun)) : QString();
+}
+
+QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put)
+{
+    static constexpr std::array whereTo = {"_o", "_u", "_i", "_b"};
+    static constexpr std::array where = {"_on", "_un", "_if", "_be"};
+    if (language != RU || !isPreposition(preposition))
+        return {};
+    return (put ? whereTo : where)[std::size_t(preposition)];
+}
+
+QString nounFormBasedOnNumber(Language language, int number, bool giveMe)
+{
+    if (language == DE && !giveMe)
+        return "_Ballen";
+    if (language == RU && number >= 5)
+        return "_myachey";
+    if (language == RU && number == 1 && !giveMe)
+        return "_myachu";
+    return {};
+}
+
+QString numberGenderEndingBasedOnNoun(Language language, int number, int noun, Case wordCase)
+{
+    const QString gender = genderSuffix(genderNoun(language, noun));
+    if (number == 1 && hasCases(language))
+        return declinedOne(gender, wordCase);
+    if ((number == 1 && isRomance(language)) || (number == 2 && isOneOf(useLang(language), {PT, RU})))
+        return gender;
+    if (number == 2 && language == CN)
+        return "counting";
+    return {};
+}
+
+} // namespace oskelund

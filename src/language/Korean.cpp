@@ -1,0 +1,86 @@
+#include "language/Korean.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace oskelund {
+namespace {
+
+struct Endings {
+    int first;
+    int last;
+    std::vector<int> consonantFinal; // the lexicon must word these, and only these, with a final consonant
+};
+
+const Endings& endingsOf(WordList list)
+{
+    // clang-format off
+    static const Endings endings[] = {
+        /* Nouns    */ {0,  9, {1, 2, 4, 5, 8}},
+        /* Digits   */ {1, std::numeric_limits<int>::max(), {1, 3, 6, 7, 8}},
+        /* Animals  */ {0, 51, {5, 6, 8, 11, 13, 16, 17, 18, 35, 39, 41, 46, 47}},
+        /* Family   */ {0, 17, {8, 12, 15}},
+        /* Vehicles */ {0, 36, {7, 11, 21, 22, 23, 24, 25, 26, 29, 31, 33, 35}},
+        /* Food     */ {0, 42, {3, 6, 18, 19, 22, 25, 26, 28, 33, 36, 39, 40, 42}},
+    };
+    // clang-format on
+    return endings[std::size_t(list)];
+}
+
+bool isKoreanWord(Language language, WordList list, int word)
+{
+    return language == Language::KR && word >= endingsOf(list).first && word <= endingsOf(list).last;
+}
+
+bool endsInConsonant(WordList list, int word)
+{
+    if (list == WordList::Digits && word >= 10)
+        return true;
+    return std::ranges::count(endingsOf(list).consonantFinal, word) > 0;
+}
+
+QString particle(Language language, WordList list, int word, const char* afterVowel,
+                 const char* afterConsonant)
+{
+    if (!isKoreanWord(language, list, word))
+        return {};
+    return endsInConsonant(list, word) ? afterConsonant : afterVowel;
+}
+
+} // namespace
+
+QString postpositionForSubject(Language language, WordList list, int word)
+{
+    const bool sentenceAnimal = list == WordList::Animals && word < 20;
+    return particle(language, list, word, "post_subject_ka",
+                    sentenceAnimal ? "post_subject_in" : "post_subject_ee");
+}
+
+QString postpositionForObject(Language language, WordList list, int word)
+{
+    return particle(language, list, word, "post_object_du", "post_object_yi");
+}
+
+QString andBetweenTwoAnimals(Language language, int animal)
+{
+    constexpr int lastAnimal = 32;
+    if (animal > lastAnimal)
+        return {};
+    return particle(language, WordList::Animals, animal, "_and_between_nouns_wa", "_and_between_nouns_qua");
+}
+
+QString countingUnit(Language language, int noun)
+{
+    constexpr int dog = 0, car = 3, book = 4;
+    if (!isKoreanWord(language, WordList::Nouns, noun))
+        return {};
+    switch (noun) {
+    case dog: return "counting_unit_animal";
+    case car: return "counting_unit_car";
+    case book: return "counting_unit_book";
+    default: return "counting_unit_thing";
+    }
+}
+
+} // namespace oskelund

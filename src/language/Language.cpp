@@ -18,4 +18,9 @@ Language languageFromCode(QStringView code)
     return Language::EN;
 }
 
+QString textFolder(Language language)
+{
+    return "Texts/" + languageCode(textLanguage(language)) + '/';
+}
+
 } // namespace oskelund

@@ -28,4 +28,24 @@ constexpr Language useLang(Language language)
     }
 }
 
+// Arabic and Persian are only spoken: their screens show English.
+constexpr bool hasAllTextTranslated(Language language)
+{
+    return language != Language::AR && language != Language::FA;
+}
+
+constexpr bool hasBookTranslated(Language language)
+{
+    return hasAllTextTranslated(language) && language != Language::CN && language != Language::KR;
+}
+
+// The language that the screens are written in.
+constexpr Language textLanguage(Language language)
+{
+    return hasAllTextTranslated(language) ? useLang(language) : Language::EN;
+}
+
+// Where the long texts are, relative to the package and with a closing slash.
+QString textFolder(Language language);
+
 } // namespace oskelund

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCommandLineParser>
+
+namespace oskelund::inspect {
+
+// Each command takes the command line from its own name on, and throws Error if it fails.
+void family(const QStringList& arguments);
+
+QString packageDir();
+QString requiredOption(const QCommandLineParser& parser, const QString& name);
+
+} // namespace oskelund::inspect

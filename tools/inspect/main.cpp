@@ -1,0 +1,42 @@
+#include "Commands.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+using namespace oskelund;
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    void (*run)(const QStringList& arguments);
+};
+
+constexpr Command commands[] = {
+    {"family", "PREFIX_OR_GLOB... [--most N] [--cell PIXELS] --out FILE.png", inspect::family},
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+
+    const auto command =
+        std::ranges::find_if(commands, [&](const Command& each) { return arguments.value(0) == each.name; });
+    if (command == std::end(commands)) {
+        for (const Command& each : commands)
+            std::cerr << "inspect " << each.name << ' ' << each.usage << '\n';
+        return 2;
+    }
+    try {
+        command->run(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "inspect: " << error.what() << '\n';
+        return 1;
+    }
+}

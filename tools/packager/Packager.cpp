@@ -1,0 +1,47 @@
+#include "Packager.h"
+
+#include "Files.h"
+#include "drawing/Studio.h"
+
+namespace oskelund::packager {
+namespace {
+
+std::vector<Output> copies(const QString& fromFolder, const QString& toFolder)
+{
+    std::vector<Output> outputs;
+    for (const QString& file : filesUnder(fromFolder))
+        outputs.push_back(plainOutput(toFolder + '/' + file, readFile(fromFolder + '/' + file)));
+    return outputs;
+}
+
+// Later outputs take the place of earlier ones with the same file name.
+void merge(std::vector<Output>& outputs, std::vector<Output> later)
+{
+    QSet<QString> files;
+    for (const Output& output : later)
+        files.insert(output.file);
+    std::erase_if(outputs, [&](const Output& output) { return files.contains(output.file); });
+    std::ranges::move(later, std::back_inserter(outputs));
+}
+
+} // namespace
+
+void makePackage(const Folders& folders, const std::function<void(Package&)>& addFamilies,
+                 const Publisher::Progress& progress)
+{
+    const Lexicon lexicon(folders.content + "/lexicon");
+    Studio studio(folders.content + "/art", folders.noto);
+    Package package(studio, lexicon);
+    addFamilies(package);
+
+    std::vector<Output> outputs = package.outputs();
+    merge(outputs, copies(folders.content + "/texts", "Texts"));
+    for (const char* readyMade : {"images", "words", "Audio"})
+        merge(outputs, copies(folders.content + '/' + readyMade, readyMade));
+
+    Publisher publisher(folders.package, folders.cache, progress);
+    publisher.publish(outputs);
+    publisher.removeOthers();
+}
+
+} // namespace oskelund::packager

@@ -1,0 +1,77 @@
+#include "package/Package.h"
+
+#include "Files.h"
+#include "drawing/Studio.h"
+#include "package/Database.h"
+#include "package/Png.h"
+#include "support/Error.h"
+
+namespace oskelund::packager {
+
+Package::Package(Studio& studio, const Lexicon& lexicon) : m_studio(studio), m_lexicon(lexicon) {}
+
+void Package::picture(const QString& name, QSize size, const Drawing& drawing, Where where)
+{
+    pictureFile(imageFile(name), size, drawing, where);
+}
+
+void Package::picture(const QString& name, QSize size, const Drawing& drawing, const Row& row, Where where)
+{
+    picture(name, size, drawing, where);
+    this->row(name, row, where);
+}
+
+void Package::background(const QString& name, const Drawing& drawing, Where where)
+{
+    picture(name, backgroundSize, drawing, where);
+}
+
+void Package::pictureFile(const QString& file, QSize size, const Drawing& drawing, Where where)
+{
+    const auto make = [&studio = m_studio, file, size, drawing, where] {
+        const QImage image = size.isEmpty() ? QImage() : studio.render(drawing, size);
+        if (inkOf(image).isEmpty())
+            throw Error(place(where) + ": " + file + " comes out blank");
+        return encodePng(image);
+    };
+    add({file, keyOf(pngRevision, m_studio.key(drawing, size)), make}, {where, size});
+}
+
+void Package::row(const QString& name, const Row& row, Where where)
+{
+    m_rows.push_back({name, row, where});
+}
+
+void Package::file(const QString& file, const QByteArray& bytes, Where where)
+{
+    add(plainOutput(file, bytes), {where, {}});
+}
+
+QRectF Package::ink(const Drawing& drawing) const
+{
+    return m_studio.ink(drawing.node());
+}
+
+std::vector<Output> Package::outputs() const
+{
+    std::vector<DatabaseRow> rows;
+    for (const auto& [name, row, where] : m_rows) {
+        const QString file = imageFile(name);
+        if (!m_added.contains(file))
+            throw Error(place(where) + ": no family makes " + file);
+        rows.push_back({row.table, {file, row.type, row.categories, m_added.value(file).size}});
+    }
+    std::vector<Output> all = m_outputs;
+    all.push_back(databaseOutput(rows));
+    return all;
+}
+
+void Package::add(Output output, const Added& added)
+{
+    if (const auto earlier = m_added.constFind(output.file); earlier != m_added.cend())
+        throw Error(place(added.where) + ": " + output.file + " is already made at " + place(earlier->where));
+    m_added.insert(output.file, added);
+    m_outputs.push_back(std::move(output));
+}
+
+} // namespace oskelund::packager

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace oskelund::packager {
+
+// Raise it when encodePng changes.
+inline constexpr int pngRevision = 1;
+
+QByteArray encodePng(const QImage& image);
+
+} // namespace oskelund::packager

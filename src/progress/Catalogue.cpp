@@ -1,5 +1,7 @@
 #include "progress/Catalogue.h"
 
+#include <algorithm>
+
 namespace oskelund {
 namespace {
 
@@ -91,11 +93,32 @@ constexpr std::array<Game, gameCount> games = {{
 }};
 // clang-format on
 
+const Game* findGame(int Game::*column, int value)
+{
+    const auto game = std::ranges::find(games, value, column);
+    return game == games.end() ? nullptr : &*game;
+}
+
 } // namespace
 
 const std::array<Game, gameCount>& catalogue()
 {
     return games;
+}
+
+const Game* gameWithBundle(int bundle)
+{
+    return findGame(&Game::bundle, bundle);
+}
+
+const Game* gameAtDisplayIndex(int displayIndex)
+{
+    return findGame(&Game::displayIndex, displayIndex);
+}
+
+int bundleOf(const Game& game, int level)
+{
+    return game.type == Stored ? game.bundle + level : game.bundle;
 }
 
 } // namespace oskelund

@@ -8,6 +8,7 @@ namespace oskelund {
 
 constexpr int gameCount = 79;
 constexpr int tourStepCount = 5;
+constexpr int maxGamesInPath = 12;
 
 enum class GameCategory { Comprehension = 1, Cognition = 2, Attention = 3 };
 
@@ -28,5 +29,12 @@ struct Game {
 };
 
 const std::array<Game, gameCount>& catalogue();
+
+// Null if there is no such game.
+const Game* gameWithBundle(int bundle);
+const Game* gameAtDisplayIndex(int displayIndex);
+
+// A game of stored scenes has one bundle for each level; any other game has only its own.
+int bundleOf(const Game& game, int level);
 
 } // namespace oskelund

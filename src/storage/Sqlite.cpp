@@ -27,6 +27,26 @@ void Database::execute(const char* sql)
     check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void Database::transact(const std::function<void()>& statements)
+{
+    execute("BEGIN IMMEDIATE");
+    try {
+        statements();
+        execute("COMMIT");
+    } catch (...) {
+        // Unchecked: after some failures, such as a full disk, SQLite has already rolled back.
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::checkIntegrity() const
+{
+    Statement verdict(*this, "PRAGMA integrity_check(1)");
+    if (verdict.step() && verdict.text(0) != "ok")
+        throw Failure(m_path + ": " + verdict.text(0), SQLITE_CORRUPT);
+}
+
 int Database::check(int code) const
 {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -30,6 +31,9 @@ public:
     Database(const QString& path, Access access);
 
     void execute(const char* sql);
+    void transact(const std::function<void()>& statements);
+    // Reads the whole file, and throws a Failure if its structure is damaged.
+    void checkIntegrity() const;
 
 private:
     friend class Statement;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "progress/Catalogue.h"
+#include "storage/Key.h"
+#include "support/Dates.h"
+
+namespace oskelund {
+
+// A preference that each student has for themselves. It is read and written through a Student.
+template <PreferenceType T>
+struct StudentKey {
+    QString name;
+    T fallback{};
+};
+
+enum class Selection { Retired = -1, NotSelected = 0, Selected = 1 };
+
+// From the easiest to the hardest.
+enum class StartSet { A = 1, B, C, D };
+
+enum class MascotReactions {
+    PraiseOnly = 0,
+    PraiseAndErrors = 1,
+    None = 2,
+    ThumbsUpOnly = 3,
+};
+
+// The preferences that several parts of the app share. A feature's own keys live with that feature.
+namespace keys {
+
+inline QString ofGame(const char* name, const Game& game)
+{
+    return name + QString::number(game.bundle);
+}
+
+inline QString ofGame(const char* name, const Game& game, int number)
+{
+    return ofGame(name, game) + '_' + QString::number(number);
+}
+
+// clang-format off
+
+// Settings of the device.
+inline const Key<QString>         appLanguage       {"AppLanguage", "EN"};
+inline const Key<int>             currentStudent    {"CurrentStudent"};
+inline const Key<bool>            soundOn           {"bSoundOn"};
+inline const Key<bool>            muteButtonHidden  {"DisplayMuteButton"};
+inline const Key<bool>            deafStudent       {"DeafStudent"};
+inline const Key<MascotReactions> mascotReactions   {"SmileyOnErrorAnimation", MascotReactions::PraiseAndErrors};
+inline const Key<int>             startingDifficulty{"Rivedoz_InitialAbilities"};
+inline const Key<int>             arithmeticSkill   {"MATH_InitialAbilities"};
+inline const Key<QString>         registrationDate  {"RegistrationDate", absentDate};
+
+inline Key<QString> studentName(int index) { return {"StudentName" + QString::number(index)}; }
+
+// What the puzzle screen remembers, so that its praise, effects and sums come in turn.
+inline const Key<bool> puzzleTipsClosed     {"PuzzleTips"};
+inline const Key<int>  finishAnimationStep  {"smilikPuzzleFinishedTypeCounter", 1};
+inline const Key<int>  praiseCounter        {"smilikSoundTypeCounter", 1};
+inline const Key<int>  transitionTypeCounter{"transitionTypeCounter", 1};
+inline const Key<int>  arithmeticCounter    {"arithmeticCounter"};
+
+// The day's session and the caregivers' tour, which all students of a device share.
+inline const Key<int>  currentGameStep       {"currentGameStep"};
+inline const Key<bool> todayAllGamesCompleted{"todayAllGamesCompleted"};
+inline const Key<int>  todayPlayTimeCompleted{"todayPlayTimeCompleted"};
+inline const Key<int>  totalSolvedPuzzles    {"TotalNumberOfSolvedPuzzles"};
+inline const Key<bool> tourStarted           {"ParentsTourStarted"};
+inline const Key<int>  toursFinished         {"ParentsTourFinished"};
+
+inline Key<bool> gameTourFinished(const Game& game) { return {ofGame("GameTourFinished", game)}; }
+
+// Each student.
+inline const StudentKey<StartSet> startSet            {"AppDifficultyLevel", StartSet::A};
+inline const StudentKey<QString>  birthDate           {"RegistrationBirth", absentDate};
+inline const StudentKey<int>      gamesBeforePlay     {"nGamesBeforePlay", 6};
+inline const StudentKey<int>      solvedPuzzles       {"NumSolvedPuzzles"};
+inline const StudentKey<int>      lastActivityMinutes {"LastActivityCompletedTime_InMinutesFromMidnight"};
+inline const StudentKey<int>      sessionLevelChange  {"sessionCumulativeLevelChangeInAllGames"};
+inline const StudentKey<int>      sessionProgressScore{"CurrentSessionProgressScore", -1};
+inline const StudentKey<int>      gameToRetire        {"DeSelectsThisGameFromSettings", -1};
+
+// Each student's state in one game.
+inline StudentKey<Selection> selection(const Game& game)                  { return {ofGame("GameSelectedForPlay", game)}; }
+inline StudentKey<int>       level(const Game& game)                      { return {ofGame("LevelInGame", game), 1}; }
+inline StudentKey<int>       puzzlesPerVisit(const Game& game)            { return {ofGame("NumPuzzlesInGame", game), 5}; }
+inline StudentKey<int>       solvedAtLastLevel(const Game& game)          { return {ofGame("NumCompletedPuzzleOnLastLevel", game)}; }
+inline StudentKey<int>       starCounter(const Game& game)                { return {ofGame("last10PuzzlesCounter", game)}; }
+inline StudentKey<int>       starSlot(const Game& game, int slot)         { return {ofGame("last10PuzzlesPerformance", game, slot), -1}; }
+inline StudentKey<int>       lastSolvedScene(const Game& game, int level) { return {ofGame("LastPuzzleSolvedInStaticBundle_Level", game, level), -1}; }
+
+// Each student's history, one entry a day (see History.h).
+inline const StudentKey<QString> gamesFinishedHistory{"NumGamesFinishedOnDate"};
+
+inline StudentKey<QString> performanceHistory(const Game& game)   { return {ofGame("PerformanceHistory", game)}; }
+inline StudentKey<QString> puzzlesSolvedHistory(const Game& game) { return {ofGame("NumPuzzlesSolvedOnDate", game)}; }
+inline StudentKey<QString> levelHistory(const Game& game)         { return {ofGame("GameHistory", game)}; }
+
+// clang-format on
+
+} // namespace keys
+} // namespace oskelund

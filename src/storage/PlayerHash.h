@@ -1,0 +1,78 @@
+#pragma once
+
+#include "storage/Preferences.h"
+
+#include <QMap>
+
+namespace oskelund {
+
+namespace keys {
+// Set once the cloud knows this installation. A new player identifier clears it.
+inline const Key<bool> synchedDeviceInfo{"SynchedDeviceInfo"};
+} // namespace keys
+
+// The text file beside the preferences that holds the installation's identifier and the status of each
+// scene played. Changes stay in memory until flush(). Failures throw Error.
+class PlayerHash {
+public:
+    using Value = std::variant<QString, int, bool, float, qint64>;
+
+    static constexpr char sceneStarted[] = "Scene Started";
+    static constexpr char sceneCompleted[] = "Scene Completed";
+
+    // The key of the enciphered file that older installations left: four characters of each text.
+    static QByteArray cipherKey(const QString& builtInPart, const QString& deviceIdentifier);
+
+    // Kept in memory only, for tests and tools.
+    PlayerHash();
+    // Loads the store, and on first use creates the identifier. An enciphered file that this key does not
+    // open is set aside.
+    PlayerHash(const QString& dataDir, QByteArray cipherKey, Preferences& preferences);
+
+    QString playerGuid() const;
+    QString sceneStatus(const QString& sceneName) const { return find<QString>(sceneName).value_or(""); }
+    void setSceneStatus(const QString& sceneName, const QString& status) { set(sceneName, status); }
+
+    // A value of another type counts as absent.
+    template <typename T>
+    std::optional<T> find(const QString& key) const
+    {
+        const auto found = m_values.constFind(key);
+        const T* value = found == m_values.cend() ? nullptr : std::get_if<T>(&*found);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
+    template <typename T>
+    T getOrAdd(const QString& key, const T& fallback)
+    {
+        if (!has(key))
+            set(key, fallback);
+        return find<T>(key).value_or(fallback);
+    }
+
+    bool has(const QString& key) const { return m_values.contains(key); }
+    void set(const QString& key, const Value& value);
+    void remove(const QString& key);
+    void clear();
+
+    // Writes the file if anything has changed.
+    void flush();
+
+    bool wasEncrypted() const { return m_wasEncrypted; }
+    void enableEncryption(bool enabled) { m_encrypts = enabled; }
+
+private:
+    QString plainPath() const { return m_dataDir + "/PlayerHash.txt"; }
+    QString securePath() const { return m_dataDir + "/AdvancedPlayerHash.txt"; }
+    QString readText();
+    void createIdentifier();
+
+    QString m_dataDir;
+    QByteArray m_cipherKey;
+    QMap<QString, Value> m_values;
+    bool m_changed = false;
+    bool m_wasEncrypted = false;
+    bool m_encrypts = false;
+};
+
+} // namespace oskelund

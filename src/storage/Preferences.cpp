@@ -1,0 +1,177 @@
+#include "storage/Preferences.h"
+
+#include "storage/Files.h"
+#include "storage/Sqlite.h"
+#include "support/Log.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace oskelund {
+namespace {
+
+std::optional<Preferences::Value> fromColumn(const QVariant& column)
+{
+    if (column.typeId() == QMetaType::QString)
+        return column.toString();
+    if (column.typeId() == QMetaType::Double)
+        return column.toDouble();
+    if (column.typeId() == QMetaType::LongLong && std::in_range<int>(column.toLongLong()))
+        return column.toInt();
+    return std::nullopt;
+}
+
+sqlite::Database openChecked(const QString& path)
+{
+    sqlite::Database database(path, sqlite::Database::Access::ReadWrite);
+    database.checkIntegrity();
+    // With a write-ahead log, NORMAL survives any crash and never makes a puzzle wait for the disk.
+    database.execute("PRAGMA journal_mode = WAL;"
+                     "PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+    return database;
+}
+
+QString setAside(const QString& path)
+{
+    QString newPath = nameForDamaged(path);
+    // The log goes first: it belongs with the old file, and must never be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (QFile::exists(path + suffix))
+            renameFile(path + suffix, newPath + suffix);
+    }
+    return newPath;
+}
+
+} // namespace
+
+class Preferences::File {
+public:
+    explicit File(const QString& path) : m_database(openChecked(path)) {}
+
+    QHash<QString, Value> readAll() const
+    {
+        QHash<QString, Value> values;
+        sqlite::Statement rows(m_database, "SELECT key, value FROM preferences");
+        while (rows.step()) {
+            if (const auto value = fromColumn(rows.value(1)))
+                values.insert(rows.text(0), *value);
+        }
+        return values;
+    }
+
+    void write(const std::vector<Undo>& changes, const QHash<QString, Value>& values)
+    {
+        m_database.transact([&] {
+            for (const Undo& change : changes) {
+                if (const auto found = values.constFind(change.name); found != values.cend())
+                    m_replace.run({change.name, QVariant::fromStdVariant(*found)});
+                else
+                    m_delete.run({change.name});
+            }
+        });
+    }
+
+private:
+    sqlite::Database m_database;
+    sqlite::Statement m_replace{m_database, "REPLACE INTO preferences (key, value) VALUES (?, ?)"};
+    sqlite::Statement m_delete{m_database, "DELETE FROM preferences WHERE key = ?"};
+};
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(const QString& path)
+{
+    try {
+        open(path);
+    } catch (const sqlite::Failure& failure) {
+        if (!failure.isDamage())
+            throw;
+        qCWarning(logApp).noquote() << failure.message();
+        m_damagedFile = setAside(path);
+        open(path);
+    }
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::open(const QString& path)
+{
+    auto file = std::make_unique<File>(path);
+    m_values = file->readAll();
+    m_file = std::move(file);
+}
+
+int Preferences::increment(const Key<int>& key, int step)
+{
+    using Limits = std::numeric_limits<int>;
+    const int sum = int(std::clamp<qint64>(qint64(get(key)) + step, Limits::min(), Limits::max()));
+    set(key, sum);
+    return sum;
+}
+
+void Preferences::transact(const std::function<void()>& changes)
+{
+    const size_t undoSize = m_undo.size();
+    ++m_transactionDepth;
+    const auto leave = qScopeGuard([this] { --m_transactionDepth; });
+    try {
+        changes();
+        if (m_transactionDepth == 1)
+            commit();
+    } catch (...) {
+        rollBackTo(undoSize);
+        throw;
+    }
+}
+
+QStringList Preferences::names() const
+{
+    QStringList names = m_values.keys();
+    names.sort();
+    return names;
+}
+
+std::optional<Preferences::Value> Preferences::value(const QString& name) const
+{
+    const auto found = m_values.constFind(name);
+    return found == m_values.cend() ? std::nullopt : std::optional(*found);
+}
+
+void Preferences::setValue(const QString& name, const std::optional<Value>& newValue)
+{
+    const auto oldValue = value(name);
+    if (oldValue == newValue)
+        return;
+    transact([&] {
+        m_undo.push_back({name, oldValue});
+        assign(name, newValue);
+    });
+}
+
+void Preferences::assign(const QString& name, const std::optional<Value>& value)
+{
+    if (value)
+        m_values.insert(name, *value);
+    else
+        m_values.remove(name);
+}
+
+void Preferences::commit()
+{
+    if (m_file && !m_undo.empty())
+        m_file->write(m_undo, m_values);
+    m_undo.clear();
+}
+
+void Preferences::rollBackTo(size_t undoSize)
+{
+    for (; m_undo.size() > undoSize; m_undo.pop_back())
+        assign(m_undo.back().name, m_undo.back().value);
+}
+
+} // namespace oskelund

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "storage/Key.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace oskelund {
+
+// Settings, counters and histories. Reading never touches the disk. A change is on disk when the call
+// (or the outermost transaction) returns; if it cannot be written, Error is thrown and nothing changed.
+class Preferences {
+public:
+    using Value = std::variant<int, double, QString>;
+
+    // Kept in memory only, for tests and tools.
+    Preferences();
+    // Opens or creates the file. A damaged one is set aside and the store starts empty.
+    explicit Preferences(const QString& path);
+    ~Preferences();
+
+    // Where a damaged file was put on opening, so that the user can be told; otherwise empty.
+    const QString& damagedFile() const { return m_damagedFile; }
+
+    // A value of another type than the key's counts as absent.
+    template <typename T>
+    std::optional<T> find(const Key<T>& key) const;
+
+    template <typename T>
+    T get(const Key<T>& key) const
+    {
+        return find(key).value_or(key.fallback);
+    }
+
+    template <typename T>
+    bool has(const Key<T>& key) const
+    {
+        return find(key).has_value();
+    }
+
+    template <typename T>
+    void set(const Key<T>& key, const std::type_identity_t<T>& value)
+    {
+        setValue(key.name, Stored<T>(value));
+    }
+
+    template <typename T>
+    void remove(const Key<T>& key)
+    {
+        setValue(key.name, std::nullopt);
+    }
+
+    // Returns the new value.
+    int increment(const Key<int>& key, int step = 1);
+
+    // Keeps all that `changes` does, or none of it if it throws. It reads its own writes, and may nest.
+    void transact(const std::function<void()>& changes);
+
+    // Untyped access, for code that treats all preferences alike.
+    QStringList names() const; // sorted
+    std::optional<Value> value(const QString& name) const;
+    void setValue(const QString& name, const std::optional<Value>& value);
+
+private:
+    template <typename T>
+    using Stored = std::conditional_t<std::is_enum_v<T> || std::is_same_v<T, bool>, int, T>;
+
+    struct Undo {
+        QString name;
+        std::optional<Value> value;
+    };
+    class File;
+
+    void open(const QString& path);
+    void assign(const QString& name, const std::optional<Value>& value);
+    void commit();
+    void rollBackTo(size_t undoSize);
+
+    QHash<QString, Value> m_values;
+    std::vector<Undo> m_undo;
+    int m_transactionDepth = 0;
+    std::unique_ptr<File> m_file;
+    QString m_damagedFile;
+};
+
+template <typename T>
+std::optional<T> Preferences::find(const Key<T>& key) const
+{
+    const auto found = m_values.constFind(key.name);
+    const auto* stored = found == m_values.cend() ? nullptr : std::get_if<Stored<T>>(&*found);
+    if (!stored)
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (*stored != 0 && *stored != 1)
+            return std::nullopt;
+    }
+    return T(*stored);
+}
+
+} // namespace oskelund

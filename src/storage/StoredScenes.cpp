@@ -1,0 +1,79 @@
+#include "storage/StoredScenes.h"
+
+#include "storage/Files.h"
+#include "support/Error.h"
+
+namespace oskelund {
+namespace {
+
+std::vector<double> startingWith(double first, std::vector<double> rest)
+{
+    if (first != 0)
+        rest.insert(rest.begin(), first);
+    return rest;
+}
+
+} // namespace
+
+QPointF StoredSprite::home() const
+{
+    return {restingPosition.x() < 0 ? position.x() : restingPosition.x(),
+            restingPosition.y() < 0 ? position.y() : restingPosition.y()};
+}
+
+std::vector<double> StoredSprite::targetsX() const
+{
+    return startingWith(target.x(), moreTargetsX);
+}
+
+std::vector<double> StoredSprite::targetsY() const
+{
+    return startingWith(target.y(), moreTargetsY);
+}
+
+void StoredSprite::addTarget(QPointF point)
+{
+    moreTargetsX.push_back(point.x());
+    moreTargetsY.push_back(point.y());
+}
+
+bool StoredSprite::isDistractor() const
+{
+    const std::vector<double> targets = targetsX();
+    return !targets.empty() && targets.front() == noPlace;
+}
+
+StoredScenes::StoredScenes(std::vector<StoredScene> scenes, QPointF globalScale)
+    : m_scenes(std::move(scenes)), m_globalScale(globalScale)
+{
+    for (int index = 0; index < int(m_scenes.size()); ++index)
+        m_indexesByBundle[m_scenes[index].bundle].append(index);
+}
+
+StoredScenes StoredScenes::load(const QString& path)
+{
+    const QByteArray xml = readFile(path);
+    try {
+        return fromXml(xml);
+    } catch (const Error& error) {
+        throw Error(path + ": " + error.message());
+    }
+}
+
+void StoredScenes::save(const QString& path) const
+{
+    writeFileAtomically(path, toXml());
+}
+
+int StoredScenes::countInBundle(int bundle) const
+{
+    return int(m_indexesByBundle.value(QString::number(bundle)).size());
+}
+
+const StoredScene* StoredScenes::sceneInBundle(int bundle, int position) const
+{
+    const int index = m_indexesByBundle.value(QString::number(bundle)).value(position, -1);
+    return index < 0 ? nullptr : &m_scenes[index];
+}
+
+} // namespace oskelund

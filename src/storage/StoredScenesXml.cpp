@@ -1,0 +1,227 @@
+#include "storage/StoredScenes.h"
+#include "support/Error.h"
+
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+#include <cmath>
+
+namespace oskelund {
+namespace {
+
+// In the order of StoredSprite::Type.
+constexpr std::array<QStringView, 4> typeNames = {u"", u"background", u"static", u"dynamic"};
+
+// Each record's attributes are listed once, for the reader and the writer alike.
+
+void forEachAttribute(QPointF& globalScale, auto visit)
+{
+    visit(u"scxglobal", globalScale.rx());
+    visit(u"scyglobal", globalScale.ry());
+}
+
+void forEachAttribute(StoredScene& scene, auto visit)
+{
+    visit(u"puzzle_ID", scene.name);
+    visit(u"difficulty", scene.difficulty);
+    visit(u"bundle_id", scene.bundle);
+    visit(u"inside_bundle_num", scene.insideBundleNum);
+    visit(u"smx", scene.mascot.rx());
+    visit(u"smy", scene.mascot.ry());
+}
+
+void forEachAttribute(StoredSprite& sprite, auto visit)
+{
+    visit(u"name", sprite.name);
+    visit(u"type", sprite.type);
+    visit(u"file", sprite.file);
+    visit(u"x", sprite.position.rx());
+    visit(u"y", sprite.position.ry());
+    visit(u"xf", sprite.restingPosition.rx());
+    visit(u"yf", sprite.restingPosition.ry());
+    visit(u"xt", sprite.target.rx());
+    visit(u"yt", sprite.target.ry());
+    visit(u"scx", sprite.scale.rx());
+    visit(u"scy", sprite.scale.ry());
+    visit(u"targetscale", sprite.targetScale);
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& xml) : m_xml(xml) {}
+
+    StoredScenes readCollection()
+    {
+        if (m_xml.readNextStartElement() && m_xml.name() != u"VCSceneCollection")
+            m_xml.raiseError("The root element is not VCSceneCollection.");
+
+        QPointF globalScale{1, 1};
+        std::vector<StoredScene> scenes;
+        readAttributes(globalScale);
+        forEachChild(u"VCScenes",
+                     [&] { forEachChild(u"VCScene", [&] { readScene(scenes.emplace_back()); }); });
+
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        if (m_xml.hasError())
+            throw Error(QString("line %1: %2").arg(m_xml.lineNumber()).arg(m_xml.errorString()));
+        return StoredScenes(std::move(scenes), globalScale);
+    }
+
+private:
+    void readScene(StoredScene& scene)
+    {
+        readAttributes(scene);
+        forEachChild(u"VCSprites",
+                     [&] { forEachChild(u"VCSprite", [&] { readSprite(scene.sprites.emplace_back()); }); });
+    }
+
+    void readSprite(StoredSprite& sprite)
+    {
+        readAttributes(sprite);
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"SpriteOrderIndex")
+                parse(m_xml.readElementText(), sprite.orderIndex);
+            else if (m_xml.name() == u"XT")
+                readNumbers(sprite.moreTargetsX);
+            else if (m_xml.name() == u"YT")
+                readNumbers(sprite.moreTargetsY);
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    void readNumbers(std::vector<double>& numbers)
+    {
+        forEachChild(u"float", [&] { parse(m_xml.readElementText(), numbers.emplace_back()); });
+    }
+
+    void forEachChild(QStringView name, const std::function<void()>& read)
+    {
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == name)
+                read();
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    void readAttributes(auto& record)
+    {
+        for (const QXmlStreamAttribute& attribute : m_xml.attributes()) {
+            forEachAttribute(record, [&](QStringView name, auto& field) {
+                if (name == attribute.qualifiedName())
+                    parse(attribute.value(), field);
+            });
+        }
+    }
+
+    static void parse(QStringView text, QString& field) { field = text.toString(); }
+
+    static void parse(QStringView text, StoredSprite::Type& field)
+    {
+        const auto found = std::ranges::find(typeNames, text);
+        if (found != typeNames.end())
+            field = StoredSprite::Type(found - typeNames.begin());
+    }
+
+    void parse(QStringView text, int& field)
+    {
+        bool ok = false;
+        field = text.toInt(&ok);
+        requireNumber(ok, text);
+    }
+
+    void parse(QStringView text, double& field)
+    {
+        bool ok = false;
+        field = text.toDouble(&ok);
+        requireNumber(ok && std::isfinite(field), text);
+    }
+
+    void requireNumber(bool ok, QStringView text)
+    {
+        if (!ok && !m_xml.hasError())
+            m_xml.raiseError(QString("\"%1\" is not a number.").arg(text));
+    }
+
+    QXmlStreamReader m_xml;
+};
+
+QString format(const QString& text)
+{
+    return text;
+}
+
+QString format(StoredSprite::Type type)
+{
+    return typeNames[size_t(type)].toString();
+}
+
+QString format(double number)
+{
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
+
+void writeAttributes(QXmlStreamWriter& xml, auto record)
+{
+    forEachAttribute(record, [&](QStringView name, const auto& field) {
+        if (const QString text = format(field); !text.isEmpty())
+            xml.writeAttribute(name.toString(), text);
+    });
+}
+
+void writeNumbers(QXmlStreamWriter& xml, const QString& name, const std::vector<double>& numbers)
+{
+    xml.writeStartElement(name);
+    for (const double number : numbers)
+        xml.writeTextElement("float", format(number));
+    xml.writeEndElement();
+}
+
+void writeScene(QXmlStreamWriter& xml, const StoredScene& scene)
+{
+    xml.writeStartElement("VCScene");
+    writeAttributes(xml, scene);
+    xml.writeStartElement("VCSprites");
+    for (const StoredSprite& sprite : scene.sprites) {
+        xml.writeStartElement("VCSprite");
+        writeAttributes(xml, sprite);
+        xml.writeTextElement("SpriteOrderIndex", format(sprite.orderIndex));
+        // The format repeats the piece's own place at the head of each list.
+        writeNumbers(xml, "XT", sprite.targetsX());
+        writeNumbers(xml, "YT", sprite.targetsY());
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+} // namespace
+
+StoredScenes StoredScenes::fromXml(const QByteArray& xml)
+{
+    return Reader(xml).readCollection();
+}
+
+QByteArray StoredScenes::toXml() const
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeStartElement("VCSceneCollection");
+    xml.writeNamespace("http://www.w3.org/2001/XMLSchema", "xsd");
+    xml.writeNamespace("http://www.w3.org/2001/XMLSchema-instance", "xsi");
+    writeAttributes(xml, m_globalScale);
+    xml.writeStartElement("VCScenes");
+    for (const StoredScene& scene : m_scenes)
+        writeScene(xml, scene);
+    xml.writeEndDocument();
+    return bytes;
+}
+
+} // namespace oskelund

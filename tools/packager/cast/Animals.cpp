@@ -1,0 +1,68 @@
+#include "cast/Animals.h"
+
+#include "support/Error.h"
+
+#include <iterator>
+
+namespace oskelund::packager {
+namespace {
+
+enum class Source { Noto, Drawn };
+
+struct Portrait {
+    Source source;
+    const char* name;
+    double turn = 0; // degrees clockwise, for those seen from above that would otherwise head upward
+};
+
+using enum Source;
+
+// In the order of Animal. We draw those that Noto has only as a head, in an odd pose, or not at all.
+// clang-format off
+constexpr Portrait portraits[] = {
+    {Noto, "dog"},              {Noto, "cat"},              {Noto, "rabbit"},           {Noto, "monkey"},
+    {Noto, "cow"},              {Noto, "horse"},            {Drawn, "bear"},            {Noto, "elephant"},
+    {Noto, "giraffe"},          {Drawn, "lion"},            {Noto, "duck"},             {Noto, "sauropod"},
+    {Noto, "turtle"},           {Noto, "ewe"},              {Drawn, "crocodile"},       {Noto, "hippopotamus"},
+    {Noto, "zebra"},            {Noto, "leopard"},          {Noto, "lizard", -35},      {Noto, "bird"},
+    {Noto, "whale"},            {Noto, "rhinoceros"},       {Noto, "mouse"},            {Drawn, "frog"},
+    {Noto, "snail"},            {Noto, "lady-beetle", -30}, {Drawn, "ostrich"},         {Drawn, "donkey"},
+    {Noto, "eagle"},            {Noto, "kangaroo"},         {Noto, "sloth"},            {Noto, "worm"},
+    {Drawn, "starfish"},        {Noto, "pig"},              {Noto, "fish"},             {Noto, "penguin"},
+    {Noto, "goat"},             {Noto, "jellyfish"},        {Noto, "octopus"},          {Noto, "snake"},
+    {Noto, "butterfly"},        {Drawn, "chicken"},         {Drawn, "sea-lion"},        {Noto, "seal"},
+    {Drawn, "moose"},           {Noto, "owl"},              {Noto, "deer"},             {Drawn, "white-bear"},
+    {Drawn, "puffin"},          {Drawn, "wolf"},            {Noto, "badger"},           {Noto, "parrot"},
+};
+// clang-format on
+static_assert(std::size(portraits) == animalCount);
+
+constexpr const char* woodenToys[] = {
+    "elephant", "giraffe", "sheep", "crocodile", "hippo", "zebra", "leopard", "lizard", "cat", "bird",
+};
+static_assert(std::size(woodenToys) == woodenToyCount);
+
+} // namespace
+
+Drawing animal(Animal which)
+{
+    return animal(int(which));
+}
+
+Drawing animal(int number)
+{
+    if (number < 0 || number >= animalCount)
+        throw Error(QStringLiteral("there is no animal %1").arg(number));
+    const auto& [source, name, turn] = portraits[number];
+    const Drawing drawing = source == Noto ? noto(name) : art(QStringLiteral("animals/") + name);
+    return drawing.rotated(turn).fit(boxOf({128, 128}), standing);
+}
+
+Drawing woodenToy(int number, QColor paint)
+{
+    if (number < 0 || number >= woodenToyCount)
+        throw Error(QStringLiteral("there is no wooden toy %1").arg(number));
+    return art(QStringLiteral("wooden-toys/") + woodenToys[number]).tinted(paint);
+}
+
+} // namespace oskelund::packager

@@ -1,0 +1,100 @@
+#include "cast/Animals.h"
+#include "families/Families.h"
+
+#include <array>
+
+namespace oskelund::packager {
+namespace {
+
+using enum Animal;
+
+// The animals that the sentence games name. They line up facing either way.
+void addCommonAnimals(Package& package)
+{
+    constexpr int count = 20;
+    constexpr QSize size(150, 150);
+    constexpr QRectF box(8, 12, 134, 138);
+    for (int number = 0; number < count; ++number) {
+        const Drawing facingLeft = animal(number).fit(box, standing);
+        package.picture(QStringLiteral("flex_a%1").arg(number), size, facingLeft);
+        package.picture(QStringLiteral("anim_a%1").arg(number), size, facingLeft.mirrored());
+    }
+}
+
+// The later words of the second animal vocabulary. Those before them come from the graded sets.
+void addVocabularyAnimals(Package& package)
+{
+    constexpr std::pair<Animal, const char*> files[] = {
+        {Pig, "1000164_d3"},     {Fish, "1000012_d4"},      {Penguin, "1000056_d3"},
+        {Goat, "1000124_d1"},    {Jellyfish, "1000132_d2"}, {Octopus, "1000132_d1"},
+        {Snake, "1000141_d5"},   {Butterfly, "1000145_d3"}, {Chicken, "1000164_d1"},
+        {SeaLion, "1000162_d2"}, {FurSeal, "1000162_d3"},   {Moose, "1000172_d1"},
+        {Owl, "1000173_d1"},     {Deer, "1000172_d5"},      {WhiteBear, "1000173_d3"},
+        {Puffin, "1000172_d6"},  {Wolf, "1000173_d2"},      {Badger, "1000178_d5"},
+        {Parrot, "1000852_d2"},
+    };
+    constexpr QSize size(220, 240);
+    for (const auto& [which, name] : files)
+        package.picture(name, size, animal(which).fit(boxOf(size, 26)));
+}
+
+struct Grade {
+    QSizeF room; // that each of its animals fills
+    std::array<Animal, 4> types;
+};
+
+struct GradedSet {
+    const char* prefix;
+    std::array<Grade, 4> grades; // the strongest first
+};
+
+// The smallest grade still has to be recognised, as a word of the vocabulary too.
+// clang-format off
+constexpr GradedSet gradedSets[] = {
+    {"op01_", {{ // big to small
+        {{202, 202}, {Elephant, Whale,    Rhino,    Hippo}},
+        {{150, 140}, {Horse,    Cow,      Lion,     Bear}},
+        {{100, 100}, {Monkey,   Bunny,    Cat,      Dog}},
+        {{68, 68},   {Mouse,    Frog,     Snail,    Ladybug}},
+    }}},
+    {"op03_", {{ // tall to short
+        {{204, 204}, {Giraffe,  Elephant, Dinosaur, Ostrich}},
+        {{190, 144}, {Donkey,   Lion,     Sheep,    Zebra}},
+        {{190, 96},  {Cat,      Dog,      Bunny,    Duck}},
+        {{80, 56},   {Mouse,    Frog,     Snail,    Ladybug}},
+    }}},
+    {"op10_", {{ // fast to slow, where size must give no hint
+        {{170, 170}, {Horse,    Eagle,    Lion,     Zebra}},
+        {{170, 170}, {Dog,      Kangaroo, Elephant, Bear}},
+        {{170, 170}, {Sloth,    Lizard,   Turtle,   Frog}},
+        {{170, 170}, {Worm,     Ladybug,  Snail,    Starfish}},
+    }}},
+};
+// clang-format on
+
+void addGradedSet(Package& package, const GradedSet& set)
+{
+    constexpr QSize size(210, 210);
+    // One ground line for the whole set, so that heights can be compared along a row.
+    const double ground = (size.height() + set.grades.front().room.height()) / 2;
+    for (size_t grade = 0; grade < set.grades.size(); ++grade) {
+        const auto& [room, types] = set.grades[grade];
+        const QRectF box({(size.width() - room.width()) / 2, ground - room.height()}, room);
+        for (size_t type = 0; type < types.size(); ++type) {
+            const QString name = set.prefix + QString::number(type) + QString::number(grade);
+            package.picture(name, size, animal(types[type]).fit(box, standing));
+        }
+    }
+}
+
+} // namespace
+
+void addAnimalPictures(Package& package)
+{
+    addCommonAnimals(package);
+    addVocabularyAnimals(package);
+    for (const GradedSet& set : gradedSets)
+        addGradedSet(package, set);
+}
+
+} // namespace oskelund::packager

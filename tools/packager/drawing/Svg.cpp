@@ -21,12 +21,26 @@ void check(bool succeeded, GError*& error)
     throw Error(message);
 }
 
+// The artwork on a page of this many pixels. The transform goes into the document, because librsvg sizes
+// the layers of translucent and clipped groups wrongly when cairo's own matrix turns or mirrors.
+QByteArray onPage(const Artwork& artwork, const QTransform& t, QSize size)
+{
+    const QRectF& frame = artwork.frame;
+    return QString::asprintf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">)"
+                             R"x(<g transform="matrix(%f %f %f %f %f %f)">)x"
+                             R"(<svg x="%f" y="%f" width="%f" height="%f">)",
+                             size.width(), size.height(), t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(),
+                             frame.x(), frame.y(), frame.width(), frame.height())
+               .toUtf8() +
+           artwork.markup.mid(artwork.markup.indexOf("<svg")) + "</svg></g></svg>";
+}
+
 QImage rasterise(const Artwork& artwork, const QByteArray& css, const QTransform& t, QSize size)
 {
+    const QByteArray page = onPage(artwork, t, size);
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(artwork.markup.data()),
-                                  artwork.markup.size(), &error),
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(page.data()), page.size(), &error),
         g_object_unref);
     check(bool(handle), error);
     check(rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(css.data()), css.size(),
@@ -37,12 +51,7 @@ QImage rasterise(const Artwork& artwork, const QByteArray& css, const QTransform
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         image.bits(), CAIRO_FORMAT_ARGB32, size.width(), size.height(), int(image.bytesPerLine()));
     cairo_t* cairo = cairo_create(surface);
-    const cairo_matrix_t matrix{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
-    cairo_set_matrix(cairo, &matrix);
-    const QRectF& frame = artwork.frame;
-    const RsvgRectangle viewport{frame.x(), frame.y(), frame.width(), frame.height()};
-    cairo_rectangle(cairo, viewport.x, viewport.y, viewport.width, viewport.height);
-    cairo_clip(cairo);
+    const RsvgRectangle viewport{0, 0, double(size.width()), double(size.height())};
     const bool drawn = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);

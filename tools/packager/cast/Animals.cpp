@@ -42,6 +42,15 @@ constexpr const char* woodenToys[] = {
 };
 static_assert(std::size(woodenToys) == woodenToyCount);
 
+// Noto's bunny and mouse are so pale that they fade into our backgrounds.
+Drawing withVisibleCoat(Animal which, const Drawing& drawing)
+{
+    if (which != Animal::Bunny && which != Animal::Mouse)
+        return drawing;
+    const QColor coat(which == Animal::Bunny ? "#c4b09e" : "#a5a9b1");
+    return drawing.recoloured(coat, {"#dfdfdf", "#a8a8a8", "#a9a9a9", "#8e9395"});
+}
+
 } // namespace
 
 Drawing animal(Animal which)
@@ -55,7 +64,7 @@ Drawing animal(int number)
         throw Error(QStringLiteral("there is no animal %1").arg(number));
     const auto& [source, name, turn] = portraits[number];
     const Drawing drawing = source == Noto ? noto(name) : art(QStringLiteral("animals/") + name);
-    return drawing.rotated(turn).fit(boxOf({128, 128}), standing);
+    return withVisibleCoat(Animal(number), drawing).rotated(turn).fit(boxOf({128, 128}), standing);
 }
 
 Drawing woodenToy(int number, QColor paint)

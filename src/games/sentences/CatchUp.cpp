@@ -1,0 +1,122 @@
+#include "games/sentences/CatchUp.h"
+
+#include "games/RowChoice.h"
+#include "games/sentences/Grids.h"
+#include "games/sentences/SentenceGrid.h"
+
+namespace oskelund::sentences {
+namespace {
+
+struct Row {
+    int animalsInSentence;
+    const char* question;
+    int answer; // 0 for n0, and so on
+};
+
+// clang-format off
+constexpr Row rows[] = {
+    /*  0 */ {2, "_who_won",  1},
+    /*  1 */ {2, "_who_won",  0},
+    /*  2 */ {2, "_who_lost", 1},
+    /*  3 */ {2, "_who_lost", 0},
+    /*  4 */ {2, "_who_won",  0},
+    /*  5 */ {2, "_who_won",  1},
+    /*  6 */ {2, "_who_won",  1},
+    /*  7 */ {3, "_who_won",  2},
+    /*  8 */ {3, "_who_won",  0},
+    /*  9 */ {3, "_who_won",  2},
+    /* 10 */ {3, "_who_won",  2},
+    /* 11 */ {3, "_who_won",  1},
+    /* 12 */ {3, "_who_won",  0},
+    /* 13 */ {3, "_who_won",  2},
+    /* 14 */ {3, "_who_won",  1},
+    /* 15 */ {3, "_who_won",  2},
+    /* 16 */ {2, "_who_lost", 1},
+    /* 17 */ {2, "_who_lost", 0},
+    /* 18 */ {2, "_who_lost", 0},
+    /* 19 */ {3, "_who_lost", 1},
+    /* 20 */ {3, "_who_lost", 2},
+    /* 21 */ {3, "_who_lost", 0},
+    /* 22 */ {3, "_who_lost", 2},
+    /* 23 */ {3, "_who_lost", 0},
+    /* 24 */ {3, "_who_lost", 1},
+    /* 25 */ {3, "_who_lost", 2},
+    /* 26 */ {3, "_who_lost", 1},
+};
+
+// No level asks who lost: the only place on the track is the winner's.
+constexpr LevelRows levels[] = {
+    // up to level, rows from, to
+    {1,  0, 0},
+    {2,  0, 1},
+    {3,  4, 4},
+    {4,  5, 5},
+    {5,  6, 6},
+    {6,  4, 6},
+    {7,  8, 8},
+    {8,  9, 9},
+    {9,  7, 7},
+    {10, 7, 9},
+    {12, 4, 9},
+    {13, 4, 12},
+    {20, 4, 15},
+};
+// clang-format on
+
+Inflection inflectionOf(Language language)
+{
+    const Inflection::NameForm subject{"anim_", {"_animals_were_playing_catchup", "_pause05"}};
+    switch (useLang(language)) {
+    case Language::RU:
+        return {
+            .nameForms = {subject, {"aniv_", {"_overtook", "_but_overtook", "_but_not"}}},
+            .otherNames = "anir_",
+            .agreeWithSubject = {"_lost", "_won", "_overtook", "_was_overtaken_by", "_finished_behind",
+                                 "_but_overtook", "_but_was_overtaken_by", "_but_finished_behind"},
+        };
+    case Language::DE:
+        return {.nameForms = {subject, {"aniv_", {"_hat", "_aber_hat", "_but_not"}}}, .otherNames = "anit_"};
+    case Language::PT:
+        return {.nameForms = {subject}, .agreeWithSubject = {"_was_overtaken_by", "_but_was_overtaken_by"}};
+    default: return {.nameForms = {subject}};
+    }
+}
+
+class CatchUpGenerator : public Generator {
+public:
+    Puzzle generate(const PuzzleContext& context, Random& random, const PictureDatabase&) override
+    {
+        const int row = m_rows.draw(context.level, random);
+        const std::vector<int> animals = random.indexes(animalCount, rows[row].animalsInSentence);
+
+        std::array<bool, 3> animalCorrect{};
+        animalCorrect[rows[row].answer] = true;
+        std::vector<Piece> cars = waitingAnimals("cars_a", racingCarSize, animals, catchUpLayout, random);
+        markAnswers(cars, animalCorrect, racingCarSize, catchUpLayout);
+
+        return {
+            .background = imageFile("background_catchup"),
+            .pieces = cars,
+            .instruction = words(catchUpSentence(row, animals, context.language)),
+        };
+    }
+
+private:
+    RowChoice m_rows{levels};
+};
+
+} // namespace
+
+std::unique_ptr<Generator> makeCatchUpGenerator()
+{
+    return std::make_unique<CatchUpGenerator>();
+}
+
+QStringList catchUpSentence(int row, const std::vector<int>& animals, Language language)
+{
+    const QString cells = QString("_imagine _animals_were_playing_catchup %1 _pause05 %2")
+                              .arg(catchUpStory(row, language), rows[row].question);
+    return fillIn(cells, animals, language, inflectionOf(language));
+}
+
+} // namespace oskelund::sentences

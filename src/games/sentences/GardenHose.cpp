@@ -72,7 +72,8 @@ QString question(const Row& row, Language language)
 Inflection inflectionOf(Language language)
 {
     using enum Language;
-    const Inflection::NameForm subject{"anim_", {"_animals_were_playing_with_a_garden_hose", "_pause05", "_but"}};
+    const Inflection::NameForm subject{"anim_",
+                                       {"_animals_were_playing_with_a_garden_hose", "_pause05", "_but"}};
     const QStringList adjectives = {"_is_dry", "_is_wet"};
     const QStringList passives = {"_was_showered_by", "_and_was_showered_by"};
     const QStringList actives = {"_showered", "_but_did_not_shower"};

@@ -21,6 +21,9 @@ std::vector<PictureRow> readTable(const sqlite::Database& database, PictureTable
     const int firstCategory = 4;
     for (int category = 0; category < categoryCount; ++category)
         columns += ", category" + QString::number(category);
+    const int shadow = firstCategory + categoryCount;
+    if (table == PictureTable::Prep)
+        columns += ", shadow, shadowwidth, shadowheight";
 
     std::vector<PictureRow> rows;
     sqlite::Statement query(database,
@@ -32,6 +35,10 @@ std::vector<PictureRow> readTable(const sqlite::Database& database, PictureTable
         row.size = {query.integer(2), query.integer(3)};
         for (int category = 0; category < categoryCount; ++category)
             row.categories[category] = query.integer(firstCategory + category);
+        if (table == PictureTable::Prep) {
+            row.shadow = "images/" + query.text(shadow);
+            row.shadowSize = {query.integer(shadow + 1), query.integer(shadow + 2)};
+        }
     }
     return rows;
 }

@@ -24,6 +24,10 @@ struct PictureRow {
     int type = 0;
     std::array<int, categoryCount> categories{};
     QSize size; // logical
+
+    // Only "prep" has the columns shadow, shadowwidth and shadowheight.
+    QString shadow;
+    QSize shadowSize;
 };
 
 struct PictureCondition {

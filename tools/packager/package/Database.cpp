@@ -12,17 +12,28 @@ QString createTable(PictureTable table)
     QString sql = "CREATE TABLE " + tableName(table) + " (filename TEXT, type INTEGER";
     for (int category = 0; category < categoryCount; ++category)
         sql += QStringLiteral(", category%1 INTEGER").arg(category);
-    return sql + ", width INTEGER, height INTEGER);";
+    sql += ", width INTEGER, height INTEGER";
+    if (table == PictureTable::Prep)
+        sql += ", shadow TEXT, shadowwidth INTEGER, shadowheight INTEGER";
+    return sql + ");";
+}
+
+QString quotedName(const QString& file)
+{
+    return '\'' + file.section('/', 1).replace('\'', "''") + '\'';
 }
 
 QString insert(const DatabaseRow& row)
 {
     const PictureRow& picture = row.picture;
-    QStringList values{'\'' + picture.file.section('/', 1).replace('\'', "''") + '\'',
-                       QString::number(picture.type)};
+    QStringList values{quotedName(picture.file), QString::number(picture.type)};
     for (int category : picture.categories)
         values << QString::number(category);
     values << QString::number(picture.size.width()) << QString::number(picture.size.height());
+    if (row.table == PictureTable::Prep) {
+        values << quotedName(picture.shadow) << QString::number(picture.shadowSize.width())
+               << QString::number(picture.shadowSize.height());
+    }
     return "INSERT INTO " + tableName(row.table) + " VALUES (" + values.join(',') + ");";
 }
 

@@ -55,11 +55,19 @@ QRectF Package::ink(const Drawing& drawing) const
 std::vector<Output> Package::outputs() const
 {
     std::vector<DatabaseRow> rows;
-    for (const auto& [name, row, where] : m_rows) {
-        const QString file = imageFile(name);
-        if (!m_added.contains(file))
-            throw Error(place(where) + ": no family makes " + file);
-        rows.push_back({row.table, {file, row.type, row.categories, m_added.value(file).size}});
+    for (const NamedRow& named : m_rows) {
+        const auto sizeOf = [&](const QString& file) {
+            if (!m_added.contains(file))
+                throw Error(place(named.where) + ": no family makes " + file);
+            return m_added.value(file).size;
+        };
+        const Row& row = named.row;
+        PictureRow picture{imageFile(named.name), row.type, row.categories, sizeOf(imageFile(named.name))};
+        if (!row.shadow.isEmpty()) {
+            picture.shadow = imageFile(row.shadow);
+            picture.shadowSize = sizeOf(picture.shadow);
+        }
+        rows.push_back({row.table, picture});
     }
     std::vector<Output> all = m_outputs;
     all.push_back(databaseOutput(rows));

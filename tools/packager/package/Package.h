@@ -30,6 +30,7 @@ struct Row {
     PictureTable table;
     int type = 0;
     std::array<int, categoryCount> categories{};
+    QString shadow; // in "prep", the name of the picture of its shadow
 };
 
 // What the families add their pictures to. Sizes are logical. Adding a file twice throws Error.

@@ -1,0 +1,138 @@
+#include "games/opposites/Comparison.h"
+
+#include "games/Puzzle.h"
+
+#include <algorithm>
+#include <array>
+
+namespace oskelund::opposites {
+namespace {
+
+using enum Task;
+
+enum Asked { First, Second, Either };
+
+struct Level {
+    Task task;
+    Asked quality;
+    int numCorrect;
+    int numDynamic;
+};
+
+// clang-format off
+constexpr std::array<Level, 20> levels = {{
+    // task     quality correct shown
+    {WhichIs,   First,  1,  2}, //  1
+    {WhichIs,   Second, 1,  2},
+    {WhichIs,   Either, 1,  2},
+    {WhichIs,   Either, 1,  2},
+    {WhichIs,   Either, 1,  2},
+    {Arrange,   First,  2,  2}, //  6
+    {Arrange,   First,  3,  3},
+    {Arrange,   First,  4,  4},
+    {Arrange,   Second, 2,  2},
+    {Arrange,   Second, 3,  3},
+    {Arrange,   Second, 4,  4},
+    {Arrange,   Either, 4,  4},
+    {GiveMeAll, Either, 1,  2}, // 13
+    {GiveMeAll, Either, 2,  4},
+    {GiveMeAll, Either, 3,  6},
+    {GiveMeAll, Either, 4,  8},
+    {GiveMeAll, Either, 2,  6},
+    {GiveMeAll, Either, 3,  9},
+    {GiveMeAll, Either, 4, 12},
+    {GiveMeAll, Either, 4, 16}, // 20
+}};
+
+// For each set, a line for each task: the clip that asks for the first quality, and for the second.
+constexpr std::array<std::array<const char*, 6>, 12> questions = {{
+    {"_which_is_big",                "_which_is_small",
+     "_arrange_big_to_small",        "_arrange_small_to_big",
+     "_give_me_all_big_objects",     "_give_me_all_small_objects"},
+    {"_which_is_big",                "_which_is_small",
+     "_arrange_big_to_small",        "_arrange_small_to_big",
+     "_give_me_all_big_animals",     "_give_me_all_small_animals"},
+    {"_which_is_tall",               "_which_is_short_height",
+     "_arrange_tall_to_short",       "_arrange_short_to_tall",
+     "_give_me_all_tall_objects",    "_give_me_all_short_height_objects"},
+    {"_which_is_tall",               "_which_is_short_height",
+     "_arrange_tall_to_short",       "_arrange_short_to_tall",
+     "_give_me_all_tall_animals",    "_give_me_all_short_animals"},
+    {"_which_is_long",               "_which_is_short_length",
+     "_arrange_long_to_short",       "_arrange_short_to_long",
+     "_give_me_all_long_objects",    "_give_me_all_short_length_objects"},
+    {"_which_is_thick",              "_which_is_thin",
+     "_arrange_thick_to_thin",       "_arrange_thin_to_thick",
+     "_give_me_all_thick_objects",   "_give_me_all_thin_objects"},
+    {"_which_is_wide",               "_which_is_narrow",
+     "_arrange_wide_to_narrow",      "_arrange_narrow_to_wide",
+     "_give_me_all_wide_objects",    "_give_me_all_narrow_objects"},
+    {"_which_is_happy",              "_which_is_sad",
+     "_arrange_happy_to_sad",        "_arrange_sad_to_happy",
+     "_give_me_all_happy_people",    "_give_me_all_sad_people"},
+    {"_which_is_young",              "_which_is_old",
+     "_arrange_young_to_old",        "_arrange_old_to_young",
+     "_give_me_all_young_people",    "_give_me_all_old_people"},
+    {"_which_is_full",               "_which_is_empty",
+     "_arrange_full_to_empty",       "_arrange_empty_to_full",
+     "_give_me_all_full_objects",    "_give_me_all_empty_objects"},
+    {"_which_is_fast",               "_which_is_slow",
+     "_arrange_fast_to_slow",        "_arrange_slow_to_fast",
+     "_give_me_all_fast_animals",    "_give_me_all_slow_animals"},
+    {"_which_is_fast",               "_which_is_slow",
+     "_arrange_fast_to_slow",        "_arrange_slow_to_fast",
+     "_give_me_all_fast_objects",    "_give_me_all_slow_objects"},
+}};
+// clang-format on
+
+std::vector<Graded> oneTypeInOrder(const Comparison& comparison, int count, int type)
+{
+    std::vector<Graded> objects{{type, 0}};
+    if (count == 4)
+        objects.push_back({type, 1});
+    if (count >= 3)
+        objects.push_back({type, 2});
+    objects.push_back({type, lastGrade});
+    if (comparison.reversed)
+        std::ranges::reverse(objects);
+    return objects;
+}
+
+// Each type once at the extreme that is asked for, then at the other grades, the farthest first.
+std::vector<Graded> extremesAmongOthers(const Comparison& comparison, int count, Random& random)
+{
+    const std::vector<int> types = random.indexes(objectTypeCount, comparison.numCorrect);
+    std::vector<Graded> objects;
+    for (const int steps : {0, 3, 2, 1}) {
+        for (const int type : types)
+            objects.push_back({type, comparison.grade(steps)});
+    }
+    objects.resize(count);
+    return objects;
+}
+
+} // namespace
+
+QString gradedPictureFile(int set, Graded object)
+{
+    return imageFile(
+        QStringLiteral("op%1_%2%3").arg(set, 2, 10, QChar('0')).arg(object.type).arg(object.grade));
+}
+
+Comparison drawComparison(int level, int type, Random& random)
+{
+    const Level& row = levels.at(level - 1);
+    Comparison comparison{.task = row.task,
+                          .reversed = row.quality == Either ? random.coin() : row.quality == Second,
+                          .numCorrect = row.numCorrect};
+    comparison.objects = row.task == GiveMeAll ? extremesAmongOthers(comparison, row.numDynamic, random)
+                                               : oneTypeInOrder(comparison, row.numDynamic, type);
+    return comparison;
+}
+
+QString questionClip(int set, const Comparison& comparison)
+{
+    return questions.at(set)[2 * int(comparison.task) + comparison.reversed];
+}
+
+} // namespace oskelund::opposites

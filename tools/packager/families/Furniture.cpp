@@ -1,0 +1,62 @@
+#include "cast/Nouns.h"
+#include "families/Families.h"
+#include "games/phrases/PhraseLayout.h"
+
+namespace oskelund::packager {
+namespace {
+
+// In stage pixels.
+struct Footprint {
+    QSizeF frame;           // of the drawing
+    QList<QPointF> corners; // of the floor that it covers
+};
+
+// clang-format off
+const std::array<Footprint, phrases::furniturePlaces.size()> footprints = {{
+    {{1340,  790}, {{360, 1030}, {1200, 1030}, {1370, 1280}, {240, 1280}}}, // table
+    {{ 700, 1080}, {{640, 1030}, {1130, 1090}, {1010, 1280}, {470, 1240}}}, // chair
+    {{1200,  700}, {{390,  950}, {1250,  950}, {1380, 1150}, {295, 1150}}}, // couch
+    {{1240,  860}, {{420,  980}, {1300,  980}, {1420, 1190}, {230, 1190}}}, // slide
+    {{1320,  800}, {{330, 1000}, {1240, 1000}, {1430, 1230}, {215, 1230}}}, // bed
+}};
+// clang-format on
+
+QSize logicalSize(QSizeF onStage)
+{
+    return (onStage / globalScale).toSize();
+}
+
+void addShadow(Package& package, const QString& name, const Footprint& footprint, QPointF topLeft)
+{
+    constexpr double blur = 6;
+    QPolygonF corners;
+    for (const QPointF corner : footprint.corners)
+        corners << logical(corner - topLeft);
+    const QPointF extent = corners.boundingRect().bottomRight() + QPointF(3 * blur, 3 * blur);
+    package.picture(name, QSize(qRound(extent.x()), qRound(extent.y())),
+                    polygon(corners, translucent("#4a3a24", 0.2)).blurred(blur));
+}
+
+} // namespace
+
+// The table "prep", and the basket that is set around its furniture.
+void addFurniture(Package& package)
+{
+    package.picture(phrases::basketPicture, phrases::basketSize,
+                    art("phrases/basket").placed(boxOf(phrases::basketSize)));
+
+    for (std::size_t index = 0; index < footprints.size(); ++index) {
+        const int kind = phrases::Table + int(index);
+        const QString shadow = QStringLiteral("prep_%1_shadow").arg(kind);
+        addShadow(package, shadow, footprints[index], phrases::furniturePlaces[index].shadow);
+
+        const QSize size = logicalSize(footprints[index].frame);
+        for (int tint = 0; tint < phrases::colourCount; ++tint) {
+            package.picture(QStringLiteral("prep_%1%2").arg(kind).arg(tint), size,
+                            noun(kind, colour(tint)).placed(boxOf(size)),
+                            {.table = PictureTable::Prep, .categories = {kind, tint}, .shadow = shadow});
+        }
+    }
+}
+
+} // namespace oskelund::packager

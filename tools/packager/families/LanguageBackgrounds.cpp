@@ -1,0 +1,177 @@
+#include "families/Families.h"
+#include "games/literacy/Cards.h"
+#include "games/literacy/LiteracyLayout.h"
+#include "games/opposites/Comparison.h"
+#include "games/opposites/OppositesLayout.h"
+#include "games/phrases/PhraseLayout.h"
+
+// The games of phrases, reading, writing and opposites share one quiet room. It holds no objects, since any
+// of them could be taken for an answer, and a niche in the wall or a rack always marks where answers go.
+
+namespace oskelund::packager {
+namespace {
+
+constexpr double width = backgroundSize.width();
+constexpr double height = backgroundSize.height();
+
+const QColor nicheTop("#c5dddb");
+const QColor nicheBottom("#eaf4f0");
+const Stroke invitation{QColor("#5f9a9a"), 2.5, true};
+
+Drawing wall(double bottom)
+{
+    return rectangle({0, 0, width, bottom}, verticalGradient("#fcf9f2", "#f3ecdf"));
+}
+
+// Boards that run towards a point above the middle of the stage.
+Drawing floorFrom(double top)
+{
+    const QRectF area(0, top, width, height - top);
+    const QPointF vanishing(width / 2, top - 900);
+    const double spread = (height - vanishing.y()) / (top - vanishing.y());
+    Drawing boards = rectangle(area, verticalGradient("#e6d8c0", "#f3e9d7"));
+    for (double x = -480; x <= 480; x += 64)
+        boards +=
+            line({width / 2 + x, top}, {width / 2 + x * spread, height}, {translucent("#b39a72", 0.16), 1.2});
+    return boards +
+           rectangle({0, top, width, 14}, verticalGradient(translucent("#8a7350", 0.16), Qt::transparent));
+}
+
+Drawing room(double floorTop)
+{
+    const Drawing skirting =
+        rectangle({0, floorTop - 22, width, 22}, verticalGradient("#ffffff", "#f6f1e7")) +
+        line({0, floorTop - 22}, {width, floorTop - 22}, {"#e2d8c6", 1.5});
+    return wall(floorTop) + floorFrom(floorTop) + skirting;
+}
+
+// A wooden board under `above`, on which things stand at its lower edge. `depth` shows behind and before
+// them.
+Drawing shelf(const QRectF& above, double depth)
+{
+    const double front = above.bottom() + depth;
+    const double overhang = std::min(depth / 2 + 4, above.left() - 2);
+    const QRectF edge(above.left() - overhang, front, above.width() + 2 * overhang, 12);
+    const QList<QPointF> top = {{above.left(), above.bottom() - depth},
+                                {above.right(), above.bottom() - depth},
+                                edge.topRight(),
+                                edge.topLeft()};
+    return rectangle(edge.adjusted(6, 8, -6, 8), translucent("#4a3a24", 0.25), 6).blurred(5) +
+           polygon(top, verticalGradient("#e2c596", "#f0dbb4")) +
+           rectangle(edge, verticalGradient("#d2ab72", "#bd935a"), 2);
+}
+
+Drawing archedNiche(phrases::AnswerPlace place, double halfWidth)
+{
+    const QPointF foot = logical(place.foot);
+    const QRectF opening(foot.x() - halfWidth, foot.y() - 390, 2 * halfWidth, 390);
+    const auto arch = [&](const QRectF& box) {
+        QPainterPath path(box.bottomLeft());
+        path.arcTo(QRectF(box.topLeft(), QSizeF(box.width(), 1.7 * halfWidth)), 180, -180);
+        path.lineTo(box.bottomRight());
+        return path;
+    };
+    const QRectF mat = boxAround(foot - QPointF(0, 8), {1.6 * halfWidth, 64});
+    return room(700) + shape(arch(opening.adjusted(-9, -9, 9, 0)), Qt::white).shadowed(5, {0, 2}, 0.14) +
+           shape(arch(opening), verticalGradient(nicheTop, nicheBottom)) +
+           ellipse(boxAround(foot - QPointF(0, 130), {1.5 * halfWidth, 260}), translucent(Qt::white, 0.5))
+               .blurred(24) +
+           shelf(opening.adjusted(-9, 0, 9, -8), 44) + ellipse(mat, translucent(Qt::white, 0.8), invitation);
+}
+
+// The back of a rack, with a dashed outline around what is to come.
+Drawing recess(const QRectF& box)
+{
+    return rectangle(box, verticalGradient(nicheTop, nicheBottom), 14, {Qt::white, 3})
+               .shadowed(4, {0, 1}, 0.12) +
+           rectangle(box.adjusted(8, 8, -8, -16), translucent(Qt::white, 0.35), 9, invitation);
+}
+
+constexpr double rackDepth = 11;
+
+// Its shelf juts out by `extraDepth` more.
+Drawing rack(const QRectF& box, double extraDepth = 0)
+{
+    return recess(box) + shelf(box.adjusted(0, 0, 0, extraDepth / 2), rackDepth + extraDepth / 2);
+}
+
+// The box that pictures of `size` cover, standing on these points of the stage.
+QRectF span(const std::vector<QPointF>& feet, QSizeF size)
+{
+    QRectF box;
+    for (const QPointF foot : feet)
+        box |= QRectF(logical(foot) - QPointF(size.width() / 2, size.height()), size);
+    return box;
+}
+
+// One rack serves phrases of several lengths, so it outlines the whole phrase rather than each word.
+QRectF phraseBox(const literacy::LiteracyLayout& layout, int fewestWords, int mostWords,
+                 double (*cardScale)(int))
+{
+    QRectF box;
+    for (int words = fewestWords; words <= mostWords; ++words)
+        box |= span(layout.slotFeet.at(words), QSizeF(literacy::wordCardSize) * cardScale(words));
+    return box.adjusted(-13, -16, 13, 0);
+}
+
+void addLiteracyBackgrounds(Package& package)
+{
+    using namespace literacy;
+    // The floor reaches up to where an object stands behind the table. The time-order game stands its
+    // animals on the front of this shelf.
+    package.background(readingBackground,
+                       room(70) + rack(phraseBox(readingLayout, 1, 4, readingCardScale), 32));
+    for (const int words : {2, 4, 6}) {
+        const auto largestScale = [](int count) { return writingCardScale(count, count); };
+        package.background(writingBackground(words),
+                           room(292) + rack(phraseBox(writingLayout, words - 1, words, largestScale)));
+    }
+}
+
+// Shows where a row starts and which way it runs.
+Drawing arrow(QPointF from, QPointF to)
+{
+    const QColor colour = invitation.colour;
+    return line(from, to, {colour, 4}) + circle(from, 8, colour) +
+           polygon({to + QPointF(8, 0), to + QPointF(-14, -11), to + QPointF(-14, 11)}, colour, {colour, 2});
+}
+
+Drawing slotRow(const std::vector<QPointF>& feet)
+{
+    const double spacing = feet.size() == 1 ? 260 : logical(feet.back() - feet[feet.size() - 2]).x();
+    const QSizeF slot(std::min(spacing - 4, 250.0), opposites::gradedPictureSize.height() + 14);
+    Drawing row;
+    for (const QPointF foot : feet)
+        row += recess(span({foot}, slot));
+    row += shelf(span(feet, slot), rackDepth);
+    if (feet.size() > 1)
+        row += arrow(logical(feet.front()) + QPointF(0, 56), logical(feet.back()) + QPointF(0, 56));
+    return row;
+}
+
+void addOppositesBackgrounds(Package& package)
+{
+    using namespace opposites;
+    for (const auto& [count, feet] : slotRows)
+        package.background(rowBackground(count), room(440) + slotRow(feet));
+    const QRectF tray =
+        span(pictureTraySlots.at(objectTypeCount), QSizeF(gradedPictureSize) * trayPictureScale);
+    package.background(trayBackground, room(740) + rack(tray.adjusted(-12, -10, 12, 0)));
+}
+
+} // namespace
+
+void addLanguageBackgrounds(Package& package)
+{
+    package.background(phrases::roomyPlace.background, archedNiche(phrases::roomyPlace, 195));
+    package.background(phrases::crowdedPlace.background, archedNiche(phrases::crowdedPlace, 142));
+
+    // The floor reaches up past the baskets behind the furniture.
+    package.background(phrases::furnitureBackground, room(190));
+    package.background(phrases::pairedFurnitureBackground, room(190 * phrases::pairedFurnitureScale));
+
+    addLiteracyBackgrounds(package);
+    addOppositesBackgrounds(package);
+}
+
+} // namespace oskelund::packager

@@ -14,10 +14,13 @@ void addCommonAnimals(Package& package)
     constexpr int count = 20;
     constexpr QSize size(150, 150);
     constexpr QRectF box(8, 12, 134, 138);
+    constexpr QSize largeSize(210, 210);
+    constexpr QRectF largeBox(22, 26, 166, 184);
     for (int number = 0; number < count; ++number) {
         const Drawing facingLeft = animal(number).fit(box, standing);
         package.picture(QStringLiteral("flex_a%1").arg(number), size, facingLeft);
-        package.picture(QStringLiteral("anim_a%1").arg(number), size, facingLeft.mirrored());
+        package.picture(QStringLiteral("anim_a%1").arg(number), largeSize,
+                        animal(number).mirrored().fit(largeBox, standing));
     }
 }
 

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <sys/file.h>
+
+#include <thread>
+
 namespace oskelund {
 
 QByteArray readFile(const QString& path)
@@ -38,6 +42,18 @@ void renameFile(const QString& path, const QString& newPath)
     QFile file(path);
     if (!file.rename(newPath))
         throw Error(QString("Cannot rename %1: %2").arg(path, file.errorString()));
+}
+
+bool waitForFile(const QString& path, Duration pause)
+{
+    for (int attemptsLeft = 10; attemptsLeft > 0; --attemptsLeft) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
+            flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+            return true;
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
 }
 
 } // namespace oskelund

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Clock.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,5 +16,8 @@ void writeFileAtomically(const QString& path, const QByteArray& content);
 // The first of "<path>.damaged", "<path>.damaged-2", ... that is not taken.
 QString nameForDamaged(const QString& path);
 void renameFile(const QString& path, const QString& newPath);
+
+// Blocks until no other process holds a lock on the file; false if that takes more than ten attempts.
+bool waitForFile(const QString& path, Duration pause = Duration(500));
 
 } // namespace oskelund

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <charconv>
 
 namespace oskelund {
 namespace {
@@ -37,6 +38,12 @@ QString format(const Value& value)
 {
     if (const bool* flag = std::get_if<bool>(&value))
         return *flag ? "True" : "False";
+    if (const float* number = std::get_if<float>(&value)) {
+        // Qt would widen it first, and write 0.1 as 0.10000000149011612.
+        std::array<char, 32> digits{};
+        std::to_chars(digits.data(), &digits.back(), *number);
+        return digits.data();
+    }
     return QVariant::fromStdVariant(value).toString();
 }
 

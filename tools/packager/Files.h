@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "storage/Files.h"
+
 #include <QStringList>
 
 #include <source_location>
 
 namespace oskelund::packager {
 
-// Both throw Error. Writing makes the missing folders.
-QByteArray readFile(const QString& path);
+// Makes the missing folders, and does not wait for the disk. Throws Error.
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // All files in a folder and below it, relative to it and sorted. A missing folder has none.

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "drawing/Studio.h"
+#include "voice/Clips.h"
 
 namespace oskelund::packager {
 namespace {
@@ -34,13 +35,15 @@ void makePackage(const Folders& folders, const std::function<void(Package&)>& ad
     Package package(studio, lexicon);
     addFamilies(package);
 
-    std::vector<Output> outputs = package.outputs();
+    std::vector<Output> outputs = clipOutputs(lexicon);
+    merge(outputs, package.outputs());
     merge(outputs, copies(folders.content + "/texts", "Texts"));
     for (const char* readyMade : {"images", "words", "Audio"})
         merge(outputs, copies(folders.content + '/' + readyMade, readyMade));
 
     Publisher publisher(folders.package, folders.cache, progress);
     publisher.publish(outputs);
+    publisher.publish({clipIndexOutput(outputs, lexicon, folders.package)});
     publisher.removeOthers();
 }
 

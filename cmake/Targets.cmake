@@ -10,6 +10,36 @@ function(oskelund_library name)
     target_link_libraries(oskelund_${name} PUBLIC ${ARGN})
 endfunction()
 
+# oskelund_qml_module(<name> <Module> [DEPENDS <Module>...] LINKS <dependency>...)
+# Makes the current folder the library oskelund::<name> and the QML module Oskelund.<Module>, whose
+# views are the files in qml/. Sub-folders with a build file of their own are left to it.
+function(oskelund_qml_module name module)
+    cmake_parse_arguments(arg "" "" "DEPENDS;LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} qml/*.qml)
+    foreach(view ${views})
+        cmake_path(GET view FILENAME alias)
+        set_source_files_properties(${view} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
+    list(TRANSFORM arg_DEPENDS PREPEND Oskelund.)
+
+    set(target oskelund_${name})
+    qt_add_library(${target} STATIC ${sources})
+    add_library(oskelund::${name} ALIAS ${target})
+    # Byte code spares parsing at start-up; views hold too little logic to gain from compiling it further.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE .)
+    target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_LINKS})
+    qt_add_qml_module(${target}
+        URI Oskelund.${module}
+        VERSION 1.0
+        RESOURCE_PREFIX /qml
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Oskelund/${module}
+        IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
+        DEPENDENCIES QtQuick ${arg_DEPENDS}
+        QML_FILES ${views})
+endfunction()
+
 # oskelund_tests(<folder> <dependency>...)
 # Makes the files directly in tests/<folder> one test program: games/houses gives test_games_houses.
 function(oskelund_tests folder)

@@ -1,0 +1,87 @@
+#include "platform/Pictures.h"
+
+#include <algorithm>
+#include <span>
+
+namespace oskelund {
+namespace {
+
+// Room for one background and the pictures of the fullest puzzle.
+constexpr qsizetype cachedBytes = 28 << 20;
+
+// Soft shadows and glows do not count as ink.
+bool isInk(QRgb pixel)
+{
+    return qAlpha(pixel) >= 64;
+}
+
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        const auto first = std::find_if(row.begin(), row.end(), isInk);
+        if (first == row.end())
+            continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), isInk).base();
+        ink |= QRect(int(first - row.begin()), y, int(last - first), 1);
+    }
+    return ink;
+}
+
+} // namespace
+
+Pictures::Pictures(QString packageDir) : m_packageDir(std::move(packageDir)), m_images(cachedBytes) {}
+
+QImage Pictures::image(const QString& file)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (const QImage* cached = m_images.object(file))
+        return *cached;
+    QImage image(m_packageDir + '/' + file, "PNG");
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!image.isNull())
+        m_images.insert(file, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+std::optional<PictureShapes::Shape> Pictures::shape(const QString& file)
+{
+    if (const auto known = m_shapes.constFind(file); known != m_shapes.cend())
+        return *known;
+    const QImage picture = image(file);
+    if (picture.isNull())
+        return std::nullopt;
+    return m_shapes[file] = {picture.size(), inkOf(picture)};
+}
+
+bool Pictures::hasInk(const QString& file, QPoint point)
+{
+    const QImage picture = image(file);
+    return picture.valid(point) && isInk(picture.pixel(point));
+}
+
+std::uint32_t Pictures::edgeColor(const QString& file)
+{
+    const QImage picture = image(file);
+    if (picture.isNull())
+        return 0xffffff;
+    constexpr int samples = 16;
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    int red = 0, green = 0, blue = 0;
+    for (int i = 0; i < samples; ++i) {
+        const int x = right * i / (samples - 1);
+        const int y = bottom * i / (samples - 1);
+        for (const QPoint point : {QPoint(x, 0), QPoint(x, bottom), QPoint(0, y), QPoint(right, y)}) {
+            const QRgb pixel = picture.pixel(point);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    constexpr int count = 4 * samples;
+    return qRgba(red / count, green / count, blue / count, 0);
+}
+
+} // namespace oskelund

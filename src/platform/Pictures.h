@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/PictureShapes.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+
+namespace oskelund {
+
+// The package's picture files. The rules and the views share it, so that a picture is decoded once.
+class Pictures final : public PictureShapes {
+public:
+    explicit Pictures(QString packageDir);
+
+    // A null image if the file is missing or unreadable. May be called from any thread.
+    QImage image(const QString& file);
+
+    std::optional<Shape> shape(const QString& file) override;
+    bool hasInk(const QString& file, QPoint point) override;
+    std::uint32_t edgeColor(const QString& file) override;
+
+private:
+    QString m_packageDir;
+    QMutex m_mutex;
+    QCache<QString, QImage> m_images;
+    QHash<QString, Shape> m_shapes;
+};
+
+} // namespace oskelund

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "support/Timers.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace oskelund {
+
+// The model behind one screen. Its view receives it as the required property `model`.
+class Screen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are opened by name")
+    Q_PROPERTY(QUrl view READ view CONSTANT)
+
+public:
+    // `view` is a QML module of ours and a type in it, such as "Puzzle/PuzzlePage".
+    Screen(Services& services, const QString& view);
+
+    QUrl view() const { return m_view; }
+
+    // Runs before the view is made. A screen that opens another here is never shown.
+    virtual void start() {}
+    // The Escape key.
+    virtual void back() {}
+    // A key that no control took.
+    virtual void keyPressed(Qt::Key) {}
+    virtual void focusChanged(bool /*focused*/) {}
+
+    // Runs an action and shows the user any failure, such as a write to a full disk. Whatever a view can
+    // call goes through here if it may fail: an exception must not unwind through Qt.
+    bool attempt(const std::function<void()>& action);
+
+    // Real time calls this by itself; whoever moves a manual clock calls it afterwards.
+    void runDueTimers();
+
+protected:
+    Services& services() const { return m_services; }
+    Timers& timers() { return m_timers; }
+    QString translate(const QString& english) const;
+
+private:
+    void setAlarm();
+
+    Services& m_services;
+    QUrl m_view;
+    QTimer m_alarm;
+    Timers m_timers;
+};
+
+} // namespace oskelund

@@ -1,0 +1,96 @@
+#include "platform/Screens.h"
+
+#include "support/Log.h"
+#include "support/Speaker.h"
+
+namespace oskelund {
+
+void Screens::add(QStringView name, Factory factory)
+{
+    m_factories[name.toString()] = std::move(factory);
+}
+
+QStringList Screens::names() const
+{
+    QStringList names;
+    for (const auto& [name, factory] : m_factories)
+        names << name;
+    return names;
+}
+
+bool Screens::has(QStringView name) const
+{
+    return m_factories.contains(name.toString());
+}
+
+void Screens::open(QStringView name)
+{
+    if (!has(name)) {
+        qCWarning(logApp) << "There is no screen named" << name;
+        return;
+    }
+    m_requested = name.toString();
+    QMetaObject::invokeMethod(this, &Screens::settle, Qt::QueuedConnection);
+}
+
+void Screens::settle()
+{
+    while (!m_requested.isEmpty()) {
+        const auto& [name, make] = *m_factories.find(std::exchange(m_requested, {}));
+        close();
+        auto screen = make();
+        screen->attempt([&] { screen->start(); });
+        if (m_requested.isEmpty()) {
+            m_current = std::move(screen);
+            m_currentName = name;
+            emit currentChanged();
+        }
+    }
+}
+
+void Screens::close()
+{
+    if (!m_current)
+        return;
+    // The view lets go of the model before the model is destroyed.
+    const auto closing = std::move(m_current);
+    m_currentName.clear();
+    emit currentChanged();
+    m_speaker.stopSpeech();
+    m_speaker.stopMusic();
+}
+
+void Screens::notify(const QString& text)
+{
+    if (m_notices.contains(text))
+        return;
+    m_notices << text;
+    emit noticeChanged();
+}
+
+void Screens::dismissNotice()
+{
+    if (m_notices.isEmpty())
+        return;
+    m_notices.removeFirst();
+    emit noticeChanged();
+}
+
+void Screens::pressKey(Qt::Key key)
+{
+    const bool back = key == Qt::Key_Escape || key == Qt::Key_Back;
+    if (!m_notices.isEmpty()) {
+        if (back)
+            dismissNotice();
+    } else if (m_current) {
+        m_current->attempt([&] { back ? m_current->back() : m_current->keyPressed(key); });
+    }
+}
+
+void Screens::setFocused(bool focused)
+{
+    if (m_current)
+        m_current->attempt([&] { m_current->focusChanged(focused); });
+}
+
+} // namespace oskelund

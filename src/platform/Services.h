@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace oskelund {
+
+class Clock;
+class Device;
+class GameVisit;
+class Navigator;
+class PictureDatabase;
+class PictureShapes;
+class PlayerHash;
+class Preferences;
+class Random;
+class Speaker;
+class StoredScenes;
+class Translator;
+struct Deployment;
+
+// What outlives a screen. The application owns it all; a screen hands its parts only what they need.
+struct Services {
+    const Clock& clock;
+    Random& random;
+    Speaker& speaker;
+    Device& device;
+    Navigator& navigator;
+    const Deployment& deployment;
+
+    Preferences& preferences;
+    PlayerHash& playerHash;
+    const PictureDatabase& pictureDatabase;
+    const StoredScenes& scenes;
+    PictureShapes& pictures;
+
+    Translator& translator;          // of the app language; the language screen replaces it
+    std::optional<GameVisit>& visit; // begun by whoever opens the puzzle screen
+
+    QString packageDir;
+    QString dataDir;
+    bool developer = false;
+};
+
+} // namespace oskelund

@@ -1,0 +1,98 @@
+#include "platform/Window.h"
+
+#include "language/Translator.h"
+#include "platform/Pictures.h"
+#include "platform/Screens.h"
+#include "support/Error.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
+namespace oskelund {
+namespace {
+
+// Serves "<file>", or "<file>?<rrggbb>" for its shape in one flat colour.
+class PackageProvider final : public QQuickImageProvider {
+public:
+    explicit PackageProvider(Pictures& pictures) : QQuickImageProvider(Image), m_pictures(pictures) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        QImage image = m_pictures.image(id.section('?', 0, 0));
+        *size = image.size();
+        if (image.isNull())
+            return image;
+        if (!requestedSize.isEmpty() && requestedSize.width() < image.width())
+            image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (const QString tint = id.section('?', 1); !tint.isEmpty()) {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), QColor('#' + tint));
+        }
+        return image;
+    }
+
+private:
+    Pictures& m_pictures;
+};
+
+// Our texts are keyed by their English alone, whichever view shows them.
+class ViewTranslator final : public QTranslator {
+public:
+    explicit ViewTranslator(const Translator& translator) : m_translator(translator) {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* english, const char*, int) const override
+    {
+        return m_translator.translate(QString::fromUtf8(english));
+    }
+
+private:
+    const Translator& m_translator;
+};
+
+} // namespace
+
+Window::Window(Screens& screens, Pictures& pictures, const Translator& translator)
+    : m_screens(screens), m_viewTranslator(std::make_unique<ViewTranslator>(translator))
+{
+    QCoreApplication::installTranslator(m_viewTranslator.get());
+    engine()->addImportPath("qrc:/qml");
+    engine()->addImageProvider("package", new PackageProvider(pictures));
+
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize({640, 480});
+    resize(1024, 768);
+    setInitialProperties({{"screens", QVariant::fromValue(&screens)}});
+    setSource(QUrl("qrc:/qml/Oskelund/Ui/Frame.qml"));
+    if (status() != Ready)
+        throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
+
+    connect(this, &QWindow::activeChanged, &screens, [this] { m_screens.setFocused(isActive()); });
+    connect(&screens, &Screens::currentChanged, this, [this, &translator, shown = translator.language()]() mutable {
+        if (shown != translator.language())
+            engine()->retranslate();
+        shown = translator.language();
+    });
+}
+
+Window::~Window()
+{
+    disconnect(this, nullptr, &m_screens, nullptr);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+    QQuickView::keyPressEvent(event);
+    if (event->isAccepted() || event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_F11)
+        setVisibility(visibility() == FullScreen ? Windowed : FullScreen);
+    else
+        m_screens.pressKey(Qt::Key(event->key()));
+}
+
+} // namespace oskelund

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace oskelund {
+
+// What the rules need to know of the package's picture files, in the files' own pixels.
+class PictureShapes {
+public:
+    virtual ~PictureShapes() = default;
+
+    struct Shape {
+        QSize size;
+        QRect ink; // the part that is not transparent margin
+    };
+
+    // None if the file is missing or unreadable.
+    virtual std::optional<Shape> shape(const QString& file) = 0;
+    virtual bool hasInk(const QString& file, QPoint point) = 0;
+    // The mean colour along the picture's edges, as 0xRRGGBB.
+    virtual std::uint32_t edgeColor(const QString& file) = 0;
+};
+
+} // namespace oskelund

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A button with a caption, which wraps and shrinks rather than overflow.
+T.Button {
+    id: button
+
+    property bool primary: true
+    property real maximumWidth: 420
+
+    implicitWidth: Math.min(maximumWidth, Math.max(150, caption.advanceWidth + leftPadding + rightPadding + 2))
+    implicitHeight: Theme.controlHeight
+    horizontalPadding: 24
+    verticalPadding: 3
+    focusPolicy: Qt.TabFocus
+    opacity: enabled ? 1 : 0.45
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodyText
+    font.bold: true
+
+    TextMetrics {
+        id: caption
+        font: button.font
+        text: button.text
+    }
+
+    contentItem: Label {
+        text: button.text
+        font: button.font
+        color: button.primary ? Theme.onAccent : Theme.accent
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 13
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: button.primary ? (button.down ? Theme.accentPressed : Theme.accent)
+                              : (button.down ? Theme.accentWash : Theme.card)
+        border.color: Theme.accent
+        border.width: 2
+
+        FocusRing { visible: button.visualFocus }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+
+// One of the glyphs in content/art/ui, in any colour.
+Image {
+    required property string name
+    property color color: Theme.ink
+    property real size: 28
+
+    width: size
+    height: size
+    source: name ? Theme.picture("images/ui/" + name + ".png?" + color.toString().slice(1)) : ""
+    sourceSize: Qt.size(2 * size, 2 * size)
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/GameTypes.h"
+#include "support/Clock.h"
+
+namespace oskelund {
+
+// Motions are functions of time and not left to the view, because a piece may be caught on its way.
+
+// A released piece glides this long to its target or its home.
+inline constexpr Duration glideTime{250};
+double glideProgress(Duration elapsed);
+
+struct EntryPose {
+    double progress = 1; // of the pieces, from beside the stage to their homes
+    double pieceScale = 1;
+    double firstFixedScale = 1;
+};
+
+Duration entryTime(Entry entry);
+EntryPose entryPose(Entry entry, Duration elapsed);
+
+} // namespace oskelund

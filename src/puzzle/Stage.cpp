@@ -1,0 +1,63 @@
+#include "puzzle/Stage.h"
+
+namespace oskelund {
+namespace {
+
+enum Role { FileRole = Qt::UserRole, BoxRole, ScaleRole, OpacityRole, DepthRole };
+
+} // namespace
+
+void Stage::show(const LivePuzzle& puzzle, PictureShapes& pictures)
+{
+    beginResetModel();
+    m_puzzle = &puzzle;
+    m_poses = puzzle.poses();
+    endResetModel();
+
+    if (m_background != puzzle.puzzle().background) {
+        m_background = puzzle.puzzle().background;
+        m_surround = QColor::fromRgb(pictures.edgeColor(m_background));
+    }
+    emit shown();
+    refresh();
+}
+
+void Stage::refresh()
+{
+    if (!m_puzzle)
+        return;
+    // Asked first, so that the poses taken when it says no are the final ones.
+    const bool moving = m_puzzle->moving();
+    const std::vector<Pose> before = std::exchange(m_poses, m_puzzle->poses());
+    for (int row = 0; row < std::ssize(m_poses); ++row) {
+        if (m_poses[row] != before[row])
+            emit dataChanged(index(row), index(row), {BoxRole, ScaleRole, OpacityRole, DepthRole});
+    }
+    if (std::exchange(m_moving, moving) != moving)
+        emit movingChanged();
+}
+
+int Stage::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_poses.size());
+}
+
+QVariant Stage::data(const QModelIndex& index, int role) const
+{
+    const Pose& pose = m_poses[index.row()];
+    switch (role) {
+    case FileRole: return pose.file;
+    case BoxRole: return pose.box;
+    case ScaleRole: return pose.scale;
+    case OpacityRole: return pose.opacity;
+    case DepthRole: return pose.depth;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> Stage::roleNames() const
+{
+    return {{FileRole, "file"}, {BoxRole, "box"}, {ScaleRole, "zoom"}, {OpacityRole, "alpha"}, {DepthRole, "depth"}};
+}
+
+} // namespace oskelund

@@ -22,6 +22,7 @@ struct PuzzleContext {
     int learnedFamily = 5;
     int arithmeticCounter = 0; // where mixed arithmetic stands in its round of operations
     bool deafStudent = false;
+    int sceneIndex = 0; // which of the level's stored scenes
 };
 
 // Makes the puzzles of one visit to a game. Its members are its memory of earlier puzzles, kept only to

@@ -38,7 +38,6 @@ public:
     // Real time calls this by itself; whoever moves a manual clock calls it afterwards.
     void runDueTimers();
 
-protected:
     Services& services() const { return m_services; }
     Timers& timers() { return m_timers; }
     QString translate(const QString& english) const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/Generator.h"
+
+namespace oskelund {
+
+class StoredScenes;
+
+// The puzzles of one visit to one game, whether generated or stored.
+class PuzzleSource {
+public:
+    PuzzleSource(const Game& game, const PictureDatabase& pictures, const StoredScenes& scenes);
+
+    // Throws Error if the package cannot supply it.
+    Puzzle next(const PuzzleContext& context, Random& random);
+
+private:
+    const PictureDatabase& m_pictures;
+    const StoredScenes& m_scenes;
+    std::unique_ptr<Generator> m_generator;
+};
+
+// Consecutive puzzles of a visit that stays at one level and stores nothing, for tools and tests.
+class Rehearsal {
+public:
+    Rehearsal(const PuzzleContext& first, std::uint32_t seed, const PictureDatabase& pictures,
+              const StoredScenes& scenes);
+
+    Puzzle next();
+
+    // Of the puzzle that next() will return.
+    PuzzleContext context;
+
+private:
+    Random m_random;
+    PuzzleSource m_source;
+};
+
+} // namespace oskelund

@@ -1,0 +1,182 @@
+import QtQuick
+import Oskelund.Ui
+
+Rectangle {
+    id: page
+
+    required property PuzzleScreen model
+    readonly property Play play: model.play
+
+    color: play.stage.surround
+    clip: true
+
+    // Holds its content on a spot of the stage.
+    component Spot: Item {
+        required property rect spot
+
+        x: spot.x / 2
+        y: spot.y / 2
+        width: spot.width / 2
+        height: spot.height / 2
+        visible: spot.width > 0
+    }
+
+    MouseArea {
+        property real pressedAt
+        property bool onPiece
+
+        anchors.fill: parent
+        onPressed: mouse => {
+            pressedAt = mouse.x;
+            onPiece = page.model.press(mapToItem(stageView, mouse.x, mouse.y));
+        }
+        onPositionChanged: mouse => page.model.move(mapToItem(stageView, mouse.x, mouse.y))
+        onReleased: mouse => {
+            page.model.move(mapToItem(stageView, mouse.x, mouse.y));
+            page.model.release();
+            if (!onPiece && !page.model.tour)
+                page.model.menu.swipe(pressedAt, mouse.x, width);
+        }
+        onCanceled: page.model.cancelDrag()
+    }
+
+    StageView {
+        id: stageView
+        objectName: "stage"
+        anchors.centerIn: parent
+        scale: 0.5
+        stage: page.play.stage
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        opacity: page.play.dimmed ? 0.2 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.gentle }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.play.transitionEffect > 0
+        sourceComponent: Celebration { effect: page.play.transitionEffect }
+    }
+
+    Item {
+        anchors.centerIn: parent
+        width: 1024
+        height: 768
+
+        Spot {
+            spot: page.play.mascotSpot
+
+            MascotView {
+                anchors.fill: parent
+                visible: !page.model.capturing
+                mood: page.play.mascot.mood
+            }
+        }
+
+        Spot {
+            spot: page.play.repeatSpot
+
+            IconButton {
+                objectName: "repeatInstruction"
+                size: 88
+                primary: true
+                glyph: "repeat"
+                text: qsTr("Repeat the instruction")
+                enabled: page.play.canRepeat
+                opacity: page.play.dimmed ? 0.1 : enabled ? 1 : 0.6
+                onClicked: page.model.repeatInstruction()
+            }
+        }
+
+        Spot {
+            id: menuSpot
+            spot: page.play.menuSpot
+
+            IconButton {
+                objectName: "openMenu"
+                size: 48
+                glyph: "menu"
+                text: qsTr("Menu")
+                visible: !page.model.tour && !page.model.menu.isOpen
+                opacity: page.play.dimmed ? 0.1 : 0.9
+                onClicked: page.model.menu.open()
+            }
+        }
+
+        Caption {
+            anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
+            text: page.play.levelLine
+            visible: !page.model.tipsShown
+        }
+
+        StarBar {
+            id: starBar
+            anchors { bottom: parent.bottom; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
+            count: page.play.starCount
+            earned: page.play.starsEarned
+        }
+
+        Caption {
+            anchors { left: starBar.right; leftMargin: Theme.gap / 2; bottom: starBar.bottom }
+            maximumWidth: 130
+            text: page.model.studentName
+        }
+
+        Loader {
+            anchors { top: parent.top; topMargin: 34; horizontalCenter: parent.horizontalCenter }
+            active: page.model.tour
+            sourceComponent: Row {
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "backToTour"
+                    height: 48
+                    primary: false
+                    text: qsTr("Back to Tour Menu Screen")
+                    onClicked: page.model.leave()
+                }
+                Button {
+                    objectName: "solveForMe"
+                    height: 48
+                    text: qsTr("Solve for me!")
+                    enabled: page.play.canSolve
+                    onClicked: page.model.solveForMe()
+                }
+            }
+        }
+
+        Loader {
+            anchors { top: parent.top; topMargin: 6; horizontalCenter: parent.horizontalCenter }
+            active: page.model.tipsShown
+            sourceComponent: Tips { onClosed: page.model.closeTips() }
+        }
+
+        MessageBar {
+            anchors { bottom: starBar.top; bottomMargin: Theme.gap / 2; horizontalCenter: parent.horizontalCenter }
+            message: page.play.message
+        }
+
+        Loader {
+            anchors.centerIn: parent
+            active: page.play.report !== ""
+            sourceComponent: Report { text: page.play.report }
+        }
+
+        Loader {
+            x: Math.max(0, Math.min(menuSpot.x - 8, parent.width - width - 2))
+            y: Math.max(0, Math.min(menuSpot.y - 8, parent.height - height - 2))
+            active: page.model.menu.isOpen || page.model.menu.sliderShown
+            sourceComponent: MenuPanel {
+                model: page.model
+                LayoutMirroring.enabled: menuSpot.x > 512
+                LayoutMirroring.childrenInherit: true
+            }
+        }
+    }
+}

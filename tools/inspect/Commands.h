@@ -5,6 +5,9 @@
 namespace oskelund::inspect {
 
 // Each command takes the command line from its own name on, and throws Error if it fails.
+void dump(const QStringList& arguments);
+void shot(const QStringList& arguments);
+void sheet(const QStringList& arguments);
 void family(const QStringList& arguments);
 
 QString packageDir();

@@ -15,6 +15,9 @@ struct Command {
 };
 
 constexpr Command commands[] = {
+    {"dump", "--game G (--level L | --all-levels) [--lang EN] [--seed 1] [--count 1]", inspect::dump},
+    {"shot", "--game G --level L [--lang EN] [--seed 1] [--solved] --out FILE.png", inspect::shot},
+    {"sheet", "--game G [--lang EN] [--seed 1] [--levels L,L...] --out FILE.png", inspect::sheet},
     {"family", "PREFIX_OR_GLOB... [--most N] [--cell PIXELS] --out FILE.png", inspect::family},
 };
 
@@ -23,6 +26,7 @@ constexpr Command commands[] = {
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
 

@@ -1,0 +1,119 @@
+#include "app/Application.h"
+
+#include "platform/Device.h"
+#include "puzzle/PuzzleScreen.h"
+#include "support/Error.h"
+
+#include <QDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Oskelund_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_PuzzlePlugin)
+
+namespace oskelund {
+namespace {
+
+using Options = Application::Options;
+
+std::unique_ptr<QLockFile> claim(const QString& dataDir)
+{
+    if (dataDir.isEmpty())
+        return nullptr;
+    QDir().mkpath(dataDir);
+    auto lock = std::make_unique<QLockFile>(dataDir + "/oskelund.lock");
+    lock->setStaleLockTime(0); // stale only once its process is gone, however long a session lasts
+    if (lock->tryLock())
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError)
+        throw Error(QStringLiteral("Oskelund is already running with the data folder %1.").arg(dataDir));
+    throw Error(QStringLiteral("Oskelund cannot write to its data folder %1.").arg(dataDir));
+}
+
+Deployment readDeployment(const Options& options)
+{
+    if (options.dataDir.isEmpty())
+        return {};
+    return Deployment::read({options.packageDir + "/../oskelund.ini", options.dataDir + "/oskelund.ini"});
+}
+
+StoredScenes readScenes(const Options& options)
+{
+    try {
+        return StoredScenes::load(options.packageDir + "/scenes.xml");
+    } catch (const Error& error) {
+        throw Error("Oskelund's package is missing or damaged; please install it again. " + error.message());
+    }
+}
+
+QString pictureDatabaseFile(const Options& options)
+{
+    return options.dataDir.isEmpty() ? options.packageDir + "/images.sqlite"
+                                     : installPictureDatabase(options.packageDir, options.dataDir);
+}
+
+Preferences openPreferences(const Options& options)
+{
+    return options.dataDir.isEmpty() ? Preferences() : Preferences(options.dataDir + "/preferences.sqlite");
+}
+
+PlayerHash openPlayerHash(const Options& options, const QByteArray& cipherKey, Preferences& preferences)
+{
+    return options.dataDir.isEmpty() ? PlayerHash() : PlayerHash(options.dataDir, cipherKey, preferences);
+}
+
+} // namespace
+
+Application::Application(const Options& options, const Surroundings& surroundings)
+    : m_lock(claim(options.dataDir)), m_deployment(readDeployment(options)), m_scenes(readScenes(options)),
+      m_pictureDatabase(pictureDatabaseFile(options)), m_pictures(options.packageDir),
+      m_preferences(openPreferences(options)),
+      m_playerHash(openPlayerHash(options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()), m_preferences)),
+      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))), m_screens(surroundings.speaker),
+      m_services{
+          .clock = surroundings.clock,
+          .random = surroundings.random,
+          .speaker = surroundings.speaker,
+          .device = surroundings.device,
+          .navigator = m_screens,
+          .deployment = m_deployment,
+          .preferences = m_preferences,
+          .playerHash = m_playerHash,
+          .pictureDatabase = m_pictureDatabase,
+          .scenes = m_scenes,
+          .pictures = m_pictures,
+          .translator = m_translator,
+          .visit = m_visit,
+          .packageDir = options.packageDir,
+          .dataDir = options.dataDir,
+          .developer = options.developer,
+      }
+{
+    if (!m_preferences.has(keys::appLanguage))
+        m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
+    if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {
+        m_screens.notify(
+            m_translator.translate("The saved settings and progress were damaged, so the app starts afresh. The damaged file was kept as:") +
+            "\n\n" + file);
+    }
+    addScreens();
+}
+
+Application::~Application()
+{
+    m_screens.close();
+}
+
+void Application::addScreens()
+{
+    m_screens.add(screenName::puzzles, [this] { return std::make_unique<PuzzleScreen>(m_services); });
+}
+
+Window& Application::window()
+{
+    if (!m_window)
+        m_window = std::make_unique<Window>(m_screens, m_pictures, m_translator);
+    return *m_window;
+}
+
+} // namespace oskelund

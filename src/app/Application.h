@@ -1,0 +1,58 @@
+#pragma once
+
+#include "language/Translator.h"
+#include "platform/Deployment.h"
+#include "platform/Pictures.h"
+#include "platform/Screens.h"
+#include "platform/Window.h"
+#include "progress/GameVisit.h"
+#include "storage/PictureDatabase.h"
+#include "storage/PlayerHash.h"
+
+#include <QLockFile>
+
+namespace oskelund {
+
+// The whole app short of the world around it: the state, built once, and the screens that use it.
+class Application {
+public:
+    struct Options {
+        QString packageDir;
+        QString dataDir; // empty: nothing is read or stored, as for a tool
+        bool developer = false;
+    };
+
+    struct Surroundings {
+        const Clock& clock;
+        Random& random;
+        Speaker& speaker;
+        Device& device;
+    };
+
+    // Throws Error if the package is unusable, or the data folder is unusable or in use.
+    Application(const Options& options, const Surroundings& surroundings);
+    ~Application();
+
+    Services& services() { return m_services; }
+    Screens& screens() { return m_screens; }
+    // Made on first use: rules and screens also run without one.
+    Window& window();
+
+private:
+    void addScreens();
+
+    std::unique_ptr<QLockFile> m_lock;
+    Deployment m_deployment;
+    StoredScenes m_scenes;
+    PictureDatabase m_pictureDatabase;
+    Pictures m_pictures;
+    Preferences m_preferences;
+    PlayerHash m_playerHash;
+    Translator m_translator;
+    std::optional<GameVisit> m_visit;
+    Screens m_screens;
+    Services m_services;
+    std::unique_ptr<Window> m_window;
+};
+
+} // namespace oskelund

@@ -1,0 +1,88 @@
+#include "app/Application.h"
+#include "platform/Device.h"
+#include "support/Error.h"
+#include "support/Log.h"
+#include "support/Random.h"
+#include "support/SilentSpeaker.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <iostream>
+
+using namespace oskelund;
+
+namespace {
+
+struct CommandLine {
+    Application::Options options;
+    QString screen;
+};
+
+QString findPackage()
+{
+    const QDir prefix(QCoreApplication::applicationDirPath() + "/..");
+    return QDir::cleanPath(prefix.filePath(prefix.exists("package") ? "package" : "share/oskelund/package"));
+}
+
+// Exits after --help, --version or a mistake. It needs no display.
+CommandLine parseCommandLine(int argc, char* argv[])
+{
+    const QCoreApplication console(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A daily session of spoken picture puzzles. F11 toggles full screen.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"data-dir", "Keep settings and progress in this folder.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
+        {"developer", "Enable the developer panel, keys and trace log."},
+        {"screen", "Start on this screen.", "NAME", screenName::home.toString()},
+    });
+    parser.process(console);
+    return {{findPackage(), QDir(parser.value("data-dir")).absolutePath(), parser.isSet("developer")},
+            parser.value("screen")};
+}
+
+int run(const CommandLine& commandLine)
+{
+    const SystemClock clock;
+    Random random{std::random_device()()};
+    SilentSpeaker speaker;
+    Desktop desktop;
+    Application application(commandLine.options, {clock, random, speaker, desktop});
+
+    Screens& screens = application.screens();
+    if (!screens.has(commandLine.screen))
+        throw Error("There is no screen \"" + commandLine.screen + "\". The screens are: " + screens.names().join(", "));
+    screens.open(commandLine.screen);
+    screens.settle();
+
+    QGuiApplication::setWindowIcon(QIcon(commandLine.options.packageDir + "/images/app_icon.png"));
+    application.window().show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName("oskelund");
+    QCoreApplication::setApplicationVersion(OSKELUND_VERSION);
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    if (commandLine.options.developer)
+        QLoggingCategory::setFilterRules("oskelund.debug=true");
+
+    const QGuiApplication gui(argc, argv);
+    QGuiApplication::setApplicationDisplayName("Oskelund");
+    QGuiApplication::setDesktopFileName("oskelund");
+    try {
+        return run(commandLine);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

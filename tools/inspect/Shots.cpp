@@ -1,0 +1,153 @@
+#include "Choice.h"
+#include "Commands.h"
+
+#include "app/Application.h"
+#include "platform/Device.h"
+#include "puzzle/Instruction.h"
+#include "puzzle/PuzzleScreen.h"
+#include "storage/ClipIndex.h"
+#include "support/Error.h"
+#include "support/SilentSpeaker.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace oskelund::inspect {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The app's own puzzle screen, on a clock that waits for the camera.
+class Camera {
+public:
+    Camera(const Choice& choice, int level)
+        : m_random(choice.seed()), m_application({packageDir()}, {m_clock, m_random, m_speaker, m_device})
+    {
+        Services& services = m_application.services();
+        services.translator = Translator(choice.language());
+        services.preferences.set(keys::puzzleTipsClosed, true);
+        services.visit = GameVisit::begin(Student::current(services.preferences), choice.game(), services.scenes);
+        services.visit->jumpToLevel(level);
+        for (int scene = choice.rehearse(level).context.sceneIndex; scene > 0; --scene)
+            services.visit->moveToNextScene();
+
+        m_application.screens().open(screenName::puzzles);
+        m_application.screens().settle();
+        m_screen = qobject_cast<PuzzleScreen*>(m_application.screens().current());
+        if (!m_screen || !m_screen->play()->puzzle())
+            throw Error(m_application.screens().notice());
+        m_screen->play()->message()->close();
+        wait(3s);
+    }
+
+    const Puzzle& puzzle() const { return m_screen->play()->puzzle()->puzzle(); }
+
+    void solve()
+    {
+        m_screen->play()->solve();
+        wait(1s);
+    }
+
+    // Each gets a view of its own, so that no fade is caught half-way.
+    QImage shoot()
+    {
+        emit m_application.screens().currentChanged();
+        m_application.window().resize(stageSize);
+        m_application.window().show();
+        QCoreApplication::processEvents();
+        return m_application.window().grabWindow();
+    }
+
+private:
+    void wait(Duration time)
+    {
+        m_clock.advance(time);
+        m_screen->runDueTimers();
+        m_screen->play()->stage()->refresh();
+    }
+
+    ManualClock m_clock;
+    Random m_random;
+    SilentSpeaker m_speaker;
+    Desktop m_device;
+    Application m_application;
+    PuzzleScreen* m_screen = nullptr;
+};
+
+void save(const QImage& image, const QString& file)
+{
+    if (!image.save(file))
+        throw Error("cannot write " + file);
+}
+
+std::vector<int> sheetLevels(const Choice& choice)
+{
+    constexpr int count = 5;
+    const int top = choice.game().maxLevel;
+    std::vector<int> levels;
+    for (const QString& level : choice.parser().value("levels").split(',', Qt::SkipEmptyParts))
+        levels.push_back(numberBetween(level, "levels", 1, top));
+    if (levels.empty()) {
+        for (int i = 0; i < count; ++i)
+            levels.push_back(1 + (top - 1) * i / (count - 1));
+    }
+    return levels;
+}
+
+QString caption(int level, const Puzzle& puzzle, Language language, const ClipIndex& clips)
+{
+    QStringList words;
+    for (const Clip& clip : clipsToSpeak(puzzle, true)) {
+        const auto found = clips.find(clip.file(language));
+        words << (found ? found->wording : "[" + clip.name + " is missing]");
+    }
+    return QStringLiteral("Level %1\n%2").arg(level).arg(words.join(' ').simplified());
+}
+
+} // namespace
+
+void shot(const QStringList& arguments)
+{
+    const Choice choice(arguments, {{"solved", "With every piece in its place."}, {"out", "The picture to write.", "FILE"}});
+    const QString out = requiredOption(choice.parser(), "out");
+    Camera camera(choice, choice.level());
+    if (choice.parser().isSet("solved"))
+        camera.solve();
+    save(camera.shoot(), out);
+}
+
+void sheet(const QStringList& arguments)
+{
+    const Choice choice(arguments, {{"levels", "In place of five from first to last.", "L,L..."}, {"out", "The sheet to write.", "FILE"}});
+    const QString out = requiredOption(choice.parser(), "out");
+    const std::vector<int> levels = sheetLevels(choice);
+    const ClipIndex clips(packageDir());
+
+    constexpr QSize shotSize(480, 360);
+    constexpr QSize cell(2 * shotSize.width() + 28, shotSize.height() + 92);
+    constexpr int margin = 12;
+    constexpr int columns = 2;
+    QImage sheet(columns * cell.width(), margin + int(levels.size() + 1) / columns * cell.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QFont font("Noto Sans");
+    font.setPixelSize(17);
+    painter.setFont(font);
+
+    for (int i = 0; i < std::ssize(levels); ++i) {
+        const QPoint corner(margin + i % columns * cell.width(), margin + i / columns * cell.height());
+        Camera camera(choice, levels[i]);
+        const auto draw = [&](int x) {
+            painter.drawImage(corner + QPoint(x, 0), camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        };
+        draw(0);
+        camera.solve();
+        draw(shotSize.width() + 4);
+        painter.drawText(QRect(corner, cell).adjusted(0, shotSize.height() + 2, -2 * margin, 0), Qt::TextWordWrap,
+                         caption(levels[i], camera.puzzle(), choice.language(), clips));
+    }
+    painter.end();
+    save(sheet, out);
+}
+
+} // namespace oskelund::inspect

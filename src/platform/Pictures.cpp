@@ -9,10 +9,9 @@ namespace {
 // Room for one background and the pictures of the fullest puzzle.
 constexpr qsizetype cachedBytes = 28 << 20;
 
-// Soft shadows and glows do not count as ink.
 bool isInk(QRgb pixel)
 {
-    return qAlpha(pixel) >= 64;
+    return qAlpha(pixel) >= Pictures::inkAlpha;
 }
 
 QRect inkOf(const QImage& image)

@@ -12,6 +12,9 @@ namespace oskelund {
 // The package's picture files. The rules and the views share it, so that a picture is decoded once.
 class Pictures final : public PictureShapes {
 public:
+    // Anything fainter, such as a soft shadow, does not count as ink.
+    static constexpr int inkAlpha = 64;
+
     explicit Pictures(QString packageDir);
 
     // A null image if the file is missing or unreadable. May be called from any thread.

@@ -1,5 +1,6 @@
 #include "testing/Visit.h"
 
+#include "storage/StoredScenes.h"
 #include "testing/Folders.h"
 
 namespace oskelund::test {
@@ -10,19 +11,15 @@ const PictureDatabase& pictures()
     return database;
 }
 
-Visit::Visit(int game, int level, Language language, std::uint32_t seed)
-    : context{.game = catalogue()[game], .level = level, .language = language}, m_random(seed),
-      m_generator(makeGenerator(context.game.type))
+const StoredScenes& scenes()
 {
+    static const StoredScenes scenes = StoredScenes::load(packageDir() + "/scenes.xml");
+    return scenes;
 }
 
-Puzzle Visit::next()
+Visit::Visit(int game, int level, Language language, std::uint32_t seed)
+    : Rehearsal({.game = catalogue()[game], .level = level, .language = language}, seed, pictures(), scenes())
 {
-    Puzzle puzzle = m_generator->generate(context, m_random, pictures());
-    ++context.puzzleNumber;
-    context.firstInLevel = false;
-    context.arithmeticCounter = puzzle.nextArithmeticCounter.value_or(context.arithmeticCounter);
-    return puzzle;
 }
 
 void forEachPuzzle(int game, Language language, int count,

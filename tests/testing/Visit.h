@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/GameTypes.h"
+#include "games/PuzzleSource.h"
 #include "testing/Printing.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +10,14 @@
 
 namespace oskelund::test {
 
-// The picture database of this build's package, opened on first use.
+// The picture database and the stored scenes of this build's package, read on first use.
 const PictureDatabase& pictures();
+const StoredScenes& scenes();
 
 // Consecutive puzzles of one game, from a seed.
-class Visit {
+class Visit : public Rehearsal {
 public:
     Visit(int game, int level, Language language = Language::EN, std::uint32_t seed = 1);
-
-    Puzzle next();
-
-    PuzzleContext context;
-
-private:
-    Random m_random;
-    std::unique_ptr<Generator> m_generator;
 };
 
 // Checks `count` consecutive puzzles at every level of a game. A failure names the puzzle.

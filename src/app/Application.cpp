@@ -68,33 +68,35 @@ Application::Application(const Options& options, const Surroundings& surrounding
     : m_lock(claim(options.dataDir)), m_deployment(readDeployment(options)), m_scenes(readScenes(options)),
       m_pictureDatabase(pictureDatabaseFile(options)), m_pictures(options.packageDir),
       m_preferences(openPreferences(options)),
-      m_playerHash(openPlayerHash(options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()), m_preferences)),
-      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))), m_screens(surroundings.speaker),
-      m_services{
-          .clock = surroundings.clock,
-          .random = surroundings.random,
-          .speaker = surroundings.speaker,
-          .device = surroundings.device,
-          .navigator = m_screens,
-          .deployment = m_deployment,
-          .preferences = m_preferences,
-          .playerHash = m_playerHash,
-          .pictureDatabase = m_pictureDatabase,
-          .scenes = m_scenes,
-          .pictures = m_pictures,
-          .translator = m_translator,
-          .visit = m_visit,
-          .packageDir = options.packageDir,
-          .dataDir = options.dataDir,
-          .developer = options.developer,
-      }
+      m_playerHash(openPlayerHash(
+          options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()),
+          m_preferences)),
+      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))),
+      m_screens(surroundings.speaker), m_services{
+                                           .clock = surroundings.clock,
+                                           .random = surroundings.random,
+                                           .speaker = surroundings.speaker,
+                                           .device = surroundings.device,
+                                           .navigator = m_screens,
+                                           .deployment = m_deployment,
+                                           .preferences = m_preferences,
+                                           .playerHash = m_playerHash,
+                                           .pictureDatabase = m_pictureDatabase,
+                                           .scenes = m_scenes,
+                                           .pictures = m_pictures,
+                                           .translator = m_translator,
+                                           .visit = m_visit,
+                                           .packageDir = options.packageDir,
+                                           .dataDir = options.dataDir,
+                                           .developer = options.developer,
+                                       }
 {
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
     if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {
-        m_screens.notify(
-            m_translator.translate("The saved settings and progress were damaged, so the app starts afresh. The damaged file was kept as:") +
-            "\n\n" + file);
+        m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
+                                                "starts afresh. The damaged file was kept as:") +
+                         "\n\n" + file);
     }
     addScreens();
 }

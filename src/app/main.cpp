@@ -57,7 +57,8 @@ int run(const CommandLine& commandLine)
 
     Screens& screens = application.screens();
     if (!screens.has(commandLine.screen))
-        throw Error("There is no screen \"" + commandLine.screen + "\". The screens are: " + screens.names().join(", "));
+        throw Error("There is no screen \"" + commandLine.screen +
+                    "\". The screens are: " + screens.names().join(", "));
     screens.open(commandLine.screen);
     screens.settle();
 

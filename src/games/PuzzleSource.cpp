@@ -41,7 +41,8 @@ Puzzle storedPuzzle(const StoredScenes& scenes, const PuzzleContext& context)
         if (sprite.type == Background)
             puzzle.background = sprite.file;
         else if (sprite.type == Static)
-            puzzle.fixed.push_back({sprite.file, sprite.position, scale, sprite.holdsTargets() ? Holder : Plain});
+            puzzle.fixed.push_back(
+                {sprite.file, sprite.position, scale, sprite.holdsTargets() ? Holder : Plain});
         else if (sprite.type == Dynamic)
             puzzle.pieces.push_back(storedPiece(sprite, scale));
     }
@@ -57,7 +58,8 @@ PuzzleSource::PuzzleSource(const Game& game, const PictureDatabase& pictures, co
 
 Puzzle PuzzleSource::next(const PuzzleContext& context, Random& random)
 {
-    Puzzle puzzle = m_generator ? m_generator->generate(context, random, m_pictures) : storedPuzzle(m_scenes, context);
+    Puzzle puzzle =
+        m_generator ? m_generator->generate(context, random, m_pictures) : storedPuzzle(m_scenes, context);
     if (puzzle.introduction.empty() && puzzle.instruction.empty() && *context.game.instruction)
         puzzle.introduction = {{context.game.instruction, Clip::Folder::GameInstructions}};
     return puzzle;

@@ -37,8 +37,9 @@ void Desktop::quit()
 bool Desktop::captureScreen(const QString& file, int side)
 {
     auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
-    return window &&
-           window->grabWindow().scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file);
+    return window && window->grabWindow()
+                         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .save(file);
 }
 
 } // namespace oskelund

@@ -22,8 +22,8 @@ bool Screen::attempt(const std::function<void()>& action)
         return true;
     } catch (const std::exception& failure) {
         qCWarning(logApp) << failure.what();
-        m_services.navigator.notify(
-            translate("That did not work, and the last change was not saved.") + "\n\n" + failure.what());
+        m_services.navigator.notify(translate("That did not work, and the last change was not saved.") +
+                                    "\n\n" + failure.what());
         return false;
     }
 }

@@ -71,11 +71,12 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
         throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
 
     connect(this, &QWindow::activeChanged, &screens, [this] { m_screens.setFocused(isActive()); });
-    connect(&screens, &Screens::currentChanged, this, [this, &translator, shown = translator.language()]() mutable {
-        if (shown != translator.language())
-            engine()->retranslate();
-        shown = translator.language();
-    });
+    connect(&screens, &Screens::currentChanged, this,
+            [this, &translator, shown = translator.language()]() mutable {
+                if (shown != translator.language())
+                    engine()->retranslate();
+                shown = translator.language();
+            });
 }
 
 Window::~Window()

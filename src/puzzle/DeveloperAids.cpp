@@ -96,7 +96,8 @@ void DeveloperAids::testAllLevels(int gameIndex, int level)
     m_play.showPuzzle();
 
     const bool last = level == game.maxLevel;
-    m_screen.timers().restart(m_testing, 4s, [=, this] { testAllLevels(gameIndex + last, last ? 1 : level + 1); });
+    m_screen.timers().restart(m_testing, 4s,
+                              [=, this] { testAllLevels(gameIndex + last, last ? 1 : level + 1); });
 }
 
 void DeveloperAids::testAllNumbersAudio(int number)

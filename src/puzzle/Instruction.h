@@ -9,8 +9,8 @@ namespace oskelund {
 std::vector<Clip> clipsToSpeak(const Puzzle& puzzle, bool firstOfVisit);
 
 struct SpokenInstruction {
-    Duration wait;      // until the pieces and the repeat button are free again
-    QString missing;    // the last clip that the package lacks, if any; the others are spoken
+    Duration wait;   // until the pieces and the repeat button are free again
+    QString missing; // the last clip that the package lacks, if any; the others are spoken
 };
 
 // Stops any earlier speech and starts this one.

@@ -120,9 +120,8 @@ void LivePuzzle::solve()
 
 bool LivePuzzle::solved() const
 {
-    return std::ranges::all_of(m_markers, [this](const Marker& marker) {
-        return !marker.accepts || m_pieces[marker.owner].placed;
-    });
+    return std::ranges::all_of(
+        m_markers, [this](const Marker& marker) { return !marker.accepts || m_pieces[marker.owner].placed; });
 }
 
 void LivePuzzle::setLocked(bool locked)
@@ -240,7 +239,8 @@ Pose LivePuzzle::fixedPose(int index) const
 Pose LivePuzzle::piecePose(int index) const
 {
     const Piece& piece = m_puzzle.pieces[index];
-    Pose pose{.file = piece.file, .box = m_pieces[index].figure.box(position(index)), .depth = pieceDepth(index)};
+    Pose pose{
+        .file = piece.file, .box = m_pieces[index].figure.box(position(index)), .depth = pieceDepth(index)};
 
     if (holds(index))
         pose.scale = heldScale;

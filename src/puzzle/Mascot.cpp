@@ -78,7 +78,8 @@ int takeTurn(Preferences& preferences, const Key<int>& key, int last)
 
 } // namespace
 
-Mascot::Mascot(Timers& timers, const Clock& clock, Speaker& speaker, Preferences& preferences, Language language)
+Mascot::Mascot(Timers& timers, const Clock& clock, Speaker& speaker, Preferences& preferences,
+               Language language)
     : m_timers(timers), m_clock(clock), m_speaker(speaker), m_preferences(preferences), m_language(language)
 {
     awaitIdle();

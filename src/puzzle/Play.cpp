@@ -34,7 +34,8 @@ QString effectFile(const char* name)
 
 Play::Play(Screen& screen, StatisticsSink* statistics)
     : m_screen(screen), m_services(screen.services()), m_timers(screen.timers()), m_statistics(statistics),
-      m_mascot(m_timers, m_services.clock, m_services.speaker, m_services.preferences, m_services.translator.language()),
+      m_mascot(m_timers, m_services.clock, m_services.speaker, m_services.preferences,
+               m_services.translator.language()),
       m_message(m_timers)
 {
 }
@@ -53,8 +54,9 @@ void Play::showPuzzle()
         buildPuzzle();
     } catch (const std::exception& failure) {
         qCWarning(logApp) << failure.what();
-        m_services.navigator.notify(m_screen.translate("This puzzle cannot be shown. Your progress is safe.") +
-                                    "\n\n" + failure.what());
+        m_services.navigator.notify(
+            m_screen.translate("This puzzle cannot be shown. Your progress is safe.") + "\n\n" +
+            failure.what());
         leave();
         return;
     }
@@ -77,13 +79,15 @@ void Play::buildPuzzle()
     if (std::exchange(m_sourceGame, game.index) != game.index)
         m_source.emplace(game, m_services.pictureDatabase, m_services.scenes);
 
-    m_puzzle = std::make_unique<LivePuzzle>(m_source->next(context(), m_services.random),
-                                            playRules(game, visit().level()), m_services.pictures, m_services.clock);
+    m_puzzle =
+        std::make_unique<LivePuzzle>(m_source->next(context(), m_services.random),
+                                     playRules(game, visit().level()), m_services.pictures, m_services.clock);
     m_puzzle->setHidden(m_puzzle->rules().hidesPieces);
     m_stage.show(*m_puzzle, m_services.pictures);
 
     const bool withMascot = m_services.preferences.get(keys::mascotReactions) != MascotReactions::None;
-    m_spots = findSpots(m_puzzle->puzzle(), m_services.pictures, m_puzzle->rules().repeatButton, withMascot, m_spots);
+    m_spots = findSpots(m_puzzle->puzzle(), m_services.pictures, m_puzzle->rules().repeatButton, withMascot,
+                        m_spots);
 }
 
 PuzzleContext Play::context() const
@@ -127,10 +131,12 @@ void Play::speak(bool firstOfVisit)
     m_puzzle->setHidden(rules.hidesPieces);
     m_puzzle->setLocked(rules.locksPieces || m_puzzle->puzzle().locksPieces);
     if (rules.hidesPieces && firstOfVisit)
-        m_message.show(m_screen.translate("Moving images are hidden during instruction to make the task harder"), 8s);
+        m_message.show(
+            m_screen.translate("Moving images are hidden during instruction to make the task harder"), 8s);
 
-    const auto [wait, missing] = speakInstruction(m_services.speaker, clipsToSpeak(m_puzzle->puzzle(), firstOfVisit),
-                                                  m_services.translator.language(), rules.wait);
+    const auto [wait, missing] =
+        speakInstruction(m_services.speaker, clipsToSpeak(m_puzzle->puzzle(), firstOfVisit),
+                         m_services.translator.language(), rules.wait);
     if (!missing.isEmpty())
         reportMissingClip(missing);
     m_timers.restart(m_speaking, wait, [this] { finishSpeaking(); });
@@ -277,7 +283,8 @@ void Play::celebrate()
     const int stored = m_services.preferences.get(keys::transitionTypeCounter);
     m_transitionEffect = stored >= 1 && stored <= transitionEffectCount ? stored : 1;
     playIfSoundOn("fanfare");
-    m_services.preferences.set(keys::transitionTypeCounter, stored < transitionEffectCount - 1 ? stored + 1 : 1);
+    m_services.preferences.set(keys::transitionTypeCounter,
+                               stored < transitionEffectCount - 1 ? stored + 1 : 1);
 }
 
 void Play::playIfSoundOn(const char* effect)
@@ -288,7 +295,8 @@ void Play::playIfSoundOn(const char* effect)
 
 QString Play::levelLine() const
 {
-    return oskelund::levelLine(m_services.translator, visit().game().name, visit().level(), visit().game().maxLevel);
+    return oskelund::levelLine(m_services.translator, visit().game().name, visit().level(),
+                               visit().game().maxLevel);
 }
 
 QString Play::report() const
@@ -297,8 +305,8 @@ QString Play::report() const
     if (m_transitionEffect == 0 || gained == 0)
         return {};
     const QString advanced = gained == 1 ? m_screen.translate("You have advanced to the next level in ")
-                                         : m_screen.translate("You have advanced ") + QString::number(gained) +
-                                               m_screen.translate(" LEVELS in ");
+                                         : m_screen.translate("You have advanced ") +
+                                               QString::number(gained) + m_screen.translate(" LEVELS in ");
     return advanced + m_screen.translate(visit().game().name) + '.';
 }
 

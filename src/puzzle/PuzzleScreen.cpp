@@ -7,7 +7,8 @@ namespace oskelund {
 using namespace std::chrono_literals;
 
 PuzzleScreen::PuzzleScreen(Services& services, StatisticsSink* statistics)
-    : Screen(services, "Puzzle/PuzzlePage"), m_play(*this, statistics), m_menu(timers()), m_aids(*this, m_play)
+    : Screen(services, "Puzzle/PuzzlePage"), m_play(*this, statistics), m_menu(timers()),
+      m_aids(*this, m_play)
 {
 }
 
@@ -16,7 +17,8 @@ void PuzzleScreen::start()
     // Opened by name, with no game chosen or with a finished one, it plays the first game.
     std::optional<GameVisit>& visit = services().visit;
     if (!visit || visit->isEndOfGame())
-        visit = GameVisit::begin(Student::current(services().preferences), catalogue().front(), services().scenes);
+        visit = GameVisit::begin(Student::current(services().preferences), catalogue().front(),
+                                 services().scenes);
     m_play.showPuzzle();
 }
 
@@ -90,7 +92,8 @@ void PuzzleScreen::adviseOnMutedSound()
     advise(0s, translate("Sound on your iPad is muted!"), 4s);
     advise(3s, translate("To turn sound on, move the ring/silent switch into the ring mode."), 4s);
     advise(6s,
-           translate("If your iPad does not have a ring/silent switch, swipe up from the bottom of the screen to open the Control Center."),
+           translate("If your iPad does not have a ring/silent switch, swipe up from the bottom of the "
+                     "screen to open the Control Center."),
            4s);
     advise(10s, translate("Tap on the bell icon to turn it on."), 3s);
 }

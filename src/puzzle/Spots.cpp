@@ -15,10 +15,10 @@ constexpr double edgeGap = 20;
 // As fractions of the room that the stage leaves a control, best first.
 using Candidates = std::initializer_list<QPointF>;
 constexpr Candidates menuButtonCandidates = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-constexpr Candidates repeatButtonCandidates = {{0, 1}, {1, 0},   {1, 1},   {0, 0.1}, {0, 0.5},
+constexpr Candidates repeatButtonCandidates = {{0, 1},   {1, 0},    {1, 1},    {0, 0.1},  {0, 0.5},
                                                {1, 0.5}, {0, 0.25}, {0, 0.75}, {0.12, 0}, {0.88, 0}};
-constexpr Candidates mascotCandidates = {{0.07, 0}, {1, 0},    {1, 1},    {0, 1},    {0, 0.1}, {0.12, 1},
-                                         {0, 0.3},  {0, 0.5},  {1, 0.5},  {0, 0.75}, {1, 0.25}, {1, 0.75}};
+constexpr Candidates mascotCandidates = {{0.07, 0}, {1, 0},   {1, 1},   {0, 1},    {0, 0.1},  {0.12, 1},
+                                         {0, 0.3},  {0, 0.5}, {1, 0.5}, {0, 0.75}, {1, 0.25}, {1, 0.75}};
 
 std::vector<QRectF> occupiedBy(const Puzzle& puzzle, PictureShapes& pictures)
 {
@@ -64,7 +64,8 @@ Spots findSpots(const Puzzle& puzzle, PictureShapes& pictures, bool withRepeatBu
         spots.mascot = occupied.emplace_back(squareAround(*puzzle.mascot, mascotSide));
     spots.menuButton = takeSpot(menuButtonSide, menuButtonCandidates, previous.menuButton, occupied);
     if (withRepeatButton)
-        spots.repeatButton = takeSpot(repeatButtonSide, repeatButtonCandidates, previous.repeatButton, occupied);
+        spots.repeatButton =
+            takeSpot(repeatButtonSide, repeatButtonCandidates, previous.repeatButton, occupied);
     if (withMascot && !puzzle.mascot)
         spots.mascot = takeSpot(mascotSide, mascotCandidates, previous.mascot, occupied);
     return spots;

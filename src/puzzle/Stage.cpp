@@ -57,7 +57,11 @@ QVariant Stage::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> Stage::roleNames() const
 {
-    return {{FileRole, "file"}, {BoxRole, "box"}, {ScaleRole, "zoom"}, {OpacityRole, "alpha"}, {DepthRole, "depth"}};
+    return {{FileRole, "file"},
+            {BoxRole, "box"},
+            {ScaleRole, "zoom"},
+            {OpacityRole, "alpha"},
+            {DepthRole, "depth"}};
 }
 
 } // namespace oskelund

@@ -26,7 +26,10 @@ public:
     void playEffect(const QString& file) override { effects << nameOf(file); }
     void playMusic(const QString& file) override { music = nameOf(file); }
     void stopMusic() override { music.clear(); }
-    std::optional<Duration> length(const QString& file) override { return lengths.value(nameOf(file), Duration(500)); }
+    std::optional<Duration> length(const QString& file) override
+    {
+        return lengths.value(nameOf(file), Duration(500));
+    }
 
     QHash<QString, std::optional<Duration>> lengths; // of the clips that do not take half a second
     QStringList spoken;                              // one entry for each instruction or praise
@@ -58,7 +61,10 @@ public:
 // While one lives, warnings do not fail the test.
 class ExpectedWarnings {
 public:
-    ExpectedWarnings() : m_before(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    ExpectedWarnings()
+        : m_before(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}))
+    {
+    }
     ~ExpectedWarnings() { qInstallMessageHandler(m_before); }
     Q_DISABLE_COPY_MOVE(ExpectedWarnings)
 

@@ -18,7 +18,8 @@ std::optional<QPointF> grabPoint(const LivePuzzle& puzzle, int piece, PictureSha
     };
 
     // From the centre outward.
-    constexpr std::array fractions = {0.5, 0.7, 0.3, 0.6, 0.4, 0.8, 0.2, 0.9, 0.1, 0.55, 0.45, 0.65, 0.35, 0.75, 0.85, 0.95};
+    constexpr std::array fractions = {0.5, 0.7,  0.3,  0.6,  0.4,  0.8,  0.2,  0.9,
+                                      0.1, 0.55, 0.45, 0.65, 0.35, 0.75, 0.85, 0.95};
     const QRectF box = poseOf(piece).box;
     for (const double y : fractions) {
         for (const double x : fractions) {

@@ -139,7 +139,8 @@ void TestApp::click(const QString& name)
     window.grabWindow();
     const QQuickItem* target = item(name);
     ASSERT_TRUE(target) << "nothing named " << qPrintable(name) << " is showing";
-    QTest::mouseClick(&window, Qt::LeftButton, {}, target->mapToScene(target->boundingRect().center()).toPoint());
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      target->mapToScene(target->boundingRect().center()).toPoint());
     wait(0ms);
 }
 

@@ -10,7 +10,6 @@
 #include "testing/Folders.h"
 #include "testing/Visit.h"
 
-
 #include <algorithm>
 
 namespace oskelund::test {
@@ -70,7 +69,8 @@ protected:
         const Figure figure(m_outlines, piece.file, piece.scale);
         if (applies(Rule::OnStage, context)) {
             EXPECT_TRUE(stage.contains(figure.ink(piece.home))) << "its home is off the stage";
-            EXPECT_TRUE(!piece.target || stage.contains(figure.ink(*piece.target))) << "its target is off the stage";
+            EXPECT_TRUE(!piece.target || stage.contains(figure.ink(*piece.target)))
+                << "its target is off the stage";
         }
         if (piece.target && applies(Rule::HomeClearOfMarker, context)) {
             EXPECT_FALSE(figure.box(piece.home).intersects(figure.marker(*piece.target, piece.targetScale)))
@@ -83,7 +83,8 @@ protected:
         const auto inkAt = [this](const Piece& piece, QPointF point) {
             return m_outlines.hasInk(piece.file, ((point - piece.home) / piece.scale).toPoint());
         };
-        const QRectF both = Figure(m_outlines, a.file, a.scale).ink(a.home) & Figure(m_outlines, b.file, b.scale).ink(b.home);
+        const QRectF both =
+            Figure(m_outlines, a.file, a.scale).ink(a.home) & Figure(m_outlines, b.file, b.scale).ink(b.home);
         constexpr int step = 8;
         for (int y = step / 2; y < both.height(); y += step) {
             for (int x = step / 2; x < both.width(); x += step) {
@@ -141,7 +142,8 @@ TEST_P(Sweep, EveryPuzzleIsWholeAndSolvable)
     // Ten cover all the scenes of a stored level, and every rhythm of sentences in a visit.
     constexpr int puzzlesPerLevel = 10;
     for (const Language language : allLanguages)
-        forEachPuzzle(GetParam(), language, puzzlesPerLevel, [this](const auto& context, const Puzzle& puzzle) { check(context, puzzle); });
+        forEachPuzzle(GetParam(), language, puzzlesPerLevel,
+                      [this](const auto& context, const Puzzle& puzzle) { check(context, puzzle); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sweep, testing::Range(0, gameCount),

@@ -44,7 +44,10 @@ Language Choice::language() const
 
 Rehearsal Choice::rehearse(int level) const
 {
-    return {{.game = game(), .level = level, .language = language()}, std::uint32_t(seed()), m_pictures, m_scenes};
+    return {{.game = game(), .level = level, .language = language()},
+            std::uint32_t(seed()),
+            m_pictures,
+            m_scenes};
 }
 
 } // namespace oskelund::inspect

@@ -26,7 +26,8 @@ public:
         Services& services = m_application.services();
         services.translator = Translator(choice.language());
         services.preferences.set(keys::puzzleTipsClosed, true);
-        services.visit = GameVisit::begin(Student::current(services.preferences), choice.game(), services.scenes);
+        services.visit =
+            GameVisit::begin(Student::current(services.preferences), choice.game(), services.scenes);
         services.visit->jumpToLevel(level);
         for (int scene = choice.rehearse(level).context.sceneIndex; scene > 0; --scene)
             services.visit->moveToNextScene();
@@ -108,7 +109,8 @@ QString caption(int level, const Puzzle& puzzle, Language language, const ClipIn
 
 void shot(const QStringList& arguments)
 {
-    const Choice choice(arguments, {{"solved", "With every piece in its place."}, {"out", "The picture to write.", "FILE"}});
+    const Choice choice(
+        arguments, {{"solved", "With every piece in its place."}, {"out", "The picture to write.", "FILE"}});
     const QString out = requiredOption(choice.parser(), "out");
     Camera camera(choice, choice.level());
     if (choice.parser().isSet("solved"))
@@ -118,7 +120,8 @@ void shot(const QStringList& arguments)
 
 void sheet(const QStringList& arguments)
 {
-    const Choice choice(arguments, {{"levels", "In place of five from first to last.", "L,L..."}, {"out", "The sheet to write.", "FILE"}});
+    const Choice choice(arguments, {{"levels", "In place of five from first to last.", "L,L..."},
+                                    {"out", "The sheet to write.", "FILE"}});
     const QString out = requiredOption(choice.parser(), "out");
     const std::vector<int> levels = sheetLevels(choice);
     const ClipIndex clips(packageDir());
@@ -127,7 +130,8 @@ void sheet(const QStringList& arguments)
     constexpr QSize cell(2 * shotSize.width() + 28, shotSize.height() + 92);
     constexpr int margin = 12;
     constexpr int columns = 2;
-    QImage sheet(columns * cell.width(), margin + int(levels.size() + 1) / columns * cell.height(), QImage::Format_RGB32);
+    QImage sheet(columns * cell.width(), margin + int(levels.size() + 1) / columns * cell.height(),
+                 QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     QFont font("Noto Sans");
@@ -138,13 +142,14 @@ void sheet(const QStringList& arguments)
         const QPoint corner(margin + i % columns * cell.width(), margin + i / columns * cell.height());
         Camera camera(choice, levels[i]);
         const auto draw = [&](int x) {
-            painter.drawImage(corner + QPoint(x, 0), camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            painter.drawImage(corner + QPoint(x, 0),
+                              camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         };
         draw(0);
         camera.solve();
         draw(shotSize.width() + 4);
-        painter.drawText(QRect(corner, cell).adjusted(0, shotSize.height() + 2, -2 * margin, 0), Qt::TextWordWrap,
-                         caption(levels[i], camera.puzzle(), choice.language(), clips));
+        painter.drawText(QRect(corner, cell).adjusted(0, shotSize.height() + 2, -2 * margin, 0),
+                         Qt::TextWordWrap, caption(levels[i], camera.puzzle(), choice.language(), clips));
     }
     painter.end();
     save(sheet, out);

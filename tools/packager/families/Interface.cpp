@@ -6,8 +6,9 @@ namespace oskelund::packager {
 void addInterface(Package& package)
 {
     constexpr QSize glyphSize(80, 80);
-    for (const QString glyph : {"back", "balloon", "butterfly", "check", "close", "flower", "heart", "home", "leaf", "menu", "next", "note",
-                                "repeat", "ribbon", "ring", "sound_off", "sound_on", "sparkle", "star"})
+    for (const QString glyph :
+         {"back", "balloon", "butterfly", "check", "close", "flower", "heart", "home", "leaf", "menu", "next",
+          "note", "repeat", "ribbon", "ring", "sound_off", "sound_on", "sparkle", "star"})
         package.picture("ui/" + glyph, glyphSize, art("ui/" + glyph).placed(boxOf(glyphSize)));
 
     constexpr QSize partSize(120, 120);

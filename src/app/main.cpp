@@ -1,9 +1,9 @@
 #include "app/Application.h"
 #include "platform/Device.h"
+#include "platform/audio/AudioPlayer.h"
 #include "support/Error.h"
 #include "support/Log.h"
 #include "support/Random.h"
-#include "support/SilentSpeaker.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -51,11 +51,16 @@ int run(const CommandLine& commandLine)
 {
     const SystemClock clock;
     Random random{std::random_device()()};
-    SilentSpeaker speaker;
+    AudioPlayer speaker(commandLine.options.packageDir);
     Desktop desktop;
     Application application(commandLine.options, {clock, random, speaker, desktop});
 
     Screens& screens = application.screens();
+    QObject::connect(&speaker, &AudioPlayer::cannotSpeak, &screens, [&] {
+        screens.notify(application.services().translator.translate(
+            "No loudspeaker was found, so the instructions cannot be spoken. Please connect speakers or "
+            "headphones."));
+    });
     if (!screens.has(commandLine.screen))
         throw Error("There is no screen \"" + commandLine.screen +
                     "\". The screens are: " + screens.names().join(", "));

@@ -8,6 +8,7 @@ namespace oskelund::inspect {
 void dump(const QStringList& arguments);
 void shot(const QStringList& arguments);
 void sheet(const QStringList& arguments);
+void say(const QStringList& arguments);
 void family(const QStringList& arguments);
 
 QString packageDir();

@@ -1,5 +1,6 @@
 #include "Choice.h"
 #include "Commands.h"
+#include "SilentSpeaker.h"
 
 #include "app/Application.h"
 #include "platform/Device.h"
@@ -7,7 +8,6 @@
 #include "puzzle/PuzzleScreen.h"
 #include "storage/ClipIndex.h"
 #include "support/Error.h"
-#include "support/SilentSpeaker.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -18,6 +18,7 @@ constexpr Command commands[] = {
     {"dump", "--game G (--level L | --all-levels) [--lang EN] [--seed 1] [--count 1]", inspect::dump},
     {"shot", "--game G --level L [--lang EN] [--seed 1] [--solved] --out FILE.png", inspect::shot},
     {"sheet", "--game G [--lang EN] [--seed 1] [--levels L,L...] --out FILE.png", inspect::sheet},
+    {"say", "--game G --level L [--lang EN] [--seed 1] --out FILE.wav", inspect::say},
     {"family", "PREFIX_OR_GLOB... [--most N] [--cell PIXELS] --out FILE.png", inspect::family},
 };
 

@@ -101,10 +101,10 @@ const WordOrders wordOrders = {
 };
 // clang-format on
 
+// Said without "give me", so that its modifier is in the nominative.
 bool isBarePhrase(Structure structure)
 {
-    return structure == SingleNoun || structure == SizeNoun || structure == ColourNoun ||
-           structure == NumberNoun;
+    return structure == SizeNoun || structure == ColourNoun || structure == NumberNoun;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Puzzle
 import Oskelund.Ui
 
 // The acorn, put together from its parts on a square of 120 and scaled to fit.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Oskelund.Puzzle
 import Oskelund.Ui
 
 // Close lies where the menu button was, so that a double tap does not leave the game.
@@ -60,7 +61,7 @@ Card {
                 radius: 36
                 color: Theme.accent
 
-                Icon { anchors.centerIn: parent; name: "back"; color: Theme.onAccent }
+                Icon { anchors.centerIn: parent; name: "back"; color: Theme.textOnAccent }
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Puzzle
 import Oskelund.Ui
 
 // The puzzle's pictures, in stage pixels.

@@ -7,11 +7,13 @@ Rectangle {
 
     required property int count
     required property int earned
+    property bool shown: false
 
     width: stars.width + 24
     height: 36
     radius: height / 2
     color: Qt.alpha(Theme.card, 0.82)
+    Component.onCompleted: shown = true
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: earned + qsTr(" of ") + count
@@ -34,7 +36,7 @@ Rectangle {
                 size: 26
                 color: lit ? Theme.gold : Theme.line
                 rotation: 15 * index
-                onLitChanged: bounce.restart()
+                onLitChanged: if (bar.shown) bounce.restart()
 
                 NumberAnimation {
                     id: bounce

@@ -27,7 +27,7 @@ T.Button {
     contentItem: Label {
         text: button.text
         font: button.font
-        color: button.primary ? Theme.onAccent : Theme.accent
+        color: button.primary ? Theme.textOnAccent : Theme.accent
         fontSizeMode: Text.Fit
         minimumPixelSize: 13
         wrapMode: Text.WordWrap

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Ui
 import Oskelund.Platform
 
 // The root of the window: the open screen's page, and any notice above it.

@@ -24,7 +24,7 @@ T.Button {
             anchors.centerIn: parent
             name: button.glyph
             size: Math.round(button.size * 0.54)
-            color: button.primary ? Theme.onAccent : Theme.accent
+            color: button.primary ? Theme.textOnAccent : Theme.accent
         }
         FocusRing { visible: button.visualFocus }
     }

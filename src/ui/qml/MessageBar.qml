@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Ui
 
 // Shows a screen's short message. Only its close button takes the pointer.
 Rectangle {

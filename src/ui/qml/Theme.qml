@@ -11,7 +11,7 @@ QtObject {
     readonly property color accent: "#23685f"
     readonly property color accentPressed: "#184d46"
     readonly property color accentWash: "#e0eeea"
-    readonly property color onAccent: "#ffffff"
+    readonly property color textOnAccent: "#ffffff"
     readonly property color gold: "#eeab2b"
     readonly property color warning: "#a3372a"
     readonly property color veil: "#8c2e2a25"

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "drawing/Studio.h"
+#include "sound/Score.h"
 #include "voice/Clips.h"
 
 namespace oskelund::packager {
@@ -36,6 +37,7 @@ void makePackage(const Folders& folders, const std::function<void(Package&)>& ad
     addFamilies(package);
 
     std::vector<Output> outputs = clipOutputs(lexicon);
+    merge(outputs, scoreOutputs(folders.content + "/sounds"));
     merge(outputs, package.outputs());
     merge(outputs, copies(folders.content + "/texts", "Texts"));
     for (const char* readyMade : {"images", "words", "Audio"})

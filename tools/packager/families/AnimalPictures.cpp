@@ -24,25 +24,6 @@ void addCommonAnimals(Package& package)
     }
 }
 
-// The later words of the second animal vocabulary. Those before them come from the graded sets.
-void addVocabularyAnimals(Package& package)
-{
-    // clang-format off
-    constexpr std::pair<Animal, const char*> files[] = {
-        {Pig, "1000164_d3"},       {Fish, "1000012_d4"},      {Penguin, "1000056_d3"},
-        {Goat, "1000124_d1"},      {Jellyfish, "1000132_d2"}, {Octopus, "1000132_d1"},
-        {Snake, "1000141_d5"},     {Butterfly, "1000145_d3"}, {Chicken, "1000164_d1"},
-        {SeaLion, "1000162_d2"},   {FurSeal, "1000162_d3"},   {Moose, "1000172_d1"},
-        {Owl, "1000173_d1"},       {Deer, "1000172_d5"},      {WhiteBear, "1000173_d3"},
-        {Puffin, "1000172_d6"},    {Wolf, "1000173_d2"},      {Badger, "1000178_d5"},
-        {Parrot, "1000852_d2"},
-    };
-    // clang-format on
-    constexpr QSize size(220, 240);
-    for (const auto& [which, name] : files)
-        package.picture(name, size, animal(which).fit(boxOf(size, 26)));
-}
-
 struct Grade {
     QSizeF room; // that each of its animals fills
     std::array<Animal, 4> types;
@@ -97,7 +78,6 @@ void addGradedSet(Package& package, const GradedSet& set)
 void addAnimalPictures(Package& package)
 {
     addCommonAnimals(package);
-    addVocabularyAnimals(package);
     for (const GradedSet& set : gradedSets)
         addGradedSet(package, set);
 }

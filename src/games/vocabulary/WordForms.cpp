@@ -1,0 +1,132 @@
+#include "games/vocabulary/WordForms.h"
+
+#include "language/Grammar.h"
+#include "language/Korean.h"
+
+namespace oskelund::vocabulary {
+namespace {
+
+using enum Language;
+using enum Topic;
+
+QString article(Word word, Language language, Case wordCase = Case::Find)
+{
+    const NounList list = word.topic == Family ? NounList::Family : NounList::Nouns;
+    return "the" + modifierFormBasedOnGender(language, false, word.number(), wordCase, true, list);
+}
+
+// A ball, or something of the home.
+QStringList noun(Word word, Language language)
+{
+    constexpr int firstWithOwnArticle = 10;
+    const QString name = clipOf("noun_", word);
+    if (language != EN && language != DE && !isRomance(language))
+        return {name};
+    return {word.number() < firstWithOwnArticle ? article(word, language) : "empty", name};
+}
+
+QString colour(Word word, Language language)
+{
+    return clipOf("colr_", word) + modifierFormBasedOnGender(language, false, noNoun, Case::NoNoun);
+}
+
+const char* animalPlacePrefix(Language language)
+{
+    switch (language) {
+    case DE: return "anip_";
+    case RU: return "anid_";
+    default: return hasAnmeClips(language) ? "anme_" : "anim_";
+    }
+}
+
+QString germanToThe(Word place)
+{
+    switch (genderNoun(DE, place.number())) {
+    case Gender::Feminine: return "_to_zur";
+    case Gender::Plural: return "_to_zu_den";
+    default: return "_to_zum";
+    }
+}
+
+WordList grammarListOf(Topic topic)
+{
+    switch (topic) {
+    case Animals: return WordList::Animals;
+    case Family: return WordList::Family;
+    case Vehicles: return WordList::Vehicles;
+    case Food: return WordList::Food;
+    default: return WordList::Nouns;
+    }
+}
+
+} // namespace
+
+QString clipOf(const char* prefix, Word word)
+{
+    return prefix + QString::number(word.number());
+}
+
+QStringList saidAlone(Word word, Language language)
+{
+    switch (word.topic) {
+    case Animals: return {clipOf(hasArticleBeforeNoun(language) ? "anml_" : "anim_", word)};
+    case Colours: return {colour(word, language)};
+    case Family: return {clipOf(language == EN ? "fnot_" : "fami_", word)};
+    case Vehicles: return {clipOf(language == EN || hasCases(language) ? "vehl_" : "vehi_", word)};
+    case Food: return {clipOf("food_", word)};
+    default: return noun(word, language);
+    }
+}
+
+QStringList saidAsThing(Word word, Language language)
+{
+    switch (word.topic) {
+    case Animals: return {clipOf(hasCases(language) ? "aniv_" : "anim_", word)};
+    case Family:
+        if (language == DE)
+            return {article(word, language), clipOf("famv_", word)};
+        return {clipOf(language == RU ? "famv_" : "fami_", word)};
+    case Vehicles:
+        if (language == EN)
+            return {"the", clipOf("vehl_", word)};
+        return {clipOf("vehi_", word)};
+    case Food:
+        if (language == EN)
+            return {"the", clipOf("food_", word)};
+        return {clipOf(hasCases(language) ? "fodv_" : "food_", word)};
+    default: return noun(word, language);
+    }
+}
+
+QStringList saidAsPlace(Word word, Language language)
+{
+    switch (word.topic) {
+    case Animals: return {clipOf(animalPlacePrefix(language), word)};
+    case Colours: return {colour(word, language)};
+    case Family:
+        if (language == DE)
+            return {article(word, language, Case::Dative), clipOf("famd_", word)};
+        return {clipOf(hasFamdClips(language) ? "famd_" : "fami_", word)};
+    default:
+        // In German the article has merged with "to".
+        if (hasCases(language))
+            return {clipOf(language == RU ? "node_" : "noun_", word)};
+        return noun(word, language);
+    }
+}
+
+QStringList toward(Word place, Language language)
+{
+    if (place.topic == Home && language == DE)
+        return {germanToThe(place)};
+    if (place.topic == Home && language == RU)
+        return {};
+    return {"_to"};
+}
+
+QString koreanObjectParticle(Word thing)
+{
+    return postpositionForObject(KR, grammarListOf(thing.topic), thing.number());
+}
+
+} // namespace oskelund::vocabulary

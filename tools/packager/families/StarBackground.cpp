@@ -1,0 +1,52 @@
+#include "families/Families.h"
+#include "games/vocabulary/VocabularyLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace oskelund::packager {
+namespace {
+
+constexpr QPointF middle{520, 418};
+
+std::vector<QPointF> placesInTurn()
+{
+    std::vector<QPointF> points;
+    for (const QPointF place : vocabulary::closeStar.places)
+        points.push_back(logical(place));
+    std::ranges::sort(points, {},
+                      [](QPointF p) { return std::atan2(p.y() - middle.y(), p.x() - middle.x()); });
+    return points;
+}
+
+QPainterPath starOver(const std::vector<QPointF>& places)
+{
+    const auto outward = [](QPointF point, double factor) { return middle + (point - middle) * factor; };
+    constexpr double tip = 1.16;
+    constexpr double notch = 0.72;
+    QPainterPath path(outward(places.back(), tip));
+    QPointF previous = places.back();
+    for (const QPointF place : places) {
+        path.lineTo(outward((previous + place) / 2, notch));
+        path.lineTo(outward(place, tip));
+        previous = place;
+    }
+    return path;
+}
+
+} // namespace
+
+// The arms of a star lead from the pieces in its middle to the places. They have no mats or frames: an
+// empty one would be a fair answer to "not on red".
+void addStarBackground(Package& package)
+{
+    const QPainterPath star = starOver(placesInTurn());
+    const QColor tint("#dcebe7");
+    package.background(vocabulary::starBackground,
+                       rectangle(boxOf(backgroundSize), verticalGradient("#fcf9f2", "#f3ecdf")) +
+                           shape(star, Qt::white, {Qt::white, 104}).shadowed(8, {0, 2}, 0.08) +
+                           shape(star, tint, {tint, 94}) +
+                           circle(middle, 160, translucent(Qt::white, 0.5)).blurred(36));
+}
+
+} // namespace oskelund::packager

@@ -1,0 +1,101 @@
+#include "harness/TestApp.h"
+#include "storage/Files.h"
+#include "support/Error.h"
+#include "testing/Folders.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScreensTest : public testing::Test {
+protected:
+    ScreensTest()
+    {
+        for (const QStringView name : {u"First", u"Other"})
+            app.screens().add(name, [this] { return std::make_unique<Screen>(app.services(), ""); });
+        app.open(u"first");
+    }
+
+    TestApp app;
+};
+
+TEST_F(ScreensTest, TimersRunInOrderAndEndWithTheirScreen)
+{
+    QString ran;
+    Timers& timers = app.screen<Screen>().timers();
+    timers.after(50ms, [&] { ran += 'b'; });
+    timers.after(20ms, [&] { ran += 'a'; });
+    timers.cancel(timers.after(30ms, [&] { ran += 'x'; }));
+    timers.after(2s, [&] { ran += 'y'; });
+    app.wait(1s);
+    app.open(u"Other");
+    app.wait(5s);
+    EXPECT_EQ(ran, "ab");
+}
+
+TEST_F(ScreensTest, AFailureIsShownOnceAndOutlivesTheScreen)
+{
+    const ExpectedWarnings expected;
+    for (int i = 0; i < 2; ++i)
+        app.screen<Screen>().timers().after(0ms, [] { throw Error("The disk is full."); });
+    app.wait(1s);
+    app.open(u"Other");
+    EXPECT_TRUE(app.screens().notice().endsWith("The disk is full."));
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(app.screens().notice(), "");
+}
+
+TEST(StartUp, DamagedPreferencesAreReportedToTheUser)
+{
+    const ExpectedWarnings expected;
+    const QTemporaryDir folder;
+    writeFileAtomically(folder.filePath("preferences.sqlite"), QByteArray(4096, 'x'));
+    TestApp other;
+    Application application({packageDir(), folder.path()},
+                            {other.clock, other.random, other.speaker, other.device});
+    EXPECT_TRUE(application.screens().notice().endsWith("preferences.sqlite.damaged"));
+}
+
+TEST(StartUp, TheUsersSettingsFileOverridesTheInstallations)
+{
+    TestApp app;
+    EXPECT_EQ(app.services().deployment.supportMail(), "");
+    writeFileAtomically(app.dataDir() + "/oskelund.ini", "[support]\nmail=a@example.org,b@example.org\n");
+    app.restart();
+    EXPECT_EQ(app.services().deployment.supportMail(), "a@example.org,b@example.org");
+}
+
+TEST(StartUp, ThePlainReasonForNotStartingIsPrintedWithANonZeroExit)
+{
+    const TestApp running;
+    const QTemporaryDir elsewhere;
+    const QString program = QCoreApplication::applicationDirPath() + "/oskelund";
+    const QString withoutPackage = elsewhere.filePath("oskelund");
+    ASSERT_TRUE(QFile::copy(program, withoutPackage));
+
+    const struct {
+        QString program;
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {program, {"--data-dir", running.dataDir()}, "already running"},
+        {program, {"--data-dir", "/dev/null/data"}, "cannot write to its data folder"},
+        {program, {"--data-dir", elsewhere.path(), "--screen", "Nowhere"}, "There is no screen"},
+        {withoutPackage, {"--data-dir", elsewhere.path()}, "package is missing or damaged"},
+    };
+    for (const auto& each : cases) {
+        QProcess process;
+        process.start(each.program, each.arguments);
+        ASSERT_TRUE(process.waitForFinished()) << each.reason;
+        EXPECT_EQ(process.exitCode(), 1) << each.reason;
+        EXPECT_TRUE(process.readAllStandardError().contains(each.reason)) << each.reason;
+    }
+}
+
+} // namespace
+} // namespace oskelund::test

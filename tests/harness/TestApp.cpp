@@ -72,6 +72,14 @@ void TestApp::startGame(int game, int level)
     open(screenName::puzzles);
 }
 
+Play& TestApp::play()
+{
+    Play& play = *screen<PuzzleScreen>().play();
+    if (!play.puzzle())
+        throw std::logic_error("no puzzle is showing");
+    return play;
+}
+
 bool TestApp::awaitPuzzle()
 {
     for (Duration waited{}; waited < 1min; waited += 5 * tick) {

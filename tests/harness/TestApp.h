@@ -44,7 +44,7 @@ public:
     // Playing
 
     void startGame(int game, int level);
-    Play& play() { return *screen<PuzzleScreen>().play(); }
+    Play& play();
     // Until the next puzzle has come in and been spoken. False if the game ended instead.
     bool awaitPuzzle();
     void drag(const Move& move, Duration duration = Duration(500));

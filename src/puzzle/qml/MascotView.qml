@@ -25,7 +25,7 @@ Item {
     readonly property var look: looks[mood]
 
     // Swings between -1 and 1 about once a second.
-    property real beat: 0
+    property real beat
 
     SequentialAnimation on beat {
         running: view.mood !== Mascot.Resting && view.mood !== Mascot.Thinking

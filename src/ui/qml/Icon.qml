@@ -9,5 +9,6 @@ Image {
     width: size
     height: size
     source: name ? Theme.picture("images/ui/" + name + ".png?" + color.toString().slice(1)) : ""
-    sourceSize: Qt.size(2 * size, 2 * size)
+    sourceSize.width: 2 * size
+    sourceSize.height: 2 * size
 }

@@ -68,6 +68,15 @@ std::vector<FixedPicture> hint(const LiteracyLevel& level, const Phrase& phrase,
                                                  : objectAlone(phrase, layout, pictures);
 }
 
+// Moves the rear picture. The table follows an object that is behind it, which would else stand beside it.
+void nudgeRight(std::vector<FixedPicture>& fixed, int preposition)
+{
+    constexpr QPointF nudge(100, 0);
+    fixed.front().topLeft += nudge;
+    if (preposition == Behind)
+        fixed.back().topLeft += nudge;
+}
+
 // The phrase is spoken, and its words are found among the cards.
 class Reading : public Generator {
 public:
@@ -118,7 +127,7 @@ public:
                       .pieces = dealCards(deal)};
         // Closer to the slots of a short phrase, which leave the left of the stage empty.
         if (wordCount <= 2)
-            puzzle.fixed.front().topLeft.rx() += 100;
+            nudgeRight(puzzle.fixed, exercise.phrase.preposition);
         return puzzle;
     }
 

@@ -143,6 +143,14 @@ TEST(Literacy, TheSolutionDescribesThePictures)
     test::forEachPuzzle(writing, EN, 10, check);
 }
 
+TEST(Writing, TheOneWordBehindShowsTheSameSceneAsTheWholePhrase)
+{
+    const auto offset = [](const Puzzle& puzzle) {
+        return puzzle.fixed.at(0).topLeft - puzzle.fixed.at(1).topLeft;
+    };
+    EXPECT_EQ(offset(puzzleAt(writing, 52, 2)), offset(puzzleAt(writing, 53, 2)));
+}
+
 // Two clips may be worded alike, and then their cards are the same picture.
 TEST(WordCards, NoPuzzleShowsTheSameTextTwice)
 {

@@ -34,20 +34,21 @@ struct GradedSet {
     std::array<Grade, 4> grades; // the strongest first
 };
 
-// The smallest grade still has to be recognised, as a word of the vocabulary too.
+// The smallest grade still has to be recognised, as a word of the vocabulary too. None is taller than
+// 174, or it would touch the row above when a whole set is spread over the stage.
 // clang-format off
 constexpr GradedSet gradedSets[] = {
     {"op01_", {{ // big to small
-        {{202, 202}, {Elephant, Whale,    Rhino,    Hippo}},
-        {{150, 140}, {Horse,    Cow,      Lion,     Bear}},
-        {{100, 100}, {Monkey,   Bunny,    Cat,      Dog}},
-        {{68, 68},   {Mouse,    Frog,     Snail,    Ladybug}},
+        {{202, 174}, {Elephant, Whale,    Rhino,    Hippo}},
+        {{142, 126}, {Horse,    Cow,      Lion,     Bear}},
+        {{96, 92},   {Monkey,   Bunny,    Cat,      Dog}},
+        {{66, 64},   {Mouse,    Frog,     Snail,    Ladybug}},
     }}},
     {"op03_", {{ // tall to short
-        {{204, 204}, {Giraffe,  Elephant, Dinosaur, Ostrich}},
-        {{190, 144}, {Donkey,   Lion,     Sheep,    Zebra}},
-        {{190, 96},  {Cat,      Dog,      Bunny,    Duck}},
-        {{80, 56},   {Mouse,    Frog,     Snail,    Ladybug}},
+        {{204, 174}, {Giraffe,  Elephant, Dinosaur, Ostrich}},
+        {{190, 128}, {Donkey,   Lion,     Sheep,    Zebra}},
+        {{190, 88},  {Cat,      Dog,      Bunny,    Duck}},
+        {{80, 54},   {Mouse,    Frog,     Snail,    Ladybug}},
     }}},
     {"op10_", {{ // fast to slow, where size must give no hint
         {{170, 170}, {Horse,    Eagle,    Lion,     Zebra}},

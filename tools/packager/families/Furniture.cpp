@@ -9,15 +9,16 @@ namespace {
 struct Footprint {
     QSizeF frame;           // of the drawing
     QList<QPointF> corners; // of the floor that it covers
+    double narrowing = 1;   // keeps it from hiding what is put behind it
 };
 
 // clang-format off
 const std::array<Footprint, phrases::furniturePlaces.size()> footprints = {{
-    {{1340,  790}, {{360, 1030}, {1200, 1030}, {1370, 1280}, {240, 1280}}}, // table
-    {{ 700, 1080}, {{640, 1030}, {1130, 1090}, {1010, 1280}, {470, 1240}}}, // chair
-    {{1200,  700}, {{390,  950}, {1250,  950}, {1380, 1150}, {295, 1150}}}, // couch
-    {{1240,  860}, {{420,  980}, {1300,  980}, {1420, 1190}, {230, 1190}}}, // slide
-    {{1320,  800}, {{330, 1000}, {1240, 1000}, {1430, 1230}, {215, 1230}}}, // bed
+    {{1340,  790}, {{360, 1030}, {1200, 1030}, {1370, 1280}, {240, 1280}}},      // table
+    {{ 700, 1080}, {{600, 1020}, {1060, 1080}, { 950, 1280}, {460, 1240}}, 0.9}, // chair
+    {{1200,  700}, {{390,  950}, {1250,  950}, {1380, 1150}, {295, 1150}}},      // couch
+    {{1240,  860}, {{480,  920}, {1280,  920}, {1420, 1190}, {230, 1190}}},      // slide
+    {{1320,  800}, {{330, 1000}, {1240, 1000}, {1430, 1230}, {215, 1230}}},      // bed
 }};
 // clang-format on
 
@@ -52,9 +53,10 @@ void addFurniture(Package& package)
 
         const QSize size = logicalSize(footprints[index].frame);
         for (int tint = 0; tint < phrases::colourCount; ++tint) {
-            package.picture(QStringLiteral("prep_%1%2").arg(kind).arg(tint), size,
-                            noun(kind, colour(tint)).placed(boxOf(size)),
-                            {.table = PictureTable::Prep, .categories = {kind, tint}, .shadow = shadow});
+            package.picture(
+                QStringLiteral("prep_%1%2").arg(kind).arg(tint), size,
+                noun(kind, colour(tint)).placed(boxOf(size)).scaled(footprints[index].narrowing, 1, {0, 0}),
+                {.table = PictureTable::Prep, .categories = {kind, tint}, .shadow = shadow});
         }
     }
 }

@@ -18,9 +18,14 @@ const QColor nicheTop("#c5dddb");
 const QColor nicheBottom("#eaf4f0");
 const Stroke invitation{QColor("#5f9a9a"), 2.5, true};
 
+// Faintly striped wallpaper, lit from the middle of the room.
 Drawing wall(double bottom)
 {
-    return rectangle({0, 0, width, bottom}, verticalGradient("#fcf9f2", "#f3ecdf"));
+    Drawing paper = rectangle({0, 0, width, bottom}, verticalGradient("#f8f2e6", "#f0e6d4"));
+    for (double x = 16; x < width; x += 64)
+        paper += rectangle({x, 0, 32, bottom}, translucent(Qt::white, 0.22));
+    return paper + ellipse({160, -120, 960, 920},
+                           radialGradient(translucent(Qt::white, 0.7), translucent(Qt::white, 0)));
 }
 
 // Boards that run towards a point above the middle of the stage.
@@ -33,8 +38,8 @@ Drawing floorFrom(double top)
     for (double x = -480; x <= 480; x += 64)
         boards +=
             line({width / 2 + x, top}, {width / 2 + x * spread, height}, {translucent("#b39a72", 0.16), 1.2});
-    return boards +
-           rectangle({0, top, width, 14}, verticalGradient(translucent("#8a7350", 0.16), Qt::transparent));
+    return boards + rectangle({0, top, width, 14},
+                              verticalGradient(translucent("#8a7350", 0.16), translucent("#8a7350", 0)));
 }
 
 Drawing room(double floorTop)
@@ -50,7 +55,7 @@ Drawing room(double floorTop)
 Drawing shelf(const QRectF& above, double depth)
 {
     const double front = above.bottom() + depth;
-    const double overhang = std::min(depth / 2 + 4, above.left() - 2);
+    const double overhang = std::min(depth / 4 + 6, above.left() - 2);
     const QRectF edge(above.left() - overhang, front, above.width() + 2 * overhang, 12);
     const QList<QPointF> top = {{above.left(), above.bottom() - depth},
                                 {above.right(), above.bottom() - depth},
@@ -74,8 +79,8 @@ Drawing archedNiche(phrases::AnswerPlace place, double halfWidth)
     const QRectF mat = boxAround(foot - QPointF(0, 8), {1.6 * halfWidth, 64});
     return room(700) + shape(arch(opening.adjusted(-9, -9, 9, 0)), Qt::white).shadowed(5, {0, 2}, 0.14) +
            shape(arch(opening), verticalGradient(nicheTop, nicheBottom)) +
-           ellipse(boxAround(foot - QPointF(0, 130), {1.5 * halfWidth, 260}), translucent(Qt::white, 0.5))
-               .blurred(24) +
+           ellipse(boxAround(foot - QPointF(0, 130), {2 * halfWidth, 340}),
+                   radialGradient(translucent(Qt::white, 0.8), translucent(Qt::white, 0))) +
            shelf(opening.adjusted(-9, 0, 9, -8), 44) + ellipse(mat, translucent(Qt::white, 0.8), invitation);
 }
 
@@ -164,11 +169,11 @@ void addOppositesBackgrounds(Package& package)
 void addLanguageBackgrounds(Package& package)
 {
     package.background(phrases::roomyPlace.background, archedNiche(phrases::roomyPlace, 195));
-    package.background(phrases::crowdedPlace.background, archedNiche(phrases::crowdedPlace, 142));
+    package.background(phrases::crowdedPlace.background, archedNiche(phrases::crowdedPlace, 126));
 
     // The floor reaches up past the baskets behind the furniture.
-    package.background(phrases::furnitureBackground, room(190));
-    package.background(phrases::pairedFurnitureBackground, room(190 * phrases::pairedFurnitureScale));
+    package.background(phrases::furnitureBackground, room(150));
+    package.background(phrases::pairedFurnitureBackground, room(150 * phrases::pairedFurnitureScale));
 
     addLiteracyBackgrounds(package);
     addOppositesBackgrounds(package);

@@ -23,6 +23,7 @@ struct PuzzleContext {
     int arithmeticCounter = 0; // where mixed arithmetic stands in its round of operations
     bool deafStudent = false;
     int sceneIndex = 0; // which of the level's stored scenes
+    bool developer = false;
 };
 
 // Makes the puzzles of one visit to a game. Its members are its memory of earlier puzzles, kept only to

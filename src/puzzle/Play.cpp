@@ -103,6 +103,7 @@ PuzzleContext Play::context() const
         .arithmeticCounter = m_services.preferences.get(keys::arithmeticCounter),
         .deafStudent = m_services.preferences.get(keys::deafStudent),
         .sceneIndex = visit().sceneIndex(),
+        .developer = m_services.developer,
     };
 }
 

@@ -62,7 +62,7 @@ class TimeOrderGenerator : public Generator {
 public:
     Puzzle generate(const PuzzleContext& context, Random& random, const PictureDatabase&) override
     {
-        const int row = m_rows.draw(context.level, random);
+        const int row = context.developer ? nextRowInTurn() : m_rows.draw(context.level, random);
         const std::vector<int> animals = random.indexes(animalCount, rows[row].animalsInSentence);
 
         std::vector<Piece> pieces = waitingAnimals("flex_a", animalSize, animals, timeOrderLayout, random);
@@ -78,7 +78,11 @@ public:
     }
 
 private:
+    // Whatever the level, so that every sentence can be listened to. It stays on the last.
+    int nextRowInTurn() { return std::min(m_sentenceCounter++, int(std::size(rows)) - 1); }
+
     RowChoice m_rows{levels};
+    int m_sentenceCounter = 0;
 };
 
 } // namespace

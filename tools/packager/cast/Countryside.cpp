@@ -19,7 +19,7 @@ Drawing countryside(double horizon)
     };
     return layers({
         rectangle(boxOf(QSizeF(stageSize.width(), horizon)), verticalGradient("#d5e8f3", "#f3f6ee")),
-        cloud.fit({120, 110, 320, 120}),
+        cloud.fit({430, 90, 280, 105}),
         cloud.mirrored().fit({1400, 70, 250, 100}),
         hills({{0, -60}, {330, -130}, {800, -50}, {1400, -80}, {1780, -140}, {2048, -90}}, "#d6e5dc"),
         hills({{0, -70}, {450, -20}, {1100, -60}, {1650, -25}, {2048, -45}}, "#c9ddc4"),

@@ -26,7 +26,12 @@ struct Exception {
     Rule rule;
 };
 
-const std::vector<Exception> exceptions = {};
+const std::vector<Exception> exceptions = {
+    // In the middle of the star, animals stand closer than they are wide. The worst pair hides a sixth of
+    // one.
+    {48, 88, 140, Rule::HomesApart}, {49, 48, 60, Rule::HomesApart}, {51, 24, 48, Rule::HomesApart},
+    {72, 5, 49, Rule::HomesApart},   {73, 7, 49, Rule::HomesApart},  {74, 7, 49, Rule::HomesApart},
+};
 
 bool applies(Rule rule, const PuzzleContext& context)
 {

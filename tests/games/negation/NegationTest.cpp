@@ -1,0 +1,89 @@
+#include "testing/Naming.h"
+
+namespace oskelund::negation {
+namespace {
+
+using namespace test;
+using enum Language;
+using vocabulary::Topic;
+
+constexpr int colours = 72, animals = 73, family = 74, home = 75;
+
+void expectSolvableByEar(const PuzzleContext& context, const Puzzle& puzzle)
+{
+    expectOneAnswer(puzzle);
+    const bool negated = spoken(puzzle).contains("_not");
+    EXPECT_EQ(negated, (context.puzzleNumber + 1) % 3 != 0);
+
+    QStringList named = {meaningShown(puzzle.pieces.front().file)};
+    for (const FixedPicture& place : puzzle.fixed) {
+        if ((place.file == placeOfAnswer(puzzle)) != negated)
+            named << meaningShown(place.file);
+    }
+    EXPECT_EQ(meaningsHeard(puzzle).join(", "), named.join(", "));
+}
+
+TEST(Negation, NamesEveryPlaceButTheAnswerExceptInEveryThirdPuzzle)
+{
+    for (const int game : {colours, animals, family, home}) {
+        for (const Language language : allLanguages)
+            forEachPuzzle(game, language, 6, expectSolvableByEar);
+    }
+}
+
+TEST(Negation, LevelsAddPiecesThenPlacesAndAlternateWhatIsMoved)
+{
+    const struct {
+        int game;
+        int level;
+        size_t pieces;
+        size_t places;
+        Topic moved;
+    } cases[] = {
+        {colours, 1, 1, 2, Topic::Animals},  {colours, 8, 4, 2, Topic::Balls},
+        {animals, 31, 4, 5, Topic::Animals}, {family, 33, 2, 3, Topic::Animals},
+        {family, 42, 3, 4, Topic::Balls},    {home, 50, 4, 5, Topic::Family},
+    };
+    for (const auto& [game, level, pieces, places, moved] : cases) {
+        const Puzzle puzzle = Visit(game, level).next();
+        EXPECT_EQ(puzzle.pieces.size(), pieces) << level;
+        EXPECT_EQ(puzzle.fixed.size(), places) << level;
+        EXPECT_EQ(wordShown(puzzle.pieces.front().file).topic, moved) << level;
+    }
+}
+
+TEST(Negation, SpeaksItsOwnFormsOfPeopleAndAnimals)
+{
+    const struct {
+        int game;
+        Language language;
+        const char* answer;
+        const char* other;
+        int puzzleNumber;
+        const char* clips;
+    } cases[] = {
+        {family, CN, "op08_23", "op08_30", 2, "_take noun_1 _to fami_4 _to_ending"},
+        {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _not _to fami_6"},
+        {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _not _to famd_6"},
+        {animals, AR, "flex_a5", "flex_a11", 0, "_take noun_1 _not _to anme_11"},
+        {animals, DE, "flex_a5", "flex_a11", 0, "_take the_f noun_1 _not _to anip_11"},
+    };
+    for (const auto& each : cases) {
+        Visit visit(each.game, 2, each.language);
+        const auto isWanted = [&](const Puzzle& puzzle) {
+            return puzzle.pieces[0].file == imageFile("lang_1100") &&
+                   puzzle.fixed[0].file == imageFile(each.answer) &&
+                   puzzle.fixed[1].file == imageFile(each.other);
+        };
+        QString clips;
+        for (int tries = 0; tries < 30000 && clips.isEmpty(); ++tries) {
+            visit.context.puzzleNumber = each.puzzleNumber;
+            if (const Puzzle puzzle = visit.next(); isWanted(puzzle))
+                clips = spoken(puzzle);
+        }
+        EXPECT_EQ(clips, QString(each.clips));
+    }
+}
+
+} // namespace
+} // namespace oskelund::negation

@@ -1,0 +1,72 @@
+#include "games/vocabulary/Request.h"
+#include "testing/Printing.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::vocabulary {
+namespace {
+
+using enum Language;
+using enum Topic;
+
+TEST(Request, EachLanguageHasItsOwnOrderAndForms)
+{
+    const struct {
+        Language language;
+        Word thing;
+        Word place;
+        const char* clips;
+    } cases[] = {
+        {EN, {Animals, 7}, {Animals, 12}, "_take anim_7 _to anme_12"},
+        {EN, {Family, 4}, {Home, 7}, "_take fami_4 _to empty noun_12"},
+        {EN, {Vehicles, 1}, {Family, 6}, "_take the vehl_3 _to famd_6"},
+        {IT, {Animals, 0}, {Home, 3}, "_take anim_0 _to the_s_m_LO noun_8"},
+        {CA, {Balls, 2}, {Family, 0}, "_take the_s_f noun_3 _to fami_0"},
+        {ES, {Family, 1}, {Colours, 0}, "_put fami_1 prep_0_s_m colr_1_s_m"},
+        {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to the_dem famd_0"},
+        {DE, {Family, 1}, {Colours, 0}, "_put the_n famv_1 prep_0 colr_1"},
+        {DE, {Food, 3}, {Animals, 12}, "_take fodv_3 _to anip_12"},
+        {DE, {Animals, 2}, {Home, 0}, "_take aniv_2 _to_zum noun_5"},
+        {DE, {Animals, 2}, {Home, 3}, "_take aniv_2 _to_zur noun_8"},
+        {DE, {Animals, 2}, {Home, 6}, "_take aniv_2 _to_zu_den noun_11"},
+        {RU, {Animals, 2}, {Home, 3}, "_take aniv_2 node_8"},
+        {RU, {Vehicles, 5}, {Animals, 3}, "otnesi vehi_5 _to anid_3"},
+        {RU, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0 colr_1_m circle"},
+        {AR, {Balls, 1}, {Animals, 3}, "_take noun_2 _to anim_3"},
+        {CN, {Balls, 1}, {Colours, 3}, "_put noun_2 dao__ colr_4 prep_0"},
+        {FA, {Animals, 1}, {Colours, 3}, "anim_1 _ra prep_0 colr_4 _put__no_ra"},
+        {FA, {Food, 9}, {Family, 2}, "food_9 _ra _to fami_2 _take"},
+        // The particle follows the last sound of the thing itself: 컵을, 자동차를, 말을.
+        {KR, {Balls, 0}, {Animals, 3}, "noun_1 post_object_yi anim_3 _to _take"},
+        {KR, {Balls, 2}, {Colours, 3}, "noun_3 post_object_du colr_4 prep_0 _put"},
+        {KR, {Animals, 5}, {Home, 0}, "anim_5 post_object_yi noun_5 _to _take"},
+    };
+    for (const auto& [language, thing, place, clips] : cases)
+        EXPECT_EQ((Request{thing, language}.to(place).join(' ')), QString(clips));
+}
+
+TEST(Request, DeniesEachPlaceInAClauseOfItsOwn)
+{
+    const struct {
+        Language language;
+        Topic places;
+        const char* clips;
+    } cases[] = {
+        {EN, Home, "_take anim_3 _not _to the noun_6 _and _not _to the noun_9"},
+        {DE, Home, "_take aniv_3 _not _to_zum noun_6 _and _not _to_zum noun_9"},
+        {RU, Home, "_take aniv_3 _not node_6 _and _not node_9"},
+        {CN, Family, "_take anim_3 _not_to fami_1 _to_ending _and _not_to fami_4 _to_ending"},
+        {FA, Family, "anim_3 _ra _take _not _to fami_1 _and _not _to fami_4"},
+        {FR, Colours, "_put anim_3 _not prep_0_s_m colr_2_s_m _and _not prep_0_s_m colr_5_s_m"},
+        {CN, Colours, "_put anim_3 _not_zai colr_2 prep_0 _and _not_zai colr_5 prep_0"},
+        {KR, Colours,
+         "anim_3 post_object_du colr_2 prep_0 _put _not _and_between_nouns_qua colr_5 prep_0 _put _not"},
+    };
+    for (const auto& [language, topic, clips] : cases) {
+        const Word places[] = {{topic, 1}, {topic, 4}};
+        EXPECT_EQ((Request{{Animals, 3}, language}.notTo(places).join(' ')), QString(clips));
+    }
+}
+
+} // namespace
+} // namespace oskelund::vocabulary

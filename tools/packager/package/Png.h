@@ -5,7 +5,7 @@
 namespace oskelund::packager {
 
 // Raise it when encodePng changes.
-inline constexpr int pngRevision = 1;
+inline constexpr int pngRevision = 2;
 
 QByteArray encodePng(const QImage& image);
 

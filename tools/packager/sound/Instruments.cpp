@@ -73,7 +73,7 @@ void addNoise(const Note& note, std::span<float> out)
     for (float& sample : out) {
         const double noise = double(random()) / std::mt19937::max() - 0.5;
         beforeLast = std::exchange(last, noise + feedback * last - resonance * resonance * beforeLast);
-        sample += float(last - beforeLast);
+        sample += float(last);
     }
 }
 

@@ -13,7 +13,7 @@ namespace oskelund::packager {
 namespace {
 
 // Raise it when the same score would sound different.
-constexpr int revision = 1;
+constexpr int revision = 2;
 
 double number(const QString& word)
 {

@@ -1,0 +1,50 @@
+#include "Measure.h"
+
+#include "storage/Files.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace oskelund::bench {
+
+void report(const char* what, double measured, double budget, const char* unit, const QString& detail)
+{
+    std::printf("%-46s %8.2f %-2s  budget %5g %-2s  %-4s  %s\n", what, measured, unit, budget, unit,
+                measured <= budget ? "ok" : "OVER", qPrintable(detail));
+    std::fflush(stdout);
+}
+
+double milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double percentile(std::vector<double> samples, double percent)
+{
+    std::ranges::sort(samples);
+    return samples.at(std::size_t(std::ceil(double(samples.size()) * percent / 100)) - 1);
+}
+
+double megabytes(qint64 process, const char* field)
+{
+    const QString status = readFile(QStringLiteral("/proc/%1/status").arg(process));
+    return status.section(QString(field) + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+QString packageDir()
+{
+    return QStringLiteral(PACKAGE_DIR);
+}
+
+QString program(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+} // namespace oskelund::bench

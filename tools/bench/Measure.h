@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace oskelund::bench {
+
+// Each measures some of the budgets and reports them.
+void startUp();
+void generating();
+void saving();
+void speaking();
+void playing();
+void packaging();
+
+// Prints one line of the table.
+void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});
+
+double milliseconds(const std::function<void()>& work);
+double percentile(std::vector<double> samples, double percent);
+// "VmRSS" is a process's memory now, and "VmHWM" its peak.
+double megabytes(qint64 process, const char* field);
+
+QString packageDir();
+QString program(const char* name);
+
+} // namespace oskelund::bench

@@ -1,0 +1,143 @@
+#include "Measure.h"
+
+#include "app/Application.h"
+#include "platform/Device.h"
+#include "platform/audio/AudioPlayer.h"
+#include "puzzle/PuzzleScreen.h"
+#include "support/Error.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+namespace oskelund::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+double mainThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// The real app and window, on a clock that skips the pauses.
+class Player {
+public:
+    Player() : m_application({packageDir(), m_dataDir.path()}, {m_clock, m_random, m_speaker, m_device})
+    {
+        m_application.services().preferences.set(keys::puzzleTipsClosed, true);
+        m_application.window().show();
+        if (!QTest::qWaitForWindowExposed(&m_application.window()))
+            throw Error("the window did not open");
+    }
+
+    void beginVisit(const Game& game)
+    {
+        Services& services = m_application.services();
+        m_application.screens().close();
+        services.visit = GameVisit::begin(Student::current(services.preferences), game, services.scenes);
+        services.visit->jumpToLevel(m_random.between(1, game.maxLevel));
+        m_application.screens().open(screenName::puzzles);
+        m_application.screens().settle();
+        awaitFrame();
+    }
+
+    Play& play() { return *qobject_cast<PuzzleScreen*>(m_application.screens().current())->play(); }
+
+    // Returns the time from the end of the praise to the drawn puzzle.
+    double solveAndShowNext()
+    {
+        play().solve();
+        double time = 0;
+        while (!play().inPlay()) {
+            m_clock.advance(100ms);
+            time = milliseconds([this] { m_application.screens().current()->runDueTimers(); });
+        }
+        return time + milliseconds([this] { awaitFrame(); });
+    }
+
+    // Records the main thread's work for each frame, and how many frames lagged behind the pointer.
+    void dragAround(std::vector<double>& work, int& lateFrames)
+    {
+        m_clock.advance(30s);
+        m_application.screens().current()->runDueTimers();
+        awaitFrame();
+
+        Window* window = &m_application.window();
+        QPoint pointer = (play().stage()->poses().back().box.center() / 2).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, pointer);
+        for (int step = 0; step < 20; ++step) {
+            const std::vector<Pose> before = play().stage()->poses();
+            const double start = mainThreadMilliseconds();
+            QTest::mouseMove(window, pointer += QPoint(-2, -1));
+            lateFrames += play().stage()->poses() == before;
+            awaitFrame();
+            work.push_back(mainThreadMilliseconds() - start);
+        }
+        play().cancelDrag();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, pointer);
+    }
+
+private:
+    // Until a frame is on the screen that was begun after this call.
+    void awaitFrame()
+    {
+        Window* window = &m_application.window();
+        QEventLoop loop;
+        const auto begun = QObject::connect(
+            window, &Window::afterSynchronizing, &loop,
+            [&] {
+                QObject::connect(window, &Window::frameSwapped, &loop, &QEventLoop::quit,
+                                 Qt::UniqueConnection);
+            },
+            Qt::DirectConnection);
+        window->update();
+        loop.exec();
+        QObject::disconnect(begun);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir m_dataDir;
+    ManualClock m_clock;
+    Random m_random{1};
+    AudioPlayer m_speaker{packageDir()};
+    Desktop m_device;
+    Application m_application;
+};
+
+} // namespace
+
+void playing()
+{
+    constexpr int puzzlesPerVisit = 4;
+    Player player;
+    std::vector<double> nextPuzzle, frames, memory;
+    int lateFrames = 0;
+    // In steps of 17 through the catalogue, so that the first hundred puzzles are as varied as the rest.
+    for (int visit = 0; nextPuzzle.size() < 1000; ++visit) {
+        player.beginVisit(catalogue()[visit * 17 % gameCount]);
+        if (visit < gameCount)
+            player.dragAround(frames, lateFrames);
+        for (int i = 0; i < puzzlesPerVisit; ++i) {
+            nextPuzzle.push_back(player.solveAndShowNext());
+            memory.push_back(megabytes(QCoreApplication::applicationPid(), "VmRSS"));
+        }
+    }
+
+    // What a single puzzle holds varies by more than the budget, so compare the fifty before each mark.
+    const auto memoryAfter = [&](int puzzles) {
+        return percentile({memory.begin() + puzzles - 50, memory.begin() + puzzles}, 50);
+    };
+    report("memory growth from 100 to 1,000 puzzles", 100 * (memoryAfter(1000) / memoryAfter(100) - 1), 5,
+           "%", QString::asprintf("%.0f MB to %.0f MB", memoryAfter(100), memoryAfter(1000)));
+    report("next puzzle drawn, 99th percentile", percentile(nextPuzzle, 99), 100, "ms",
+           QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
+    report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));
+    report("main thread in a drag frame, 99th percentile", percentile(frames, 99), 4, "ms");
+}
+
+} // namespace oskelund::bench

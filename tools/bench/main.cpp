@@ -1,0 +1,29 @@
+#include "Measure.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+using namespace oskelund;
+
+int main(int argc, char* argv[])
+{
+    // As on a graphics card. Qt would otherwise draw on the main thread when it finds a software renderer.
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    const QGuiApplication application(argc, argv);
+    const QStringList chosen = application.arguments().mid(1);
+
+    const std::pair<const char*, void (*)()> measurements[] = {
+        {"start", bench::startUp},  {"generate", bench::generating}, {"save", bench::saving},
+        {"speak", bench::speaking}, {"play", bench::playing},        {"package", bench::packaging},
+    };
+    try {
+        for (const auto& [name, measure] : measurements) {
+            if (chosen.isEmpty() || chosen.contains(name))
+                measure();
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "bench: " << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+#include "games/numbers/Scatter.h"
+
+#include "games/numbers/Cards.h"
+#include "support/Log.h"
+
+namespace oskelund::numbers {
+
+std::vector<FixedPicture> scatter(const QStringList& names, QSize size, double scale,
+                                  std::span<const PlaceRow> rows, Random& random)
+{
+    std::vector<QPointF> places;
+    for (const PlaceRow& row : rows) {
+        for (int column = 0; column < row.count; ++column)
+            places.push_back(row.first + QPointF(row.step * column, 0));
+    }
+    std::vector<FixedPicture> fixed;
+    for (const QPointF place : random.sample(places, int(names.size())))
+        fixed.push_back(fixedCard(names[std::ssize(fixed)], place, scale, size));
+    return fixed;
+}
+
+QString thingPicture(int noun, int size, int colour)
+{
+    return QStringLiteral("lang_%1%2%3").arg(noun).arg(size).arg(colour) + '0';
+}
+
+QSize thingSize(const QString& name, const PictureDatabase& pictures)
+{
+    if (const auto size = pictures.size(PictureTable::Lang, imageFile(name)))
+        return *size;
+    qCWarning(logApp) << "The picture database has no size for" << name;
+    return {250, 250};
+}
+
+} // namespace oskelund::numbers

@@ -5,6 +5,7 @@
 #include "games/houses/Houses.h"
 #include "games/literacy/Literacy.h"
 #include "games/negation/Negation.h"
+#include "games/numbers/ArithmeticLevels.h"
 #include "games/numbers/Numbers.h"
 #include "games/opposites/Opposites.h"
 #include "games/patterns/Patterns.h"
@@ -98,9 +99,6 @@ constexpr std::array<TypeRow, gameTypeCount> typeRows = {{
 // The twins of other games that hide their pieces at every level.
 constexpr std::array memoryTrainingBundles = {3017, 3022, 3026, 3028, 3030, 3034};
 
-// Mental math shows a growing hint while it teaches numbers, and none once it turns to arithmetic.
-constexpr int firstArithmeticLevel = 73;
-
 const TypeRow& rowOf(GameType type)
 {
     return *std::ranges::find(typeRows, type, &TypeRow::type);
@@ -113,7 +111,8 @@ PlayRules playRules(const Game& game, int level)
     const TypeRow& row = rowOf(game.type);
     const bool repeatButton = level >= row.repeatButtonFromLevel;
     return {
-        .entry = row.entry == Grow && level >= firstArithmeticLevel ? Appear : row.entry,
+        // Mental math shows a growing hint while it teaches numbers, and none once it turns to arithmetic.
+        .entry = row.entry == Grow && level >= numbers::firstArithmeticLevel ? Appear : row.entry,
         .wait = repeatButton ? row.wait : Brief,
         .repeatButton = repeatButton,
         .locksPieces = row.locksPieces,

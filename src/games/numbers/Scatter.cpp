@@ -1,6 +1,7 @@
 #include "games/numbers/Scatter.h"
 
 #include "games/numbers/Cards.h"
+#include "games/phrases/Phrase.h"
 #include "support/Log.h"
 
 namespace oskelund::numbers {
@@ -21,7 +22,7 @@ std::vector<FixedPicture> scatter(const QStringList& names, QSize size, double s
 
 QString thingPicture(int noun, int size, int colour)
 {
-    return QStringLiteral("lang_%1%2%3").arg(noun).arg(size).arg(colour) + '0';
+    return phrases::pictureName({noun, size, colour, 1});
 }
 
 QSize thingSize(const QString& name, const PictureDatabase& pictures)

@@ -1,0 +1,134 @@
+#include "cast/MathSigns.h"
+#include "families/Families.h"
+#include "games/categories/Layout.h"
+#include "games/numbers/Cards.h"
+
+// The number games are played at a desk: the question is on the wall, and the answer cards lie below it.
+// They show no objects, since any of them might be counted.
+
+namespace oskelund::packager {
+namespace {
+
+using namespace numbers;
+
+constexpr double width = backgroundSize.width();
+constexpr double height = backgroundSize.height();
+
+const QColor teal("#23685f");
+const QColor boardTop("#d5e7e3");
+const QColor boardBottom("#e9f3ef");
+
+// `edge` is where the desk begins, on the stage.
+Drawing wallAndDesk(double edge)
+{
+    const double top = edge / globalScale;
+    Drawing desk = rectangle({0, top, width, height - top}, verticalGradient("#e4cfa9", "#f0e1c4"));
+    for (double y = top + 62; y < height; y += 62)
+        desk += line({0, y}, {width, y}, {translucent("#b39a72", 0.16), 1.2});
+    return rectangle({0, 0, width, top}, verticalGradient("#fcf9f2", "#f3ecdf")) + desk +
+           rectangle({0, top, width, 14}, verticalGradient(translucent("#8a7350", 0.2), Qt::transparent)) +
+           line({0, top}, {width, top}, {"#cdb48a", 2});
+}
+
+Drawing board(const QRectF& onStage, QColor top = boardTop, QColor bottom = boardBottom)
+{
+    return rectangle(logical(onStage), verticalGradient(top, bottom), 18, {Qt::white, 4})
+        .shadowed(4, {0, 2}, 0.14);
+}
+
+// An empty place that a card of this side just covers.
+Drawing gap(QPointF centre, double side)
+{
+    const QRectF box = logical(boxAround(centre, {side, side}));
+    const TextStyle style{.size = 0.6 * box.height(), .colour = QColor("#b98a2c"), .bold = true};
+    return rectangle(inset(box, 2), "#fff3cf", box.height() / 8, {QColor("#c9952c"), 2.5, true}) +
+           text("?", box, style);
+}
+
+constexpr double cardSide(double scale)
+{
+    return 220 * globalScale * scale;
+}
+
+// Three like cells, since the gap may be the second or the third.
+Drawing equation(Sign operation, const std::array<double, 3>& columns, double y, double top, double bottom)
+{
+    const double cellWidth = (columns[2] - columns[0]) / 2 - 14;
+    Drawing row;
+    for (const double x : columns)
+        row += board({x - cellWidth / 2, top, cellWidth, bottom - top});
+    for (const int left : {0, 1}) {
+        const QPointF centre = logical(QPointF((columns[left] + columns[left + 1]) / 2, y));
+        row += circle(centre, 33, teal, {Qt::white, 3}) +
+               mathSign(left == 0 ? operation : Sign::Equals, centre, 40, Qt::white);
+    }
+    return row;
+}
+
+// Visual integration borrows the background of the sums, for pictures that lie further apart.
+std::array<double, 3> sharedColumns()
+{
+    std::array<double, 3> columns = equationColumns;
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        columns[index] = (columns[index] + categories::layout::integrationCells[index].x()) / 2;
+    return columns;
+}
+
+void addArithmeticBackgrounds(Package& package)
+{
+    constexpr const ArithmeticLayout& few = arithmeticLayout(10);
+    constexpr const ArithmeticLayout& many = arithmeticLayout(21);
+    for (const Sign operation : {Sign::Plus, Sign::Minus, Sign::Times, Sign::Divide}) {
+        const auto columns = operation == Sign::Plus ? sharedColumns() : equationColumns;
+        package.background(arithmeticBackground(operation, few.cards.count),
+                           wallAndDesk(870) +
+                               equation(operation, columns, few.equationY, numbersAboveBallsY - 160, ballsY + 140));
+        package.background(arithmeticBackground(operation, many.cards.count),
+                           wallAndDesk(650) + equation(operation, equationColumns, many.equationY,
+                                                       many.equationY - 180, many.equationY + 180));
+    }
+}
+
+Drawing threeNumbers()
+{
+    const ExpressionLine& line = threeNumberLine;
+    const QPointF margin(160, 170);
+    return wallAndDesk(650) + board({line.first - margin, line.target() + margin}) +
+           gap(line.target(), cardSide(line.scale));
+}
+
+// The gap moves with the length of the line, so the whole end of the board is lit.
+Drawing orderOfOperations()
+{
+    const QPointF nearest = orderOfOperationsLines.front().target();
+    const QRectF strip(24, nearest.y() - 160, stageSize.width() - 48, 320);
+    const QRectF end(QPointF(nearest.x() - 190, strip.top() + 24), strip.bottomRight() - QPointF(22, 24));
+    QLinearGradient light(0, 0, 1, 0);
+    light.setCoordinateMode(QGradient::ObjectMode);
+    light.setStops({{0, translucent("#ffe9a8", 0)}, {0.3, QColor("#ffe9a8")}});
+    return wallAndDesk(660) + board(strip) + rectangle(logical(end), light, 12);
+}
+
+Drawing comparison()
+{
+    const QPointF centre = comparisonTarget;
+    const double top = 270;
+    const double bottom = 1190;
+    return wallAndDesk(1240) + board({QPointF(40, top), QPointF(centre.x() - 14, bottom)}) +
+           board({QPointF(centre.x() + 14, top), QPointF(stageSize.width() - 40, bottom)}, "#dbe2f0", "#edf0f8") +
+           gap(centre, cardSide(0.5));
+}
+
+} // namespace
+
+void addNumberBackgrounds(Package& package)
+{
+    addArithmeticBackgrounds(package);
+    package.background("background_count", wallAndDesk(1200) + board(boxAround(countTarget, {240, 240})) +
+                                               gap(countTarget, cardSide(countCards.scale)));
+    package.background("bd_math_3numbers", threeNumbers());
+    package.background("bd_math_parenthesis", orderOfOperations());
+    package.background("bg_math_compare", comparison());
+}
+
+} // namespace oskelund::packager

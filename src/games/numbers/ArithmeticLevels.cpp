@@ -146,7 +146,8 @@ ArithmeticLevel arithmeticLevel(int level)
     const Stage* stage = &rowFor(stages, level);
     const int start = stage == stages ? firstArithmeticLevel : std::prev(stage)->lastLevel + 1;
     const Help help = stage->steps[std::clamp(level - start, 0, int(stage->steps.size()) - 1)];
-    return {stage->task, stage->maxAnswer, stage->products, stage->answerCards, help.ballGroups, help.covered};
+    return {stage->task,        stage->maxAnswer, stage->products,
+            stage->answerCards, help.ballGroups,  help.covered};
 }
 
 std::pair<int, int> factors(int row)

@@ -64,7 +64,8 @@ Side drawSide(const Level& level, int animal, Random& random)
     default: {
         QStringList group;
         while (group.size() < value)
-            group << "flex_a" + QString::number(level.structure == AnyAnimals ? random.below(animalsAtRandom) : animal);
+            group << "flex_a" + QString::number(level.structure == AnyAnimals ? random.below(animalsAtRandom)
+                                                                              : animal);
         return {value, group};
     }
     }

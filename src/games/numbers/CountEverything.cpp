@@ -47,7 +47,8 @@ std::span<const PlaceRow> placesFor(int count)
     return count < 8 ? fewPlaces : morePlaces;
 }
 
-std::vector<FixedPicture> scatteredThings(int noun, int count, Random& random, const PictureDatabase& pictures)
+std::vector<FixedPicture> scatteredThings(int noun, int count, Random& random,
+                                          const PictureDatabase& pictures)
 {
     constexpr std::array scaleByNoun = {0.4, 0.5, 0.55, 0.45, 0.35, 0.3, 0.3, 0.3, 0.3, 0.3};
     constexpr int large = 2;

@@ -58,7 +58,8 @@ QStringList howManyMore(int sum, Language language)
     case AR:
     case FA: return {question, total};
     case CN: return {question, total, "clas_2", noun};
-    case KR: return {"noun_2", "post_object_yi", "numn_" + QString::number(sum), "counting_unit_thing", question};
+    case KR:
+        return {"noun_2", "post_object_yi", "numn_" + QString::number(sum), "counting_unit_thing", question};
     default: return {question, total, noun};
     }
 }
@@ -69,8 +70,9 @@ QStringList howManyGroups(int factor, int product, Language language)
     case AR:
     case FA: return {numeral(product), "_divided", numeral(factor)};
     case KR:
-        return {numeral(product), postpositionForObject(language, WordList::Digits, product), "_toMake",
-                numeral(factor),  postpositionForSubject(language, WordList::Digits, factor), "_howManyGroupsOf"};
+        return {
+            numeral(product), postpositionForObject(language, WordList::Digits, product), "_toMake",
+            numeral(factor),  postpositionForSubject(language, WordList::Digits, factor), "_howManyGroupsOf"};
     default: return {"_howManyGroupsOf", numeral(factor), "_toMake", numeral(product)};
     }
 }
@@ -81,7 +83,8 @@ QStringList spokenEquation(const Equation& equation, int level, Language languag
 {
     const auto [operation, first, second, result, asksSecond] = equation;
     if (asksSecond)
-        return operation == Sign::Plus ? howManyMore(result, language) : howManyGroups(first, result, language);
+        return operation == Sign::Plus ? howManyMore(result, language)
+                                       : howManyGroups(first, result, language);
 
     const bool withBalls = language == EN && level <= lastLevelWithBalls;
     const bool withGroups =
@@ -89,7 +92,8 @@ QStringList spokenEquation(const Equation& equation, int level, Language languag
     switch (operation) {
     case Sign::Plus: return withBalls ? moreBalls(first, second) : plainly(equation, "_plus");
     case Sign::Minus: return withBalls ? fewerBalls(first, second) : plainly(equation, "_minus");
-    case Sign::Times: return withGroups ? groupsOfBalls(first, second, language) : plainly(equation, "_multiplied");
+    case Sign::Times:
+        return withGroups ? groupsOfBalls(first, second, language) : plainly(equation, "_multiplied");
     default: return plainly(equation, "_divided");
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 #include <array>
@@ -9,6 +9,8 @@
 namespace oskelund::numbers {
 
 inline constexpr QSize cardSize{256, 256};
+// What shows of that picture: cards lie closer together than their pictures are wide.
+inline constexpr QRectF cardFace{18, 18, 220, 220};
 
 // Answer cards in reading order.
 struct CardGrid {
@@ -96,6 +98,7 @@ inline constexpr std::array<ExpressionLine, 7> orderOfOperationsLines = {{
 // Comparison.
 
 inline constexpr QSize comparisonSignSize{156, 156};
+inline constexpr QRectF comparisonSignFace{23, 20, 110, 88}; // high enough to clear the stars
 inline constexpr QPointF comparisonTarget{1060, 740};
 inline constexpr CardGrid comparisonCards{3, 3, {750, 1390}, {300, 0}, 1};
 

@@ -66,7 +66,8 @@ QStringList question(int noun, int colour, Language language)
     case AR: return {howMany, "nopl_" + number, coloured};
     case RU: return {howMany, coloured, "nouh_" + number};
     case FA: return {howMany, "nosp_" + number, coloured};
-    case KR: return {coloured, "noun_" + number, postpositionForSubject(language, WordList::Nouns, noun), howMany};
+    case KR:
+        return {coloured, "noun_" + number, postpositionForSubject(language, WordList::Nouns, noun), howMany};
     default: return {howMany, coloured, "nopl_" + number};
     }
 }

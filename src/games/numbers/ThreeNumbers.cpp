@@ -63,7 +63,8 @@ Expression expressionFor(char firstSign, char secondSign, const Terms& drawn)
         {"a/b/c", {smallA * b * c, b, c},    smallA},
     };
     // clang-format on
-    return *std::ranges::find(expressions, std::string{'a', firstSign, 'b', secondSign, 'c'}, &Expression::form);
+    return *std::ranges::find(expressions, std::string{'a', firstSign, 'b', secondSign, 'c'},
+                              &Expression::form);
 }
 
 } // namespace

@@ -56,9 +56,9 @@ TEST(SelectiveAttention, TheAnswerIsTheNumberOfPicturesThatTheQuestionNames)
 TEST(SelectiveAttention, QuestionsFollowEachLanguage)
 {
     const std::pair<Language, QString> cases[] = {
-        {DE, "_how_many colr_%1_e nopl_2"},       {BR, "_how_many_p_f nopl_2 colr_%1_p_f"},
-        {CA, "_how_many nopl_2 colr_%1_p_f"},     {RU, "_how_many colr_%1_p nouh_2"},
-        {FA, "_how_many nosp_2 colr_%1"},         {KR, "colr_%1 noun_2 post_subject_ee _how_many"},
+        {DE, "_how_many colr_%1_e nopl_2"},   {BR, "_how_many_p_f nopl_2 colr_%1_p_f"},
+        {CA, "_how_many nopl_2 colr_%1_p_f"}, {RU, "_how_many colr_%1_p nouh_2"},
+        {FA, "_how_many nosp_2 colr_%1"},     {KR, "colr_%1 noun_2 post_subject_ee _how_many"},
     };
     for (const auto& [language, question] : cases) {
         const Puzzle puzzle = Visit(selectiveAttention, 1, language).next();

@@ -35,7 +35,8 @@ int valueOf(QString text)
         for (auto found = step.match(text); found.hasMatch(); found = step.match(text)) {
             const double a = found.captured(1).toInt();
             const double b = found.captured(3).toInt();
-            const double value = std::array{a + b, a - b, a * b, a / b}[QString("+-*/").indexOf(found.captured(2))];
+            const double value =
+                std::array{a + b, a - b, a * b, a / b}[QString("+-*/").indexOf(found.captured(2))];
             EXPECT_TRUE(value >= 0 && value == int(value)) << qPrintable(text);
             text.replace(found.capturedStart(), found.capturedLength(), QString::number(int(value)));
         }

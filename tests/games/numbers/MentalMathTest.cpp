@@ -47,8 +47,8 @@ TEST(GiveMe, DecoysAreNeighboursAndACardIsOfferedAloneOnlyOnce)
             numbers += QString::number(numberOn(piece.file));
         dealt.insert(numbers);
     }
-    EXPECT_EQ(dealt, (std::set<QString>{"1234", "2345", "2134", "3456", "3245", "4567", "4356", "5432", "5643",
-                                        "6543", "6754", "7654", "7865", "8765", "8976", "9876"}));
+    EXPECT_EQ(dealt, (std::set<QString>{"1234", "2345", "2134", "3456", "3245", "4567", "4356", "5432",
+                                        "5643", "6543", "6754", "7654", "7865", "8765", "8976", "9876"}));
 
     Visit first(mentalMath, 1);
     EXPECT_EQ(first.next().pieces.size(), 1u);
@@ -93,7 +93,8 @@ TEST(Arithmetic, TheMarkedCardCompletesTheEquationAndTheBallsAgree)
         }
         const double a = byColumn.at(565);
         const double b = byColumn.at(1035);
-        const std::map<QString, double> results{{"plus", a + b}, {"minus", a - b}, {"mult", a * b}, {"divide", a / b}};
+        const std::map<QString, double> results{
+            {"plus", a + b}, {"minus", a - b}, {"mult", a * b}, {"divide", a / b}};
         EXPECT_EQ(results.at(operationOf(puzzle)), byColumn.at(1500));
         EXPECT_GE(numberOn(puzzle.pieces.front().file), 1);
         EXPECT_LE(numberOn(puzzle.pieces.back().file), 100);
@@ -105,14 +106,22 @@ TEST(Arithmetic, LevelsWithdrawTheirHelp)
     using enum Task;
     // level, task, largest answer, last product, cards, groups of balls, covers
     const std::tuple<int, Task, int, int, int, int, int> cases[] = {
-        {73, Add, 3, 0, 9, 3, 0},           {79, Add, 4, 0, 9, 2, 0},
-        {106, Add, 9, 0, 9, 0, 1},          {110, FindTerm, 3, 0, 9, 0, 0},
-        {158, Subtract, 9, 0, 9, 0, 2},     {159, AnyOfTwo, 9, 0, 9, 0, 2},
-        {176, Add, 12, 0, 12, 0, 1},        {218, FindTerm, 50, 0, 21, 0, 0},
-        {226, Multiply, 0, 5, 21, 0, 1},    {253, Multiply, 0, 79, 21, 0, 2},
-        {254, AnyOfThree, 50, 60, 21, 0, 2}, {264, FindFactor, 0, 15, 10, 0, 0},
-        {267, Divide, 0, 5, 10, 0, 0},      {305, InTurn, 10, 10, 21, 0, 0},
-        {328, InTurn, 100, 79, 21, 0, 1},   {500, InTurn, 100, 108, 21, 0, 2},
+        {73, Add, 3, 0, 9, 3, 0},
+        {79, Add, 4, 0, 9, 2, 0},
+        {106, Add, 9, 0, 9, 0, 1},
+        {110, FindTerm, 3, 0, 9, 0, 0},
+        {158, Subtract, 9, 0, 9, 0, 2},
+        {159, AnyOfTwo, 9, 0, 9, 0, 2},
+        {176, Add, 12, 0, 12, 0, 1},
+        {218, FindTerm, 50, 0, 21, 0, 0},
+        {226, Multiply, 0, 5, 21, 0, 1},
+        {253, Multiply, 0, 79, 21, 0, 2},
+        {254, AnyOfThree, 50, 60, 21, 0, 2},
+        {264, FindFactor, 0, 15, 10, 0, 0},
+        {267, Divide, 0, 5, 10, 0, 0},
+        {305, InTurn, 10, 10, 21, 0, 0},
+        {328, InTurn, 100, 79, 21, 0, 1},
+        {500, InTurn, 100, 108, 21, 0, 2},
     };
     for (const auto& expected : cases) {
         const int number = std::get<0>(expected);
@@ -160,10 +169,16 @@ TEST(Arithmetic, SpeechPosesTheQuestionWithoutItsAnswer)
         {EN, 270, {Divide, 12, 3, 4}, "numb_12 _divided numb_3"},
         {DE, 120, {Plus, 3, 4, 7, true}, "_howManyMoreToMake numb_7"},
         {BR, 108, {Plus, 1, 1, 2, true}, "_howManyMoreToMake numb_2_f nopl_2"},
-        {KR, 120, {Plus, 3, 4, 7, true}, "noun_2 post_object_yi numn_7 counting_unit_thing _howManyMoreToMake"},
+        {KR,
+         120,
+         {Plus, 3, 4, 7, true},
+         "noun_2 post_object_yi numn_7 counting_unit_thing _howManyMoreToMake"},
         {EN, 264, {Times, 3, 4, 12, true}, "_howManyGroupsOf numb_3 _toMake numb_12"},
         {FA, 264, {Times, 3, 4, 12, true}, "numb_12 _divided numb_3"},
-        {KR, 264, {Times, 3, 4, 12, true}, "numb_12 post_object_yi _toMake numb_3 post_subject_ee _howManyGroupsOf"},
+        {KR,
+         264,
+         {Times, 3, 4, 12, true},
+         "numb_12 post_object_yi _toMake numb_3 post_subject_ee _howManyGroupsOf"},
     };
     for (const auto& [language, level, equation, clips] : cases)
         EXPECT_EQ(spokenEquation(equation, level, language).join(' '), clips);
@@ -171,7 +186,8 @@ TEST(Arithmetic, SpeechPosesTheQuestionWithoutItsAnswer)
 
 TEST(AnswerCards, ALargeAnswerLiesInEitherHalfOfItsRun)
 {
-    const std::pair<int, std::set<int>> cases[] = {{21, {1}}, {22, {10, 20}}, {90, {70, 80}}, {91, {80}}, {100, {80}}};
+    const std::pair<int, std::set<int>> cases[] = {
+        {21, {1}}, {22, {10, 20}}, {90, {70, 80}}, {91, {80}}, {100, {80}}};
     Random random(1);
     for (const auto& [answer, expected] : cases) {
         std::set<int> firsts;

@@ -1,5 +1,6 @@
 #include "cast/MathSigns.h"
 #include "families/Families.h"
+#include "games/Placement.h"
 #include "games/categories/Layout.h"
 #include "games/numbers/Cards.h"
 
@@ -15,6 +16,7 @@ constexpr double width = backgroundSize.width();
 constexpr double height = backgroundSize.height();
 
 const QColor teal("#23685f");
+const QColor gapColour("#fff0c2");
 const QColor boardTop("#d5e7e3");
 const QColor boardBottom("#e9f3ef");
 
@@ -36,18 +38,13 @@ Drawing board(const QRectF& onStage, QColor top = boardTop, QColor bottom = boar
         .shadowed(4, {0, 2}, 0.14);
 }
 
-// An empty place that a card of this side just covers.
-Drawing gap(QPointF centre, double side)
+// An empty place that the card which belongs there just covers.
+Drawing gap(QPointF target, double scale, QSize size = cardSize, const QRectF& face = cardFace)
 {
-    const QRectF box = logical(boxAround(centre, {side, side}));
+    const QRectF box(logical(centredAt(target, size, scale)) + face.topLeft() * scale, face.size() * scale);
     const TextStyle style{.size = 0.6 * box.height(), .colour = QColor("#b98a2c"), .bold = true};
-    return rectangle(inset(box, 2), "#fff3cf", box.height() / 8, {QColor("#c9952c"), 2.5, true}) +
+    return rectangle(inset(box, 2), gapColour, box.height() / 8, {QColor("#c9952c"), 2.5, true}) +
            text("?", box, style);
-}
-
-constexpr double cardSide(double scale)
-{
-    return 220 * globalScale * scale;
 }
 
 // Three like cells, since the gap may be the second or the third.
@@ -81,8 +78,8 @@ void addArithmeticBackgrounds(Package& package)
     for (const Sign operation : {Sign::Plus, Sign::Minus, Sign::Times, Sign::Divide}) {
         const auto columns = operation == Sign::Plus ? sharedColumns() : equationColumns;
         package.background(arithmeticBackground(operation, few.cards.count),
-                           wallAndDesk(870) +
-                               equation(operation, columns, few.equationY, numbersAboveBallsY - 160, ballsY + 140));
+                           wallAndDesk(870) + equation(operation, columns, few.equationY,
+                                                       numbersAboveBallsY - 160, ballsY + 140));
         package.background(arithmeticBackground(operation, many.cards.count),
                            wallAndDesk(650) + equation(operation, equationColumns, many.equationY,
                                                        many.equationY - 180, many.equationY + 180));
@@ -94,7 +91,7 @@ Drawing threeNumbers()
     const ExpressionLine& line = threeNumberLine;
     const QPointF margin(160, 170);
     return wallAndDesk(650) + board({line.first - margin, line.target() + margin}) +
-           gap(line.target(), cardSide(line.scale));
+           gap(line.target(), line.scale);
 }
 
 // The gap moves with the length of the line, so the whole end of the board is lit.
@@ -105,7 +102,7 @@ Drawing orderOfOperations()
     const QRectF end(QPointF(nearest.x() - 190, strip.top() + 24), strip.bottomRight() - QPointF(22, 24));
     QLinearGradient light(0, 0, 1, 0);
     light.setCoordinateMode(QGradient::ObjectMode);
-    light.setStops({{0, translucent("#ffe9a8", 0)}, {0.3, QColor("#ffe9a8")}});
+    light.setStops({{0, translucent(gapColour, 0)}, {0.3, gapColour}});
     return wallAndDesk(660) + board(strip) + rectangle(logical(end), light, 12);
 }
 
@@ -114,9 +111,10 @@ Drawing comparison()
     const QPointF centre = comparisonTarget;
     const double top = 270;
     const double bottom = 1190;
-    return wallAndDesk(1240) + board({QPointF(40, top), QPointF(centre.x() - 14, bottom)}) +
-           board({QPointF(centre.x() + 14, top), QPointF(stageSize.width() - 40, bottom)}, "#dbe2f0", "#edf0f8") +
-           gap(centre, cardSide(0.5));
+    return wallAndDesk(1225) + board({QPointF(40, top), QPointF(centre.x() - 14, bottom)}) +
+           board({QPointF(centre.x() + 14, top), QPointF(stageSize.width() - 40, bottom)}, "#dbe2f0",
+                 "#edf0f8") +
+           gap(centre, comparisonCards.scale, comparisonSignSize, comparisonSignFace);
 }
 
 } // namespace
@@ -125,7 +123,7 @@ void addNumberBackgrounds(Package& package)
 {
     addArithmeticBackgrounds(package);
     package.background("background_count", wallAndDesk(1200) + board(boxAround(countTarget, {240, 240})) +
-                                               gap(countTarget, cardSide(countCards.scale)));
+                                               gap(countTarget, countCards.scale));
     package.background("bd_math_3numbers", threeNumbers());
     package.background("bd_math_parenthesis", orderOfOperations());
     package.background("bg_math_compare", comparison());

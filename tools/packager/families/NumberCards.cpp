@@ -12,9 +12,7 @@ const QColor ink("#22303a");
 const QColor teal("#23685f");
 const QColor rim("#5f9a9a");
 
-// Cards lie closer together than their pictures are wide.
-constexpr QRectF face = boxOf(cardSize, 18);
-constexpr QPointF middle = face.center();
+constexpr QPointF middle = cardFace.center();
 
 Drawing plate(const QRectF& box, const Fill& fill = Qt::white, QColor edge = rim)
 {
@@ -47,16 +45,17 @@ Drawing balls(int count, const QRectF& box)
 // The fifth stroke crosses the four before it.
 Drawing tallies(int count, QPointF centre)
 {
-    constexpr double step = 22;
+    constexpr double step = 21;
     constexpr double reach = 46;
+    constexpr double overhang = 12;
     const auto offset = [](int index) { return step * (index < 5 ? std::min(index, 3) : index); };
     const Stroke stroke{ink, 9};
     Drawing marks;
     for (int index = 0; index < count; ++index) {
-        marks += index == 4 ? line({-13, 0.65 * reach}, {offset(3) + 13, -0.65 * reach}, {teal, stroke.width})
+        marks += index == 4 ? line({-overhang, 30}, {offset(3) + overhang, -30}, {teal, stroke.width})
                             : line({offset(index), -reach}, {offset(index), reach}, stroke);
     }
-    return marks.moved(centre - QPointF(offset(count - 1) / 2, 0));
+    return marks.moved(centre - QPointF((offset(count - 1) - (count > 5 ? overhang : 0)) / 2, 0));
 }
 
 Drawing hand(int raised)
@@ -98,7 +97,7 @@ Drawing cover()
         arc.arcTo(round, -42, 84);
         waves += shape(arc, {}, {Qt::white, 8});
     }
-    return plate(face, verticalGradient(lighter(teal, 0.2), teal), teal) + waves +
+    return plate(cardFace, verticalGradient(lighter(teal, 0.2), teal), teal) + waves +
            noto("ear-medium-light-skin-tone").fit({118, 58, 98, 140});
 }
 
@@ -110,9 +109,10 @@ void addSigns(Package& package)
     for (const Sign sign : {Sign::Open, Sign::Close})
         package.picture(signCard(sign), cardSize, mathSign(sign, middle, 220, teal));
 
-    const QRectF box = boxOf(comparisonSignSize, 23);
+    const QRectF box = comparisonSignFace;
     for (const Sign sign : {Sign::Greater, Sign::Less, Sign::Same})
-        package.picture(signCard(sign), comparisonSignSize, plate(box) + mathSign(sign, box.center(), 66, ink));
+        package.picture(signCard(sign), comparisonSignSize,
+                        plate(box) + mathSign(sign, box.center(), 58, ink));
 }
 
 } // namespace
@@ -120,12 +120,14 @@ void addSigns(Package& package)
 void addNumberCards(Package& package)
 {
     for (int number = 1; number <= largestNumber; ++number) {
-        const TextStyle style{.size = 168, .colour = ink, .bold = true};
+        const TextStyle style{.size = 160, .colour = ink, .bold = true};
         package.picture(numberCard(number), cardSize,
-                        plate(face) + text(QString::number(number), inset(face, 15), style).moved(0, 6));
+                        plate(cardFace) +
+                            text(QString::number(number), inset(cardFace, 15), style).moved(0, 6));
     }
     for (int count = 1; count <= largestGroup; ++count) {
-        package.picture(numberCard(count, Face::Balls), cardSize, plate(face) + balls(count, inset(face, 16)));
+        package.picture(numberCard(count, Face::Balls), cardSize,
+                        plate(cardFace) + balls(count, inset(cardFace, 16)));
         package.picture(numberCard(count, Face::LooseBalls), cardSize, balls(count, boxOf(cardSize, 4)));
     }
     addHints(package);

@@ -45,6 +45,7 @@ void showProgress(int done, int total)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication::setDesktopSettingsAware(false);
     const QGuiApplication application(argc, argv);
     try {
         makePackage(foldersFrom(application.arguments()), addAllFamilies,

@@ -109,8 +109,10 @@ void Publisher::store(const Output& output) const
     const QString path = cachePath(output);
     const QString partial = path + '.' + QUuid::createUuid().toString(QUuid::Id128);
     writeFile(partial, output.make());
-    if (!QFile::rename(partial, path))
+    if (QFile::exists(path))
         QFile::remove(partial);
+    else
+        fs::rename(partial.toStdString(), path.toStdString());
 }
 
 } // namespace oskelund::packager

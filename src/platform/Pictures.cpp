@@ -1,32 +1,13 @@
 #include "platform/Pictures.h"
 
+#include "platform/Ink.h"
 #include <algorithm>
-#include <span>
 
 namespace oskelund {
 namespace {
 
 // Room for one background and the pictures of the fullest puzzle.
 constexpr qsizetype cachedBytes = 28 << 20;
-
-bool isInk(QRgb pixel)
-{
-    return qAlpha(pixel) >= Pictures::inkAlpha;
-}
-
-QRect inkOf(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
-        const auto first = std::find_if(row.begin(), row.end(), isInk);
-        if (first == row.end())
-            continue;
-        const auto last = std::find_if(row.rbegin(), row.rend(), isInk).base();
-        ink |= QRect(int(first - row.begin()), y, int(last - first), 1);
-    }
-    return ink;
-}
 
 } // namespace
 
@@ -51,13 +32,13 @@ std::optional<PictureShapes::Shape> Pictures::shape(const QString& file)
     const QImage picture = image(file);
     if (picture.isNull())
         return std::nullopt;
-    return m_shapes[file] = {picture.size(), inkOf(picture)};
+    return m_shapes[file] = {picture.size(), inkBox(picture, inkAlpha)};
 }
 
 bool Pictures::hasInk(const QString& file, QPoint point)
 {
     const QImage picture = image(file);
-    return picture.valid(point) && isInk(picture.pixel(point));
+    return picture.valid(point) && qAlpha(picture.pixel(point)) >= inkAlpha;
 }
 
 std::uint32_t Pictures::edgeColor(const QString& file)

@@ -45,7 +45,6 @@ void showProgress(int done, int total)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication::setDesktopSettingsAware(false);
     const QGuiApplication application(argc, argv);
     try {
         makePackage(foldersFrom(application.arguments()), addAllFamilies,

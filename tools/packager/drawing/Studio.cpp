@@ -2,10 +2,9 @@
 
 #include "drawing/Node.h"
 #include "games/Puzzle.h"
+#include "platform/Ink.h"
 
 #include <QPainter>
-
-#include <span>
 
 namespace oskelund::packager {
 namespace {
@@ -96,17 +95,7 @@ QImage transparentImage(QSize size)
 
 QRect inkOf(const QImage& image)
 {
-    const auto shows = [](QRgb pixel) { return qAlpha(pixel) >= faintestInk; };
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
-        const auto first = std::find_if(row.begin(), row.end(), shows);
-        if (first == row.end())
-            continue;
-        const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
-        ink |= QRect(int(first - row.begin()), y, int(end - first), 1);
-    }
-    return ink;
+    return inkBox(image, faintestInk);
 }
 
 QRect pixelsOf(const QRectF& box, const QPainter& painter)

@@ -51,12 +51,15 @@ struct StoredScene {
 // The collection of hand-made puzzles, and its XML form. Failures throw Error.
 class StoredScenes {
 public:
+    // Compact leaves out whatever the reader would assume, which makes it quicker to read at start-up.
+    enum class Form { Full, Compact };
+
     explicit StoredScenes(std::vector<StoredScene> scenes = {}, QPointF globalScale = {1, 1});
 
     static StoredScenes load(const QString& path);
     static StoredScenes fromXml(const QByteArray& xml);
     void save(const QString& path) const;
-    QByteArray toXml() const;
+    QByteArray toXml(Form form = Form::Full) const;
 
     const std::vector<StoredScene>& scenes() const { return m_scenes; }
     // Multiplies the scale of every sprite.

@@ -165,10 +165,20 @@ QString format(double number)
     return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
-void writeAttributes(QXmlStreamWriter& xml, auto record)
+using Attributes = QHash<QStringView, QString>;
+
+Attributes attributesOf(StoredSprite sprite)
+{
+    Attributes attributes;
+    forEachAttribute(sprite, [&](QStringView name, const auto& field) { attributes[name] = format(field); });
+    return attributes;
+}
+
+// Leaves out empty texts, and what `implied` says too.
+void writeAttributes(QXmlStreamWriter& xml, auto record, const Attributes& implied = {})
 {
     forEachAttribute(record, [&](QStringView name, const auto& field) {
-        if (const QString text = format(field); !text.isEmpty())
+        if (const QString text = format(field); !text.isEmpty() && text != implied.value(name))
             xml.writeAttribute(name.toString(), text);
     });
 }
@@ -181,18 +191,38 @@ void writeNumbers(QXmlStreamWriter& xml, const QString& name, const std::vector<
     xml.writeEndElement();
 }
 
-void writeScene(QXmlStreamWriter& xml, const StoredScene& scene)
+void writeInFull(QXmlStreamWriter& xml, const StoredSprite& sprite)
+{
+    writeAttributes(xml, sprite);
+    xml.writeTextElement("SpriteOrderIndex", format(sprite.orderIndex));
+    // The format repeats the piece's own place at the head of each list.
+    writeNumbers(xml, "XT", sprite.targetsX());
+    writeNumbers(xml, "YT", sprite.targetsY());
+}
+
+void writeCompactly(QXmlStreamWriter& xml, const StoredSprite& sprite)
+{
+    static const Attributes defaults = attributesOf({});
+    writeAttributes(xml, sprite, defaults);
+    if (sprite.orderIndex != 0)
+        xml.writeTextElement("SpriteOrderIndex", format(sprite.orderIndex));
+    if (!sprite.moreTargetsX.empty() || !sprite.moreTargetsY.empty()) {
+        writeNumbers(xml, "XT", sprite.moreTargetsX);
+        writeNumbers(xml, "YT", sprite.moreTargetsY);
+    }
+}
+
+void writeScene(QXmlStreamWriter& xml, const StoredScene& scene, StoredScenes::Form form)
 {
     xml.writeStartElement("VCScene");
     writeAttributes(xml, scene);
     xml.writeStartElement("VCSprites");
     for (const StoredSprite& sprite : scene.sprites) {
         xml.writeStartElement("VCSprite");
-        writeAttributes(xml, sprite);
-        xml.writeTextElement("SpriteOrderIndex", format(sprite.orderIndex));
-        // The format repeats the piece's own place at the head of each list.
-        writeNumbers(xml, "XT", sprite.targetsX());
-        writeNumbers(xml, "YT", sprite.targetsY());
+        if (form == StoredScenes::Form::Compact)
+            writeCompactly(xml, sprite);
+        else
+            writeInFull(xml, sprite);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -206,7 +236,7 @@ StoredScenes StoredScenes::fromXml(const QByteArray& xml)
     return Reader(xml).readCollection();
 }
 
-QByteArray StoredScenes::toXml() const
+QByteArray StoredScenes::toXml(Form form) const
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -219,7 +249,7 @@ QByteArray StoredScenes::toXml() const
     writeAttributes(xml, m_globalScale);
     xml.writeStartElement("VCScenes");
     for (const StoredScene& scene : m_scenes)
-        writeScene(xml, scene);
+        writeScene(xml, scene, form);
     xml.writeEndDocument();
     return bytes;
 }

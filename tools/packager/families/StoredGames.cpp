@@ -1,12 +1,14 @@
 #include "families/Families.h"
 
-#include "storage/StoredScenes.h"
+#include "stored/Levels.h"
 
 namespace oskelund::packager {
 
 void addStoredGames(Package& package)
 {
-    package.file("scenes.xml", StoredScenes({}, {globalScale, globalScale}).toXml());
+    SceneBuilder builder(package);
+    addSilhouetteLevels(builder);
+    package.file("scenes.xml", builder.scenes().toXml(StoredScenes::Form::Compact));
 }
 
 } // namespace oskelund::packager

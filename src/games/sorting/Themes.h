@@ -1,0 +1,48 @@
+#pragma once
+
+#include "progress/GameType.h"
+#include "storage/PictureDatabase.h"
+
+#include <array>
+#include <vector>
+
+namespace oskelund::sorting {
+
+// Every picture has four attributes, in the order of the digits of its name.
+constexpr int attributeCount = 4;
+
+// How many values of each attribute one bin's pictures show. The sorted attribute's count is 1.
+using Counts = std::array<int, attributeCount>;
+
+struct Attribute {
+    const char* word; // ends the name of the instruction's clip
+    int firstToSort;  // the bins' two values are drawn from this range
+    int lastToSort;
+    int firstDigit = 0; // stands for value 0 in a picture's name
+};
+
+// Consecutive levels. They sort by one attribute, with counts for each level, or else by several attributes
+// in turn, with the counts of a full table.
+struct Stage {
+    int firstLevel;
+    std::vector<int> attributes;
+    std::vector<Counts> counts;
+};
+
+struct Course {
+    std::vector<Stage> stages;
+    std::array<Counts, attributeCount> fullTable; // 24 pictures, by the sorted attribute
+};
+
+// What one game sorts.
+struct Theme {
+    PictureTable table;
+    const char* name; // of a picture, with a # for each attribute
+    std::array<Attribute, attributeCount> attributes;
+    std::array<double, 3> scales; // for up to 6, up to 12, and more pictures
+    const Course& course;
+};
+
+const Theme& themeOf(GameType type);
+
+} // namespace oskelund::sorting

@@ -105,7 +105,8 @@ QStringList toyName(const PictureRow& toy, int level, Language language)
     if (level < firstColourLevel)
         return {animalClip("anim_")};
 
-    const QString colour = "colr_" + QString::number(woodenToyColours.at(toy.categories[0])) + MODIFIER;
+    const QString colour = "colr_" + QString::number(woodenToyColours.at(toy.categories[0])) +
+ modifierAnimals(language, false, animal, Case::Nominative);
     switch (useLang(language)) {
         using enum Language;
     case EN:

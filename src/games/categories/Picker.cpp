@@ -7,11 +7,6 @@ namespace {
 
 using enum PictureCondition::Comparison;
 
-constexpr int partType = 1;
-constexpr int wholeType = 2;
-// Second parts count their attributes from here; first parts stay below.
-constexpr int secondPartBase = 5;
-
 void addConditions(std::vector<PictureCondition>& conditions, int category, char sign,
                    std::span<const PictureRow> earlier)
 {

@@ -18,12 +18,17 @@ namespace oskelund::categories {
 // Blanks only help the eye. Categories beyond the rule's end are free.
 using Rule = std::string_view;
 
+// Tables of things made of two parts hold both kinds of part beside the wholes.
+inline constexpr int partType = 1;
+inline constexpr int wholeType = 2;
+// Second parts count their attributes from here; first parts stay below.
+inline constexpr int secondPartBase = 5;
+
 // Draws pictures at random from one table. Throws Error when none fits.
 class Picker {
 public:
     Picker(const PictureDatabase& pictures, PictureTable table, Random& random);
 
-    // Tables of things made of two parts hold both kinds of part beside the wholes.
     Picker firstParts() const;
     Picker secondParts() const;
     Picker wholes() const;

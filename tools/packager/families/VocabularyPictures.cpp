@@ -50,8 +50,11 @@ void addHome(Package& package)
 void addVehicles(Package& package)
 {
     constexpr int firstUngraded = 16;
-    for (int entry = firstUngraded; entry < vehicleCount; ++entry)
-        addCard(package, {Topic::Vehicles, entry}, vehicle(entry));
+    constexpr int train = 18; // borrowed from the table of trains
+    for (int entry = firstUngraded; entry < vehicleCount; ++entry) {
+        if (entry != train)
+            addCard(package, {Topic::Vehicles, entry}, vehicle(entry));
+    }
 }
 
 void addFood(Package& package)

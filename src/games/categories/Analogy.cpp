@@ -103,7 +103,8 @@ Puzzle analogyPuzzle(const PuzzleContext& context, const Picker& picker, Random&
     Puzzle puzzle{.background = imageFile(layout::analogyBackground)};
     for (std::size_t i = 0; i < shown.size(); ++i)
         puzzle.fixed.push_back(fixedAt(layout::analogyCells[i], shown[i]));
-    puzzle.pieces = scatter(picker.withDecoys(answer, row.decoys), candidatePlaces[row.decoys.size()], random);
+    puzzle.pieces =
+        scatter(picker.withDecoys(answer, row.decoys), candidatePlaces[row.decoys.size()], random);
     puzzle.pieces.front().target = centredAt(layout::analogyCells.back(), answer.size);
     return puzzle;
 }

@@ -124,7 +124,7 @@ struct Plan {
     Rule firstAnimal;
     Rule firstVehicle;
     Headers headers;
-    int filledCells;         // from the upper left
+    int filledCells; // from the upper left
     std::vector<Cell> gaps;
     std::vector<Decoy> decoys;
 };
@@ -150,11 +150,12 @@ Plan fourCellPlan(int level)
     const Band& band = *std::ranges::find_if(bands | std::views::reverse,
                                              [level](const Band& b) { return b.firstLevel <= level; });
     constexpr Rule wrongRelation = "==x ===";
-    Plan plan{.grid = layout::fourCellGrid,
-              .headers = headerCycle[band.firstHeaders + level - band.firstLevel],
-              .filledCells = CellCount - band.emptyCells,
-              .gaps = {LowerRight, LowerLeft, UpperRight, UpperLeft},
-              .decoys = {{UpperRight, wrongRelation}, {LowerLeft, wrongRelation}, {LowerRight, wrongRelation}}};
+    Plan plan{
+        .grid = layout::fourCellGrid,
+        .headers = headerCycle[band.firstHeaders + level - band.firstLevel],
+        .filledCells = CellCount - band.emptyCells,
+        .gaps = {LowerRight, LowerLeft, UpperRight, UpperLeft},
+        .decoys = {{UpperRight, wrongRelation}, {LowerLeft, wrongRelation}, {LowerRight, wrongRelation}}};
     plan.gaps.resize(band.emptyCells);
     plan.decoys.resize(band.decoys);
     return plan;
@@ -193,7 +194,8 @@ std::vector<FixedPicture> fixedPictures(const Plan& plan, const Contents& conten
     return fixed;
 }
 
-std::vector<Piece> candidates(const Plan& plan, const Contents& contents, const Picker& picker, Random& random)
+std::vector<Piece> candidates(const Plan& plan, const Contents& contents, const Picker& picker,
+                              Random& random)
 {
     std::vector<PictureRow> pairs;
     for (const Cell gap : plan.gaps)

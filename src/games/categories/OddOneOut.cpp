@@ -115,7 +115,8 @@ Puzzle oddOneOutPuzzle(const PuzzleContext& context, const Picker& picker, Rando
     const layout::Jar& jar = crowded ? layout::smallJar : layout::largeJar;
 
     Puzzle puzzle{.background = imageFile(jar.background),
-                  .pieces = scatter(insects, crowded ? besideSmallJar : besideLargeJar, random, jar.insectScale)};
+                  .pieces =
+                      scatter(insects, crowded ? besideSmallJar : besideLargeJar, random, jar.insectScale)};
     int place = 0;
     for (Piece& piece : puzzle.pieces) {
         piece.entryX = queueOnLeft(place++);

@@ -92,7 +92,8 @@ Picker secondPartsFor(const PictureRow& first, const Picker& picker)
 
 PictureRow pickQuestionSecondPart(const Picker& suitable, const PictureRow& example, int level)
 {
-    const auto comparison = level < firstOrnamentedLevel ? PictureCondition::Equal : PictureCondition::Different;
+    const auto comparison =
+        level < firstOrnamentedLevel ? PictureCondition::Equal : PictureCondition::Different;
     return suitable.where({2, comparison, noOrnament})
         .where({3, comparison, noOrnament})
         .where({4, comparison, noOrnament})
@@ -108,7 +109,8 @@ Puzzle visualIntegrationPuzzle(const PuzzleContext& context, const Picker& picke
     const PictureRow exampleWhole = picker.wholeOf(exampleFirst, exampleSecond, partCategories);
 
     const PictureRow first = picker.firstParts().pick("xx", exampleFirst);
-    const PictureRow second = pickQuestionSecondPart(secondPartsFor(first, picker), exampleSecond, context.level);
+    const PictureRow second =
+        pickQuestionSecondPart(secondPartsFor(first, picker), exampleSecond, context.level);
     const PictureRow answer = picker.wholeOf(first, second, partCategories);
     const std::vector<Rule>& decoys = levelRow(decoyRows, mixedLevels, context);
 

@@ -23,7 +23,8 @@ Task taskFor(const Course& course, const PuzzleContext& context)
     const Stage& stage = *std::ranges::find_if(course.stages | std::views::reverse,
                                                [level](const Stage& s) { return s.firstLevel <= level; });
     const int sorted = stage.attributes[context.puzzleNumber % stage.attributes.size()];
-    return {sorted, stage.counts.empty() ? course.fullTable[sorted] : stage.counts.at(level - stage.firstLevel)};
+    return {sorted,
+            stage.counts.empty() ? course.fullTable[sorted] : stage.counts.at(level - stage.firstLevel)};
 }
 
 // The pictures of one bin: every combination of the other attributes, in the order of their names.
@@ -31,7 +32,8 @@ QStringList binFiles(const Theme& theme, const Task& task, int binValue)
 {
     QStringList files{imageFile(theme.name)};
     for (int attribute = 0; attribute < attributeCount; ++attribute) {
-        const int firstDigit = theme.attributes[attribute].firstDigit + (attribute == task.sorted ? binValue : 0);
+        const int firstDigit =
+            theme.attributes[attribute].firstDigit + (attribute == task.sorted ? binValue : 0);
         QStringList filled;
         for (const QString& file : files) {
             for (int i = 0; i < task.counts[attribute]; ++i)
@@ -72,11 +74,12 @@ public:
                 const QSize size = pictures.size(m_theme.table, file).value_or(unlistedSize);
                 if (file == files[bin].front())
                     puzzle.fixed.push_back({file, centredAt(layout::bins[bin], size, scale), scale});
-                puzzle.pieces.push_back({.file = file,
-                                         .home = centredAt(homes[puzzle.pieces.size()], size, scale),
-                                         .scale = scale,
-                                         .target = centredAt(spotInBin(layout::bins[bin], random), size, scale),
-                                         .targetScale = 3});
+                puzzle.pieces.push_back(
+                    {.file = file,
+                     .home = centredAt(homes[puzzle.pieces.size()], size, scale),
+                     .scale = scale,
+                     .target = centredAt(spotInBin(layout::bins[bin], random), size, scale),
+                     .targetScale = 3});
             }
         }
         return puzzle;

@@ -96,14 +96,20 @@ constexpr std::array usualScales = {0.8, 0.7, 0.6};
 
 Theme wholesTheme(PictureTable table, const char* name, const char* partWord)
 {
-    return {table, name, {{{"color", 0, 2}, {"shape", 0, 2}, {"orientation", 0, 1}, {partWord, 0, 2, 5}}},
-            usualScales, wholes::course};
+    return {table,
+            name,
+            {{{"color", 0, 2}, {"shape", 0, 2}, {"orientation", 0, 1}, {partWord, 0, 2, 5}}},
+            usualScales,
+            wholes::course};
 }
 
 Theme pairsTheme(PictureTable table, const char* name)
 {
-    return {table, name, {{{"animal", 0, 2}, {"color", 0, 2}, {"animal_position", 0, 2}, {"vehicle", 0, 2, 5}}},
-            usualScales, pairs::course};
+    return {table,
+            name,
+            {{{"animal", 0, 2}, {"color", 0, 2}, {"animal_position", 0, 2}, {"vehicle", 0, 2, 5}}},
+            usualScales,
+            pairs::course};
 }
 
 using enum GameType;

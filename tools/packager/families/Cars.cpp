@@ -32,7 +32,8 @@ Drawing car(int paint, int body, int load, int driver)
 void addCars(Package& package)
 {
     for (const Attributes& values : crossProduct({3, 3, 3, 5}))
-        addToTable(package, PictureTable::Cars, values, carSize, car(values[0], values[1], values[2], values[3]));
+        addToTable(package, PictureTable::Cars, values, carSize,
+                   car(values[0], values[1], values[2], values[3]));
 }
 
 } // namespace oskelund::packager

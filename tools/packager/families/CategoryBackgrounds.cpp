@@ -29,7 +29,8 @@ Drawing gap(const QRectF& box)
 // Where the candidates wait.
 Drawing shelf(double top)
 {
-    return band(top, stage.height(), translucent(Qt::white, 0.45)) + band(top, top + 2, translucent(Qt::black, 0.07));
+    return band(top, stage.height(), translucent(Qt::white, 0.45)) +
+           band(top, top + 2, translucent(Qt::black, 0.07));
 }
 
 Drawing skyline(double ground)
@@ -52,15 +53,16 @@ Drawing streetScene(const layout::Street& street)
     const double stopLine = sample.x() + 160;
     return band(0, far, verticalGradient("#dcebf6", "#f1f6f9")) + skyline(far) +
            band(far - 10, far, "#d3d5d2") + band(far, near, "#9ba2aa") +
-           band(near, stage.height(), verticalGradient("#ebe9e2", "#dfddd5")) + band(near, near + 7, "#cbccc7") +
-           rectangle({stopLine, far + 5, 12, near - far - 10}, "#f6f6f2") +
+           band(near, stage.height(), verticalGradient("#ebe9e2", "#dfddd5")) +
+           band(near, near + 7, "#cbccc7") + rectangle({stopLine, far + 5, 12, near - far - 10}, "#f6f6f2") +
            art("cars/traffic-light").fit({stopLine + 14, far - 192, 50, 188}, standing) +
            gap({target.x() - 156, target.y() - 220, 312, 230});
 }
 
 Drawing arrow(QPointF centre)
 {
-    return polygon({{-30, -8}, {4, -8}, {4, -22}, {32, 0}, {4, 22}, {4, 8}, {-30, 8}}, "#7d96ad").moved(centre);
+    return polygon({{-30, -8}, {4, -8}, {4, -22}, {32, 0}, {4, 22}, {4, 8}, {-30, 8}}, "#7d96ad")
+        .moved(centre);
 }
 
 Drawing analogyBoard()
@@ -88,8 +90,10 @@ Drawing gridBoard(const layout::Grid& grid)
     Drawing board = wash("#eef1f4", "#e3e8ee") + shelf(500);
     for (const QRectF& cell : cells) {
         const QPointF header(logical(grid.animals[0]).x() - 90, logical(grid.vehicles[0]).y() - 62);
-        board += rectangle(QRectF(QPointF(header.x(), cell.top() + 10), cell.bottomRight() - QPointF(0, 10)), "#d3e0ee", 18);
-        board += rectangle(QRectF(QPointF(cell.left() + 40, header.y()), cell.bottomRight() - QPointF(40, 0)), "#d3e0ee", 18);
+        board += rectangle(QRectF(QPointF(header.x(), cell.top() + 10), cell.bottomRight() - QPointF(0, 10)),
+                           "#d3e0ee", 18);
+        board += rectangle(QRectF(QPointF(cell.left() + 40, header.y()), cell.bottomRight() - QPointF(40, 0)),
+                           "#d3e0ee", 18);
     }
     board += rectangle(inset(bounds, -7), "#23426f", 16);
     for (const QRectF& cell : cells)
@@ -100,11 +104,13 @@ Drawing gridBoard(const layout::Grid& grid)
 Drawing meadow(const layout::Jar& jar)
 {
     const QRectF insect(logical(jar.target), QSizeF(240, 231) * jar.insectScale);
-    const QRectF glass(insect.left(), insect.bottom() - insect.width() * 1.375, insect.width(), insect.width() * 1.375);
+    const QRectF glass(insect.left(), insect.bottom() - insect.width() * 1.375, insect.width(),
+                       insect.width() * 1.375);
     const Drawing sprig = noto("herb").silhouette("#cfe0bd");
-    return wash("#f3f6e8", "#e1edd0") + sprig.fit({-30, 590, 190, 190}) + sprig.mirrored().fit({900, 640, 140, 140}) +
-           sprig.flipped().fit({-20, -20, 150, 150}) +
-           ellipse(boxAround({glass.center().x(), glass.bottom() + 4}, {glass.width() * 1.1, 24}), "#cfdcbc") +
+    return wash("#f3f6e8", "#e1edd0") + sprig.fit({-30, 590, 190, 190}) +
+           sprig.mirrored().fit({900, 640, 140, 140}) + sprig.flipped().fit({-20, -20, 150, 150}) +
+           ellipse(boxAround({glass.center().x(), glass.bottom() + 4}, {glass.width() * 1.1, 24}),
+                   "#cfdcbc") +
            art("insects/jar").placed(glass.translated(0, 8));
 }
 
@@ -114,7 +120,8 @@ Drawing workbench(QPointF example, double traySide)
     for (double y = 128; y < stage.height(); y += 128)
         bench += band(y, y + 1.5, "#e6d8bf");
     const QRectF tray = boxAround(logical(example), {traySide, traySide});
-    return bench + rectangle(tray, "#c9a26d", 24).shadowed(6, {0, 4}, 0.2) + rectangle(inset(tray, 10), "#ecd7b2", 16);
+    return bench + rectangle(tray, "#c9a26d", 24).shadowed(6, {0, 4}, 0.2) +
+           rectangle(inset(tray, 10), "#ecd7b2", 16);
 }
 
 Drawing patternPath()
@@ -156,7 +163,8 @@ void addCategoryBackgrounds(Package& package)
     package.background(layout::analogyBackground, analogyBoard());
     package.background(layout::fewToysBackground, workbench(layout::exampleBesideFew, 330));
     // The scaled-down example falls within the same tray.
-    package.background(layout::manyToysBackground, workbench(layout::exampleBesideMany + QPointF(10, 15), 330));
+    package.background(layout::manyToysBackground,
+                       workbench(layout::exampleBesideMany + QPointF(10, 15), 330));
     package.background(patterns::layout::background, patternPath());
     package.background(sorting::layout::background, sortingBins());
 }

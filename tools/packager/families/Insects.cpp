@@ -20,7 +20,8 @@ constexpr std::array turns = {0, -90, 180};
 void addInsects(Package& package)
 {
     for (const Attributes& values : crossProduct({5, 5, 3, 3})) {
-        const Drawing insect = art(kinds[values[1]]).tinted(paints[values[0]]).without(hiddenPatterns[values[2]]);
+        const Drawing insect =
+            art(kinds[values[1]]).tinted(paints[values[0]]).without(hiddenPatterns[values[2]]);
         addToTable(package, PictureTable::Bugs, values, insectSize,
                    insect.placed(boxOf(insectSize)).rotated(turns[values[3]]));
     }

@@ -28,13 +28,14 @@ struct ToyTable {
     PictureTable table;
     std::array<const char*, 3> animals;
     std::array<Relation, 3> relations;
-    double scale; // as large as the widest or tallest relation allows
+    double scale;  // as large as the widest or tallest relation allows
+    QRectF ground; // shows depth, and which two belong together in a row of pairs
 };
 
 constexpr std::array<ToyTable, 3> toyTables = {{
-    {PictureTable::Toys, {"dog", "sauropod", "duck"}, {Behind, InFront, Inside}, 1.12},
-    {PictureTable::Otop, {"dog", "sauropod", "bug"}, {Under, OnTop, Inside}, 0.98},
-    {PictureTable::TlR, {"dog", "sauropod", "duck"}, {Left, Right, Inside}, 1},
+    {PictureTable::Toys, {"dog", "sauropod", "duck"}, {Behind, InFront, Inside}, 1.1, {-86, 14, 172, 50}},
+    {PictureTable::Otop, {"dog", "sauropod", "bug"}, {Under, OnTop, Inside}, 0.98, {}},
+    {PictureTable::TlR, {"dog", "sauropod", "duck"}, {Left, Right, Inside}, 0.88, {-102, 30, 204, 28}},
 }};
 
 // Everything is composed around the origin, and faces left until it is turned.
@@ -47,7 +48,10 @@ Drawing mirroredAtOrigin(const Drawing& drawing)
 Drawing animalOf(const ToyTable& toys, const Attributes& values)
 {
     const QColor paint = colour(animalPaints[values[1]]);
-    return noto(toys.animals[values[0]]).recoloured(paint).fit(boxAround({}, animalSize), standing).outlined(Qt::white, 1.5);
+    return noto(toys.animals[values[0]])
+        .recoloured(paint)
+        .fit(boxAround({}, animalSize), standing)
+        .outlined(Qt::white, 1.5);
 }
 
 // With a passenger, who sits between its glass and its shell.
@@ -69,19 +73,18 @@ Drawing pairOf(const Drawing& animal, const Attributes& vehicleValues, Relation 
     const auto turned = [&](const Drawing& drawing) { return facing(vehicleValues, drawing); };
     const Drawing vehicle = vehicleOf(vehicleValues);
     const double seatX = vehicles[vehicleValues[0] - secondPartBase].seatX - vehicleSize.width() / 2;
-    const Drawing ground = ellipse({-88, 14, 176, 50}, translucent("#8d9a86", 0.28));
 
     switch (relation) {
     // "Behind" may mean farther away or at the tail, and "in front" nearer or at the nose. Both are shown
     // at once, so that either reading finds the answer.
-    case Behind: return turned(ground + mirroredAtOrigin(animal).moved(53, 2) + vehicle.moved(-22, 6));
-    case InFront: return turned(ground + vehicle.moved(22, -6) + animal.moved(-42, 23));
+    case Behind: return turned(mirroredAtOrigin(animal).moved(50, 2) + vehicle.moved(-20, 6));
+    case InFront: return turned(vehicle.moved(16, -4) + animal.moved(-30, 25));
     case Under: return turned(animal.moved(0, 44) + vehicle.moved(0, -31));
     case OnTop: return turned(vehicle.moved(0, 32) + animal.moved(seatX, -44));
     // Left and right are the viewer's, whichever way the vehicle faces.
     case Left: return turned(animal).moved(-65, 13) + turned(vehicle).moved(36, 0);
     case Right: return turned(animal).moved(65, 13) + turned(vehicle).moved(-36, 0);
-    case Inside: return turned(vehicleOf(vehicleValues, animal.scaled(0.88).moved(seatX + 2, -7)));
+    case Inside: return turned(vehicleOf(vehicleValues, animal.scaled(0.86).moved(seatX + 2, -2)));
     }
     return {};
 }
@@ -89,7 +92,8 @@ Drawing pairOf(const Drawing& animal, const Attributes& vehicleValues, Relation 
 void addToyTable(Package& package, const ToyTable& toys)
 {
     const auto onCanvas = [&](const Drawing& drawing) {
-        return drawing.transformed(QTransform::fromScale(toys.scale, toys.scale)).moved(boxOf(pairSize).center());
+        return drawing.transformed(QTransform::fromScale(toys.scale, toys.scale))
+            .moved(boxOf(pairSize).center());
     };
     const std::vector<Attributes> allAnimals = crossProduct({3, 3, 3});
     const std::vector<Attributes> allVehicles = crossProduct({3, 2, 2}, secondPartBase);
@@ -101,10 +105,13 @@ void addToyTable(Package& package, const ToyTable& toys)
     for (const Attributes& vehicle : allVehicles)
         addToTable(package, toys.table, vehicle, pairSize,
                    facing(vehicle, vehicleOf(vehicle)).moved(boxOf(pairSize).center()), categories::partType);
+
+    const Drawing ground = toys.ground.isEmpty() ? Drawing() : ellipse(toys.ground, "#d9dfd2");
     for (const Attributes& animal : allAnimals) {
         for (const Attributes& vehicle : allVehicles)
-            addWholeToTable(package, toys.table, animal, vehicle, pairSize,
-                            onCanvas(pairOf(animalOf(toys, animal), vehicle, toys.relations[animal[2]])));
+            addWholeToTable(
+                package, toys.table, animal, vehicle, pairSize,
+                onCanvas(ground + pairOf(animalOf(toys, animal), vehicle, toys.relations[animal[2]])));
     }
 }
 

@@ -40,9 +40,10 @@ const std::array<Figure, 3> figures = {{
     {.table = PictureTable::Butr,
      .shapes = {"butterflies/wings-round", "butterflies/wings-pointed", "butterflies/wings-scalloped"},
      .paints = {"#3f8ae8", "#45ad55", "#9257cc"},
-     .detailShapes = {"butterflies/pattern-round", "butterflies/pattern-square", "butterflies/pattern-triangle"},
+     .detailShapes = {"butterflies/pattern-round", "butterflies/pattern-square",
+                      "butterflies/pattern-triangle"},
      .detailPaints = {"#ffd43b", "#f4503f", "#8fe9f0"},
-     .ornaments = {{{188, 60}, {157, 93}, {165, 150}}},
+     .ornaments = {{{189, 57}, {154, 94}, {164, 150}}},
      .detailAlone = {35, 20, 180, 180},
      .body = "butterflies/body"},
 }};

@@ -1,6 +1,6 @@
+#include "games/categories/WoodenToys.h"
 #include "cast/Animals.h"
 #include "families/Families.h"
-#include "games/categories/WoodenToys.h"
 #include "package/CrossProduct.h"
 
 namespace oskelund::packager {
@@ -35,7 +35,7 @@ void addWoodenToys(Package& package)
                                     .fit(boxAround(boxOf(toySize).center(), {side, side}));
         const Drawing toy = oriented(upright, values[3]);
         addToTable(package, PictureTable::Wood, values, toySize, toy);
-        package.picture("woho_" + digits(values), toySize, hollowFor(toy));
+        package.flatPicture("woho_" + digits(values), toySize, hollowFor(toy));
     }
 }
 

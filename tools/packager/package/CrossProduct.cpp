@@ -41,7 +41,9 @@ QString digits(const Attributes& attributes)
 void addToTable(Package& package, PictureTable table, const Attributes& attributes, QSize size,
                 const Drawing& drawing, int type)
 {
-    package.picture(tableName(table) + '_' + digits(attributes), size, drawing, rowOf(table, attributes, type));
+    const QString name = tableName(table) + '_' + digits(attributes);
+    package.flatPicture(name, size, drawing);
+    package.row(name, rowOf(table, attributes, type));
 }
 
 void addWholeToTable(Package& package, PictureTable table, const Attributes& first, const Attributes& second,
@@ -49,8 +51,9 @@ void addWholeToTable(Package& package, PictureTable table, const Attributes& fir
 {
     Attributes both = first;
     both.insert(both.end(), second.begin(), second.end());
-    package.picture(tableName(table) + '_' + digits(first) + '_' + digits(second), size, drawing,
-                    rowOf(table, both, categories::wholeType));
+    const QString name = tableName(table) + '_' + digits(first) + '_' + digits(second);
+    package.flatPicture(name, size, drawing);
+    package.row(name, rowOf(table, both, categories::wholeType));
 }
 
 } // namespace oskelund::packager

@@ -10,6 +10,8 @@ using categories::secondPartBase;
 constexpr QSize pairSize{200, 160};
 constexpr QSizeF vehicleSize{124, 92};
 constexpr QSizeF animalSize{66, 66};
+// A vehicle alone is lifted by this much, so that it stands on the rim of the grid.
+constexpr QPointF aboveGrid{0, 10};
 
 constexpr std::array animalPaints = {Green, Red, Violet};
 constexpr std::array vehiclePaints = {Blue, Yellow};
@@ -20,7 +22,7 @@ struct Vehicle {
 };
 
 constexpr std::array<Vehicle, 3> vehicles = {
-    {{"toy-vehicles/car", 80}, {"toy-vehicles/plane", 61}, {"toy-vehicles/cart", 68}}};
+    {{"toy-vehicles/car", 80}, {"toy-vehicles/plane", 61}, {"toy-vehicles/cart", 74}}};
 
 enum Relation { Behind, InFront, Under, OnTop, Left, Right, Inside };
 
@@ -33,8 +35,8 @@ struct ToyTable {
 };
 
 constexpr std::array<ToyTable, 3> toyTables = {{
-    {PictureTable::Toys, {"dog", "sauropod", "duck"}, {Behind, InFront, Inside}, 1.1, {-86, 14, 172, 50}},
-    {PictureTable::Otop, {"dog", "sauropod", "bug"}, {Under, OnTop, Inside}, 0.98, {}},
+    {PictureTable::Toys, {"dog", "sauropod", "duck"}, {Behind, InFront, Inside}, 1.03, {-76, 14, 152, 48}},
+    {PictureTable::Otop, {"dog", "sauropod", "bug"}, {Under, OnTop, Inside}, 0.93, {}},
     {PictureTable::TlR, {"dog", "sauropod", "duck"}, {Left, Right, Inside}, 0.88, {-102, 30, 204, 28}},
 }};
 
@@ -104,7 +106,8 @@ void addToyTable(Package& package, const ToyTable& toys)
                    categories::partType);
     for (const Attributes& vehicle : allVehicles)
         addToTable(package, toys.table, vehicle, pairSize,
-                   facing(vehicle, vehicleOf(vehicle)).moved(boxOf(pairSize).center()), categories::partType);
+                   facing(vehicle, vehicleOf(vehicle)).moved(boxOf(pairSize).center() - aboveGrid),
+                   categories::partType);
 
     const Drawing ground = toys.ground.isEmpty() ? Drawing() : ellipse(toys.ground, "#d9dfd2");
     for (const Attributes& animal : allAnimals) {

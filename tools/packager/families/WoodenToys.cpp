@@ -9,7 +9,7 @@ namespace {
 // All sizes share one canvas, so that a toy keeps its centre.
 constexpr QSize toySize{280, 280};
 // Medium, small and large.
-constexpr std::array sides = {186.0, 124.0, 262.0};
+constexpr std::array sides = {194.0, 134.0, 270.0};
 
 // Facing left, right and up.
 Drawing oriented(const Drawing& toy, int orientation)

@@ -57,7 +57,7 @@ inline constexpr Jar largeJar{"bugs_backgroundLargeJar", {1450, 350}, 1, 2};
 inline constexpr Jar smallJar{"bugs_background", {1620, 300}, 0.75, 1};
 
 // Visual integration: part + part = whole, on the background of the additions. The pictures are 500 x 440
-// on the stage, with ink in the middle 416 x 372. The candidates lie in one row below.
+// on the stage, with ink in the middle 390 x 350. The candidates lie in one row below.
 inline constexpr std::array<QPointF, 3> integrationCells = {{{500, 430}, {1030, 430}, {1570, 430}}};
 inline constexpr double integrationCandidatesY = 1200;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/Random.h"
+
 #include <QPointF>
+#include <QSize>
 
 #include <array>
 #include <vector>
@@ -11,8 +14,10 @@ inline constexpr const char* background = "bg_sort";
 
 // The centres of the two bins, where their samples lie.
 inline constexpr std::array<QPointF, 2> bins = {{{750, 220}, {1700, 220}}};
-// How far from its bin's centre a piece may settle, so that the pieces do not stack on one spot.
-inline constexpr QPoint scatterInBin{150, 100};
+inline constexpr int targetScale = 3;
+
+// Where the centre of a piece with this box on the stage settles. Chance keeps the pieces from stacking.
+QPointF spotInBin(int bin, QSize box, Random& random);
 
 // The centres of a staggered grid below the bins, with room for at least `pieces`.
 std::vector<QPointF> startPlaces(int pieces);

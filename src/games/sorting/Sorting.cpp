@@ -44,14 +44,6 @@ QStringList binFiles(const Theme& theme, const Task& task, int binValue)
     return files;
 }
 
-QPointF spotInBin(QPointF centre, Random& random)
-{
-    constexpr QPoint reach = layout::scatterInBin;
-    const int dx = random.between(-reach.x(), reach.x() - 1);
-    const int dy = random.between(-reach.y(), reach.y() - 1);
-    return centre + QPointF(dx, dy);
-}
-
 class SortGenerator : public Generator {
 public:
     explicit SortGenerator(const Theme& theme) : m_theme(theme) {}
@@ -78,8 +70,9 @@ public:
                     {.file = file,
                      .home = centredAt(homes[puzzle.pieces.size()], size, scale),
                      .scale = scale,
-                     .target = centredAt(spotInBin(layout::bins[bin], random), size, scale),
-                     .targetScale = 3});
+                     .target =
+                         centredAt(layout::spotInBin(bin, size * globalScale * scale, random), size, scale),
+                     .targetScale = layout::targetScale});
             }
         }
         return puzzle;

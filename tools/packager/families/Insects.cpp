@@ -23,7 +23,7 @@ void addInsects(Package& package)
         const Drawing insect =
             art(kinds[values[1]]).tinted(paints[values[0]]).without(hiddenPatterns[values[2]]);
         addToTable(package, PictureTable::Bugs, values, insectSize,
-                   insect.placed(boxOf(insectSize)).rotated(turns[values[3]]));
+                   insect.placed(boxOf(insectSize, 6)).rotated(turns[values[3]]));
     }
 }
 

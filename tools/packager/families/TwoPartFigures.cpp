@@ -9,6 +9,8 @@ using categories::secondPartBase;
 
 constexpr QSize figureSize{250, 220};
 constexpr QRectF canvas = boxOf(figureSize);
+// Leaves air between neighbours on a full sorting table.
+constexpr double roomyScale = 0.93;
 
 // A main part (body, train, wings) and a detail that lies on it (ear, windows, pattern).
 struct Figure {
@@ -27,14 +29,14 @@ const std::array<Figure, 3> figures = {{
      .shapes = {"elephants/round", "elephants/square", "elephants/sitting"},
      .paints = {"#4a90e2", "#4fb05c", "#a2a7ae"},
      .detailShapes = {"elephants/ear-round", "elephants/ear-pointed", "elephants/ear-wavy"},
-     .detailPaints = {"#ffc233", "#f0564a", "#b27ae0"},
+     .detailPaints = {"#fca311", "#ee4452", "#b27ae0"},
      .ornaments = {{{118, 68}, {150, 70}, {130, 101}}},
      .detailAlone = {60, 35, 130, 150}},
     {.table = PictureTable::Tran,
      .shapes = {"trains/steam", "trains/express", "trains/electric"},
      .paints = {"#d93a32", "#35994a", "#2f74d0"},
      .detailShapes = {"trains/windows-round", "trains/windows-diamond", "trains/windows-square"},
-     .detailPaints = {"#ffc233", "#5cc4f2", "#e878c0"},
+     .detailPaints = {"#fca311", "#5cc4f2", "#e878c0"},
      .ornaments = {{{52, 117}, {97, 117}, {142, 117}}},
      .detailAlone = {25, 35, 200, 150}},
     {.table = PictureTable::Butr,
@@ -42,7 +44,7 @@ const std::array<Figure, 3> figures = {{
      .paints = {"#3f8ae8", "#45ad55", "#9257cc"},
      .detailShapes = {"butterflies/pattern-round", "butterflies/pattern-square",
                       "butterflies/pattern-triangle"},
-     .detailPaints = {"#ffd43b", "#f4503f", "#8fe9f0"},
+     .detailPaints = {"#fca311", "#ee3a4c", "#8fe9f0"},
      .ornaments = {{{189, 57}, {154, 94}, {164, 150}}},
      .detailAlone = {35, 20, 180, 180},
      .body = "butterflies/body"},
@@ -53,7 +55,7 @@ constexpr std::array ornamentArt = {"ornaments/dot", "ornaments/star"};
 
 Drawing turned(const Figure& figure, const Drawing& drawing, int orientation)
 {
-    const Drawing framed = drawing.clipped(canvas);
+    const Drawing framed = drawing.clipped(canvas).scaled(roomyScale);
     if (orientation == 0)
         return framed;
     return figure.body ? framed.rotated(-90) : framed.mirrored();

@@ -85,6 +85,19 @@ TEST(TimeOrder, SynonymsComeOnlyAfterTheFirstLevelAndNeverMixed)
     EXPECT_EQ(levelsWithAfterwards, (std::set{5, 6, 7, 10, 11, 12, 13, 14, 15}));
 }
 
+TEST(TimeOrder, ADeveloperHearsEveryRowInTurnAndThenTheLastAgain)
+{
+    test::Visit visit(timeOrderGame, 1);
+    visit.context.developer = true;
+    for (const int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11}) {
+        const Puzzle puzzle = visit.next();
+        std::vector<int> animals;
+        for (const Piece& piece : puzzle.pieces)
+            animals.push_back(test::numberIn(piece.file));
+        EXPECT_EQ(puzzle.instruction, words(timeOrderSentence(row, animals, EN))) << "row " << row;
+    }
+}
+
 TEST(CatchUp, TheAnswerIsTheOneCarThatNobodyBeat)
 {
     test::forEachPuzzle(catchUpGame, EN, 30, [](const PuzzleContext&, const Puzzle& puzzle) {

@@ -109,9 +109,9 @@ Drawing street(const HouseLayout& layout)
     const QPainterPath middle = lane(0.5);
     for (double left = 1; left > 0.05; left *= 0.84) {
         markings += line(middle.pointAtPercent(1 - left), middle.pointAtPercent(1 - left * 0.92),
-                         {"#fbf9f3", 2 + 12 * left});
+                         {"#c9b890", 2 + 12 * left});
     }
-    return shape(surface, "#d5d1c9", {"#ebe6da", 8}) + markings + tree(farEnd + QPointF(-70, 14), 70) +
+    return shape(surface, "#e9dfca", {"#d8c8a3", 6}) + markings + tree(farEnd + QPointF(-70, 14), 70) +
            tree(farEnd + QPointF(-150, 50), 115) + tree(farEnd + QPointF(-270, 110), 180);
 }
 

@@ -74,7 +74,7 @@ Drawing garden()
                     rectangle({0, fenceFoot - 50, 2048, 16}, "#e6dfcd");
     for (double x = 12; x < stageSize.width(); x += 64)
         fence += polygon({{0, 0}, {0, -135}, {19, -156}, {38, -135}, {38, 0}}, "#faf6ea").moved(x, fenceFoot);
-    return countryside(540) + tree({200, 570}, 400) + tree({1860, 560}, 300) + fence;
+    return countryside(540) + tree({110, 570}, 260) + tree({1860, 560}, 300) + fence;
 }
 
 // Drops in arcs from the nozzle down to a line on the ground.

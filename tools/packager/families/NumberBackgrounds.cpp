@@ -1,6 +1,7 @@
 #include "cast/MathSigns.h"
 #include "families/Families.h"
 #include "games/Placement.h"
+#include "games/categories/Layout.h"
 #include "games/numbers/Cards.h"
 
 // The number games are played at a desk: the question is on the wall, and the answer cards lie below it.
@@ -64,10 +65,9 @@ Drawing equation(Sign operation, const std::array<double, 3>& columns, double y,
 // Visual integration borrows the background of the sums, for pictures that lie further apart.
 std::array<double, 3> sharedColumns()
 {
-    constexpr std::array integrationColumns = {500, 1030, 1570};
     std::array<double, 3> columns = equationColumns;
     for (std::size_t index = 0; index < columns.size(); ++index)
-        columns[index] = (columns[index] + integrationColumns[index]) / 2;
+        columns[index] = (columns[index] + categories::layout::integrationCells[index].x()) / 2;
     return columns;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/Placement.h"
 #include "games/RowChoice.h"
+#include "games/categories/WoodenToys.h"
 #include "games/sentences/SentenceLayouts.h"
 #include "language/Grammar.h"
 #include "language/Korean.h"
@@ -10,15 +11,16 @@
 namespace oskelund::sentences {
 namespace {
 
-constexpr std::array spokenAnimals = {7, 8, 13, 14, 15, 16, 17, 18, 1, 19};
-constexpr std::array spokenColors = {6, 1, 2, 4, 3};
-constexpr int toyAnimalCount = spokenAnimals.size();
-constexpr int toyColorCount = spokenColors.size();
+using categories::woodenToyAnimals;
+using categories::woodenToyColours;
+
+constexpr int toyAnimalCount = woodenToyAnimals.size();
+constexpr int toyColorCount = woodenToyColours.size();
 
 constexpr int fixedColor = 3;
 constexpr int firstLookAlikeLevel = 12;
 constexpr double toyScale = 0.6;
-// The two places touch, and a toy is nearly as tall as its place.
+// Small, so that a toy dropped between the two frames counts for neither.
 constexpr double targetScale = 0.1;
 
 constexpr LevelRows levels[] = {{6, 0, 1}, {15, 2, 3}};
@@ -79,11 +81,11 @@ std::array<const char*, 4> gridOf(Language language)
 
 QString wordFor(const QString& kind, Toy toy, Case wordCase, Language language)
 {
-    const int animal = spokenAnimals[toy.animal];
+    const int animal = woodenToyAnimals[toy.animal];
     if (kind == "the")
         return kind + modifierAnimals(language, false, animal, wordCase, true);
     if (kind == "colr")
-        return "colr_" + QString::number(spokenColors[toy.color]) +
+        return "colr_" + QString::number(woodenToyColours[toy.color]) +
                modifierAnimals(language, false, animal, wordCase);
     if (kind == "pp") {
         const auto particle = wordCase == Case::Nominative ? postpositionForSubject : postpositionForObject;

@@ -29,9 +29,11 @@ sqlite::Database openChecked(const QString& path)
 {
     sqlite::Database database(path, sqlite::Database::Access::ReadWrite);
     database.checkIntegrity();
-    // With a write-ahead log, NORMAL survives any crash and never makes a puzzle wait for the disk.
+    // With a write-ahead log, NORMAL survives any crash and waits for the disk only when the log is folded
+    // into the file. The log has room for a day's session, so that this normally happens on closing.
     database.execute("PRAGMA journal_mode = WAL;"
                      "PRAGMA synchronous = NORMAL;"
+                     "PRAGMA wal_autocheckpoint = 8000;"
                      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
     return database;
 }

@@ -94,6 +94,7 @@ PictureRow pickQuestionSecondPart(const Picker& suitable, const PictureRow& exam
 {
     const auto comparison =
         level < firstOrnamentedLevel ? PictureCondition::Equal : PictureCondition::Different;
+    // Categories 2 to 4 are the ornaments.
     return suitable.where({2, comparison, noOrnament})
         .where({3, comparison, noOrnament})
         .where({4, comparison, noOrnament})

@@ -114,12 +114,12 @@ Drawing meadow(const layout::Jar& jar)
            art("insects/jar").placed(glass.translated(0, 8));
 }
 
-Drawing workbench(QPointF example, double traySide)
+Drawing workbench(QPointF example)
 {
     Drawing bench = wash("#f8f1e4", "#f0e5d1");
     for (double y = 128; y < stage.height(); y += 128)
         bench += band(y, y + 1.5, "#e6d8bf");
-    const QRectF tray = boxAround(logical(example), {traySide, traySide});
+    const QRectF tray = boxAround(logical(example), {330, 330});
     return bench + rectangle(tray, "#c9a26d", 24).shadowed(6, {0, 4}, 0.2) +
            rectangle(inset(tray, 10), "#ecd7b2", 16);
 }
@@ -161,10 +161,9 @@ void addCategoryBackgrounds(Package& package)
         package.background(jar.background, meadow(jar));
 
     package.background(layout::analogyBackground, analogyBoard());
-    package.background(layout::fewToysBackground, workbench(layout::exampleBesideFew, 330));
+    package.background(layout::fewToysBackground, workbench(layout::exampleBesideFew));
     // The scaled-down example falls within the same tray.
-    package.background(layout::manyToysBackground,
-                       workbench(layout::exampleBesideMany + QPointF(10, 15), 330));
+    package.background(layout::manyToysBackground, workbench(layout::exampleBesideMany + QPointF(10, 15)));
     package.background(patterns::layout::background, patternPath());
     package.background(sorting::layout::background, sortingBins());
 }

@@ -73,6 +73,12 @@ TEST(StoredScenes, WhatIsWrittenReadsBackWithTheFirstTargetTwice)
     EXPECT_THAT(scenes.scenes()[0].sprites[1].targetsX(), ElementsAre(650, 650, 900));
 }
 
+TEST(StoredScenes, TheCompactFormLosesNothing)
+{
+    const auto scenes = StoredScenes::fromXml(sample);
+    EXPECT_EQ(StoredScenes::fromXml(scenes.toXml(StoredScenes::Form::Compact)).toXml(), scenes.toXml());
+}
+
 TEST(StoredScenes, AnyFaultFailsTheWholeRead)
 {
     const QByteArray whole = sample;

@@ -8,6 +8,8 @@ void addStoredGames(Package& package)
 {
     SceneBuilder builder(package);
     addSilhouetteLevels(builder);
+    addJigsawLevels(builder);
+    addCutOutLevels(builder);
     package.file("scenes.xml", builder.scenes().toXml(StoredScenes::Form::Compact));
 }
 

@@ -52,15 +52,15 @@ constexpr Level levels[] = {
 
 // Noto's names, or with a slash our own drawings. There is a list for each scene of a level.
 constexpr std::array<const char*, scenesPerLevel> themes = {
-    "guitar saxophone trumpet drum accordion postal-horn maracas bell studio-microphone",
+    "guitar saxophone trumpet drum accordion postal-horn maracas bell harp",
     "banana pear grapes cherries pineapple carrot broccoli brown-mushroom hot-pepper",
     "elephant giraffe kangaroo camel turtle snail chipmunk bat monkey",
     "hammer wrench carpentry-saw scissors clamp toolbox ladder gear bucket",
     "airplane helicopter sailboat bicycle tractor locomotive automobile motor-scooter anchor",
     "dolphin octopus crab tropical-fish spiral-shell animals/starfish shrimp coral seal",
-    "dress jeans t-shirt top-hat high-heeled-shoe handbag necktie hiking-boot sunglasses",
+    "dress jeans t-shirt top-hat high-heeled-shoe handbag gloves hiking-boot sunglasses",
     "tulip sunflower maple-leaf cactus palm-tree evergreen-tree four-leaf-clover potted-plant lotus",
-    "teapot chair alarm-clock old-key candle umbrella broom telephone light-bulb",
+    "teapot chair alarm-clock old-key balance-scale umbrella broom telephone light-bulb",
     "flamingo owl swan rooster peacock parrot eagle penguin duck",
 };
 
@@ -70,24 +70,24 @@ constexpr std::array<const char*, scenesPerLevel> builds = {
     "automobile sport-utility-vehicle pickup-truck delivery-truck minibus ambulance fire-engine",
     "duck goose swan dodo rooster turkey black-bird",
     "mans-shoe running-shoe hiking-boot womans-boot high-heeled-shoe ice-skate roller-skate",
-    "rhinoceros hippopotamus bison ox boar pig animals/bear",
+    "rhinoceros hippopotamus bison ox water-buffalo pig animals/bear",
     "pencil fountain-pen paintbrush crayon screwdriver flute sewing-needle",
-    "ant beetle lady-beetle cockroach fly spider scorpion",
-    "dog cat animals/wolf leopard tiger animals/lion poodle",
+    "handbag briefcase backpack purse luggage toolbox basket",
+    "dog cat animals/wolf leopard badger animals/lion poodle",
     "t-shirt coat kimono dress womans-clothes running-shirt martial-arts-uniform",
 };
 
 // In content/art/designs.
 constexpr std::array<const char*, scenesPerLevel> designs = {
-    "vase", "house", "key", "teapot", "ship", "lamp", "castle", "engine", "clock", "chair",
+    "vase", "house", "key", "teapot", "ship", "lamp", "castle", "engine", "clock", "lantern",
 };
 // clang-format on
 
 constexpr std::array<QRgb, 7> glazes = {0x3f7fb5, 0xc8553d, 0x4f9d77, 0xd9a02b, 0x8663a8, 0x2f9aa3, 0xc25b82};
 
-constexpr QSize objectSize(184, 184);
+constexpr QSize objectSize(230, 230);
 constexpr QRectF board(76, 84, 500, 600);
-constexpr QRectF tray(610, 160, 400, 590);
+constexpr QRectF tray(614, 160, 400, 580);
 constexpr QPointF mascot(944, 92);
 
 struct Object {
@@ -117,12 +117,15 @@ std::vector<Object> unrelatedObjects(Random& random)
 // They keep the design's frame, so that what they have in common is the same size in all.
 std::vector<Object> variantObjects(const QString& design, const std::vector<int>& variants)
 {
+    const QRectF box = boxOf(objectSize, 4);
+    const Drawing light =
+        rectangle(box, horizontalGradient(translucent(Qt::white, 0.16), translucent(Qt::white, 0))) +
+        rectangle(box, verticalGradient(Qt::transparent, translucent(Qt::black, 0.16)));
     std::vector<Object> objects;
     for (const int variant : variants) {
         const QColor glaze = QColor::fromRgb(glazes[variant % glazes.size()]);
-        objects.push_back(
-            {design + QString::number(variant),
-             variantOf(art("designs/" + design), variant).tinted(glaze).placed(boxOf(objectSize, 4))});
+        const Drawing flat = variantOf(art("designs/" + design), variant).tinted(glaze).placed(box);
+        objects.push_back({design + QString::number(variant), flat + light.clipped(flat)});
     }
     return objects;
 }
@@ -159,13 +162,13 @@ Picture hollowFor(const Object& object)
 
 Picture pieceFor(const Object& object)
 {
-    return {"object_" + object.name, objectSize, object.drawing.shadowed(2, {0, 1}, 0.4)};
+    return {"object_" + object.name, objectSize, object.drawing.shadowed(3, {0, 1}, 0.55)};
 }
 
 void compose(SceneBuilder& builder, const Level& level, const std::vector<Object>& objects, Random& random)
 {
     const int count = level.silhouettes + level.decoys;
-    const double scale = count > 6 ? 0.8 : 1;
+    const double scale = count > 6 ? 0.64 : count > 2 ? 0.8 : 1;
     const std::vector<QPointF> places =
         spread(level.silhouettes, level.silhouettes > 2 ? 2 : 1, inset(board, 10));
     std::vector<QPointF> homes = spread(count, count > 3 ? 2 : 1, tray);

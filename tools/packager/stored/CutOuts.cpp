@@ -103,12 +103,12 @@ Picture cutOut(const Picture& source, QPointF centre, const Cut& cut)
     return through(cut, name, source.drawing, centre);
 }
 
-// The decoys come from another painting.
+// The decoys come from a painting in which nothing resembles this one.
 Task hangPainting(SceneBuilder& builder, const Level& level, const std::vector<Painting>& all, int subject,
                   Random& random)
 {
     const Painting& shown = all[subject];
-    const Painting& other = all[(subject + 1 + random.below(int(all.size()) - 1)) % all.size()];
+    const Painting& other = all[(subject + all.size() / 2) % all.size()];
     builder.fixed(shown.picture, canvas.center());
 
     Task task{subject % 2 == 0 ? roundCut : squareCut};

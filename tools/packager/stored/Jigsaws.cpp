@@ -112,7 +112,7 @@ void compose(SceneBuilder& builder, const Level& level, const Picture& painting,
         const QString name =
             QStringLiteral("%1_%2x%3_%4").arg(painting.name).arg(level.columns).arg(level.rows).arg(i);
         // A marker of the usual size would accept a small piece on its neighbour's place.
-        constexpr double targetScale = 0.3;
+        constexpr double targetScale = 0.2;
         builder.piece({name, box.size().toSize(), piece.moved(-box.topLeft())}, homes[i],
                       board.topLeft() + box.center(), 1, targetScale);
     }

@@ -13,7 +13,7 @@ struct Painting {
     std::vector<QPointF> spots;
 };
 
-// One for each scene of a level.
+// One for each scene of a level. Those five apart have no subject in common.
 std::vector<Painting> paintings();
 
 } // namespace oskelund::packager

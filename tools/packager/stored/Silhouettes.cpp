@@ -87,7 +87,7 @@ constexpr std::array<QRgb, 7> glazes = {0x3f7fb5, 0xc8553d, 0x4f9d77, 0xd9a02b, 
 
 constexpr QSize objectSize(230, 230);
 constexpr QRectF board(76, 84, 500, 600);
-constexpr QRectF tray(614, 160, 400, 580);
+constexpr QRectF tray(614, 152, 400, 570);
 constexpr QPointF mascot(944, 92);
 
 struct Object {

@@ -1,13 +1,19 @@
 #include "platform/Pictures.h"
 
 #include "platform/Ink.h"
-#include <algorithm>
 
 namespace oskelund {
 namespace {
 
 // Room for one background and the pictures of the fullest puzzle.
 constexpr qsizetype cachedBytes = 28 << 20;
+
+bool differSharply(QRgb a, QRgb b)
+{
+    constexpr int sharp = 36;
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+           sharp;
+}
 
 } // namespace
 
@@ -39,6 +45,19 @@ bool Pictures::hasInk(const QString& file, QPoint point)
 {
     const QImage picture = image(file);
     return picture.valid(point) && qAlpha(picture.pixel(point)) >= inkAlpha;
+}
+
+double Pictures::detail(const QString& file, const QRect& area)
+{
+    constexpr int step = 8;
+    const QImage picture = image(file);
+    const QRect within = area & picture.rect().adjusted(0, 0, -step, -step);
+    int changes = 0;
+    for (int y = within.top(); y < within.bottom(); y += step) {
+        for (int x = within.left(); x < within.right(); x += step)
+            changes += differSharply(picture.pixel(x, y), picture.pixel(x + step, y + step));
+    }
+    return changes == 0 ? 0 : double(changes) * step * step / (within.width() * within.height());
 }
 
 std::uint32_t Pictures::edgeColor(const QString& file)

@@ -22,6 +22,7 @@ public:
 
     std::optional<Shape> shape(const QString& file) override;
     bool hasInk(const QString& file, QPoint point) override;
+    double detail(const QString& file, const QRect& area) override;
     std::uint32_t edgeColor(const QString& file) override;
 
 private:

@@ -12,62 +12,83 @@ constexpr double repeatButtonSide = 176;
 constexpr double mascotSide = 240;
 constexpr double edgeGap = 20;
 
+// The level line and the star bar, at their usual widest.
+constexpr QRectF levelLine(500, 0, 1048, 56);
+constexpr QRectF starBar(680, 1450, 688, 86);
+
+// A background with less detail than this under a control counts as plain.
+constexpr double noticeableDetail = 0.06;
+
 // As fractions of the room that the stage leaves a control, best first.
 using Candidates = std::initializer_list<QPointF>;
 constexpr Candidates menuButtonCandidates = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-constexpr Candidates repeatButtonCandidates = {{0, 1},   {1, 0},    {1, 1},    {0, 0.1},  {0, 0.5},
+constexpr Candidates repeatButtonCandidates = {{0, 1},   {1, 1},    {1, 0},    {0, 0.1},  {0, 0.5},
                                                {1, 0.5}, {0, 0.25}, {0, 0.75}, {0.12, 0}, {0.88, 0}};
-constexpr Candidates mascotCandidates = {{0.07, 0}, {1, 0},   {1, 1},   {0, 1},    {0, 0.1},  {0.12, 1},
-                                         {0, 0.3},  {0, 0.5}, {1, 0.5}, {0, 0.75}, {1, 0.25}, {1, 0.75}};
+constexpr Candidates mascotCandidates = {{1, 1},   {0, 1},   {0.11, 1}, {1, 0},   {0.07, 0}, {0, 0.1},
+                                         {0, 0.8}, {0, 0.3}, {0, 0.5},  {1, 0.5}, {1, 0.25}, {1, 0.75}};
 
-std::vector<QRectF> occupiedBy(const Puzzle& puzzle, PictureShapes& pictures)
-{
-    std::vector<QRectF> occupied;
-    for (const FixedPicture& picture : puzzle.fixed)
-        occupied.push_back(Figure(pictures, picture.file, picture.scale).ink(picture.topLeft));
-    for (const Piece& piece : puzzle.pieces) {
-        const Figure figure(pictures, piece.file, piece.scale);
-        occupied.push_back(figure.ink(piece.home));
-        if (piece.target)
-            occupied.push_back(figure.ink(*piece.target));
+class Floor {
+public:
+    Floor(const Puzzle& puzzle, PictureShapes& pictures)
+        : m_background(puzzle.background), m_pictures(pictures)
+    {
+        for (const FixedPicture& picture : puzzle.fixed)
+            occupy(Figure(pictures, picture.file, picture.scale).ink(picture.topLeft));
+        for (const Piece& piece : puzzle.pieces) {
+            const Figure figure(pictures, piece.file, piece.scale);
+            occupy(figure.ink(piece.home));
+            if (piece.target)
+                occupy(figure.ink(*piece.target));
+        }
     }
-    return occupied;
-}
 
-// Takes the spot that covers least, and adds it to what is occupied.
-QRectF takeSpot(double side, Candidates candidates, const QRectF& previous, std::vector<QRectF>& occupied)
-{
-    std::vector<QRectF> spots;
-    if (!previous.isEmpty())
-        spots.push_back(previous);
-    const QSizeF room = stageSize - QSizeF(side, side) - QSizeF(2 * edgeGap, 2 * edgeGap);
-    for (const QPointF at : candidates)
-        spots.emplace_back(edgeGap + at.x() * room.width(), edgeGap + at.y() * room.height(), side, side);
+    QRectF occupy(const QRectF& spot) { return m_occupied.emplace_back(spot); }
 
-    const auto covered = [&](const QRectF& spot) {
+    // The spot that covers least of the pictures. The mascot, which might be taken for part of the scene,
+    // also looks for a plain piece of background.
+    QRectF best(double side, Candidates candidates, const QRectF& previous, bool plain = false) const
+    {
+        if (!previous.isEmpty() && covered(previous) == 0)
+            return previous;
+        std::vector<QRectF> spots;
+        const QSizeF room = stageSize - QSizeF(side, side) - QSizeF(2 * edgeGap, 2 * edgeGap);
+        for (const QPointF at : candidates)
+            spots.emplace_back(edgeGap + at.x() * room.width(), edgeGap + at.y() * room.height(), side, side);
+        return std::ranges::min(spots, {}, [&](const QRectF& spot) {
+            const double detail = plain ? m_pictures.detail(m_background, spot.toRect()) : 0;
+            return std::pair(covered(spot), int(detail / noticeableDetail));
+        });
+    }
+
+private:
+    double covered(const QRectF& spot) const
+    {
         double area = 0;
-        for (const QRectF& other : occupied)
+        for (const QRectF& other : m_occupied)
             area += (spot & other).width() * (spot & other).height();
         return area;
-    };
-    return occupied.emplace_back(std::ranges::min(spots, {}, covered));
-}
+    }
+
+    QString m_background;
+    PictureShapes& m_pictures;
+    std::vector<QRectF> m_occupied{levelLine, starBar};
+};
 
 } // namespace
 
 Spots findSpots(const Puzzle& puzzle, PictureShapes& pictures, bool withRepeatButton, bool withMascot,
                 const Spots& previous)
 {
-    std::vector<QRectF> occupied = occupiedBy(puzzle, pictures);
+    Floor floor(puzzle, pictures);
     Spots spots;
     if (withMascot && puzzle.mascot)
-        spots.mascot = occupied.emplace_back(squareAround(*puzzle.mascot, mascotSide));
-    spots.menuButton = takeSpot(menuButtonSide, menuButtonCandidates, previous.menuButton, occupied);
+        spots.mascot = floor.occupy(squareAround(*puzzle.mascot, mascotSide));
+    spots.menuButton = floor.occupy(floor.best(menuButtonSide, menuButtonCandidates, previous.menuButton));
     if (withRepeatButton)
         spots.repeatButton =
-            takeSpot(repeatButtonSide, repeatButtonCandidates, previous.repeatButton, occupied);
+            floor.occupy(floor.best(repeatButtonSide, repeatButtonCandidates, previous.repeatButton));
     if (withMascot && !puzzle.mascot)
-        spots.mascot = takeSpot(mascotSide, mascotCandidates, previous.mascot, occupied);
+        spots.mascot = floor.best(mascotSide, mascotCandidates, previous.mascot, true);
     return spots;
 }
 

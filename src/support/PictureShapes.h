@@ -20,6 +20,8 @@ public:
     // None if the file is missing or unreadable.
     virtual std::optional<Shape> shape(const QString& file) = 0;
     virtual bool hasInk(const QString& file, QPoint point) = 0;
+    // The share of an area, from 0 to 1, that is taken up by sharp changes of colour.
+    virtual double detail(const QString& file, const QRect& area) = 0;
     // The mean colour along the picture's edges, as 0xRRGGBB.
     virtual std::uint32_t edgeColor(const QString& file) = 0;
 };

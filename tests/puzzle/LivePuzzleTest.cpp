@@ -22,6 +22,7 @@ public:
         return file == "missing" ? std::nullopt : std::optional(Shape{{200, 200}, {0, 0, 200, 200}});
     }
     bool hasInk(const QString& file, QPoint point) override { return file != "left" || point.x() < 100; }
+    double detail(const QString&, const QRect&) override { return 0; }
     std::uint32_t edgeColor(const QString&) override { return 0; }
 };
 

@@ -45,6 +45,7 @@ bool applies(Rule rule, const PuzzleContext& context)
 class Outlines final : public PictureShapes {
 public:
     std::optional<Shape> shape(const QString& file) override { return m_pictures.shape(file); }
+    double detail(const QString& file, const QRect& area) override { return m_pictures.detail(file, area); }
     std::uint32_t edgeColor(const QString& file) override { return m_pictures.edgeColor(file); }
     bool hasInk(const QString& file, QPoint point) override
     {

@@ -60,7 +60,6 @@ public:
         });
     }
 
-private:
     double covered(const QRectF& spot) const
     {
         double area = 0;
@@ -69,6 +68,7 @@ private:
         return area;
     }
 
+private:
     QString m_background;
     PictureShapes& m_pictures;
     std::vector<QRectF> m_occupied{levelLine, starBar};
@@ -87,8 +87,11 @@ Spots findSpots(const Puzzle& puzzle, PictureShapes& pictures, bool withRepeatBu
     if (withRepeatButton)
         spots.repeatButton =
             floor.occupy(floor.best(repeatButtonSide, repeatButtonCandidates, previous.repeatButton));
-    if (withMascot && !puzzle.mascot)
-        spots.mascot = floor.best(mascotSide, mascotCandidates, previous.mascot, true);
+    if (withMascot && !puzzle.mascot) {
+        const QRectF spot = floor.best(mascotSide, mascotCandidates, previous.mascot, true);
+        if (floor.covered(spot) == 0)
+            spots.mascot = spot;
+    }
     return spots;
 }
 

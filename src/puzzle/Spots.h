@@ -11,7 +11,7 @@ namespace oskelund {
 struct Spots {
     QRectF menuButton;
     QRectF repeatButton; // empty in a game without one
-    QRectF mascot;       // empty if it is switched off
+    QRectF mascot;       // empty if it is switched off, or the puzzle leaves it no room
 };
 
 // Chooses the spots along the stage's edges that cover least of the pictures and their targets. A control

@@ -6,6 +6,7 @@
 #include "harness/Hand.h"
 #include "platform/Pictures.h"
 #include "puzzle/Instruction.h"
+#include "puzzle/Spots.h"
 #include "storage/ClipIndex.h"
 #include "testing/Folders.h"
 #include "testing/Visit.h"
@@ -111,6 +112,17 @@ protected:
         }
     }
 
+    void checkControls(const PuzzleContext& context, const Puzzle& puzzle)
+    {
+        const bool withRepeatButton = playRules(context.game, context.level).repeatButton;
+        const Spots spots = findSpots(puzzle, m_outlines, withRepeatButton, puzzle.mascot.has_value(), {});
+        for (const Piece& piece : puzzle.pieces) {
+            const QRectF ink = Figure(m_outlines, piece.file, piece.scale).ink(piece.home);
+            for (const QRectF& spot : {spots.menuButton, spots.repeatButton, spots.mascot})
+                EXPECT_FALSE(spot.intersects(ink)) << "a control covers " << qPrintable(piece.file);
+        }
+    }
+
     void checkSolution(const PuzzleContext& context, const Puzzle& puzzle)
     {
         ManualClock clock;
@@ -131,6 +143,7 @@ protected:
     {
         checkClips(context, puzzle);
         ASSERT_NO_THROW(checkSolution(context, puzzle));
+        checkControls(context, puzzle);
         for (auto piece = puzzle.pieces.begin(); piece != puzzle.pieces.end(); ++piece) {
             checkPlaces(context, *piece);
             for (auto other = puzzle.pieces.begin(); other != piece; ++other)

@@ -127,6 +127,7 @@ Task hangPatterns(SceneBuilder& builder, const Level& level, const Setting& sett
     const std::vector<Picture> patches = level.patterns(random);
     std::vector<QPointF> centres = spread(patchCount, 3, canvas);
     random.shuffle(centres);
+    // Where there are only eight patterns, the last patch repeats one that gets no hole.
     for (int i = 0; i < patchCount; ++i)
         builder.fixed(patches[std::min<int>(i, std::ssize(patches) - 1)], centres[i]);
     builder.fixed({setting.name, paintingSize, art(QStringLiteral("settings/") + setting.name)},

@@ -35,7 +35,7 @@ constexpr std::array fabrics = {
     "stripes", "dots", "gingham", "diagonals", "zigzag", "diamonds",
     "waves", "plaid", "rings", "daisies", "triangles", "crosses",
 };
-constexpr std::array ornaments = {"flower", "star", "medallion", "pinwheel", "clover"};
+constexpr std::array ornaments = {"flower", "star", "medallion", "sunburst", "clover"};
 // clang-format on
 
 // Fine details need the strongest contrasts, which the first colourings have.

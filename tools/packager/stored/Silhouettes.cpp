@@ -165,10 +165,18 @@ Picture pieceFor(const Object& object)
     return {"object_" + object.name, objectSize, object.drawing.shadowed(3, {0, 1}, 0.55)};
 }
 
+// As large as the rows of the tray allow.
+double scaleFor(int objectCount)
+{
+    if (objectCount <= 2)
+        return 1;
+    return objectCount <= 6 ? 0.78 : 0.62;
+}
+
 void compose(SceneBuilder& builder, const Level& level, const std::vector<Object>& objects, Random& random)
 {
     const int count = level.silhouettes + level.decoys;
-    const double scale = count > 6 ? 0.64 : count > 2 ? 0.8 : 1;
+    const double scale = scaleFor(count);
     const std::vector<QPointF> places =
         spread(level.silhouettes, level.silhouettes > 2 ? 2 : 1, inset(board, 10));
     std::vector<QPointF> homes = spread(count, count > 3 ? 2 : 1, tray);

@@ -6,6 +6,7 @@
 #include "support/Error.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -58,6 +59,8 @@ private:
 Window::Window(Screens& screens, Pictures& pictures, const Translator& translator)
     : m_screens(screens), m_viewTranslator(std::make_unique<ViewTranslator>(translator))
 {
+    // The theme's family has no Chinese, and the system's first fallback draws the Japanese forms.
+    QFont::insertSubstitution("Noto Sans", "Noto Sans CJK SC");
     QCoreApplication::installTranslator(m_viewTranslator.get());
     engine()->addImportPath("qrc:/qml");
     engine()->addImageProvider("package", new PackageProvider(pictures));

@@ -1,7 +1,8 @@
 #include "language/Translator.h"
-#include "progress/Catalogue.h"
+#include "progress/GameTexts.h"
 #include "testing/Folders.h"
 #include "testing/Printing.h"
+#include "testing/Texts.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -12,44 +13,22 @@ namespace oskelund {
 namespace {
 
 using enum Language;
-
-constexpr std::array textLanguages = {ES, KR, DE, PT, IT, RU, FR, CN};
-
-struct Row {
-    QString english;
-    QString translation;
-};
-
-QString contentsOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
-QString unescaped(QString text)
-{
-    return text.replace("\\r", "\r").replace("\\n", "\n").replace("\\\"", "\"");
-}
-
-std::vector<Row> rowsOf(Language language)
-{
-    static const QRegularExpression entry("\nmsgid \"(.+)\"\nmsgstr \"(.*)\"(?=\n)");
-    const QString file =
-        contentsOf(test::sourceDir() + "/content/translations/" + languageCode(language) + ".po");
-    std::vector<Row> rows;
-    for (const auto& match : entry.globalMatch(file))
-        rows.push_back({unescaped(match.captured(1)), unescaped(match.captured(2))});
-    EXPECT_EQ(std::ssize(rows) + 1, file.count("\nmsgid ")) << "an entry is wrapped over several lines";
-    return rows;
-}
+using namespace test;
 
 QStringList keysOf(Language language)
 {
     QStringList keys;
-    for (const Row& row : rowsOf(language))
+    for (const TextRow& row : rowsOf(language))
         keys << row.english;
     return keys;
+}
+
+QStringList withoutARow(QStringList texts)
+{
+    const QStringList keys = keysOf(ES);
+    texts.removeIf([&](const QString& text) { return text.isEmpty() || keys.contains(text); });
+    texts.removeDuplicates();
+    return texts;
 }
 
 bool tagsBalance(const QString& text)
@@ -65,10 +44,10 @@ bool tagsBalance(const QString& text)
     return open.isEmpty();
 }
 
-// The arguments of translate("...") in C++ and QML, where a long one may be split into adjacent literals.
+// The arguments of translate("...") and qsTr("..."), where a long one may be split into several literals.
 QStringList literalsTranslatedIn(const QString& code)
 {
-    static const QRegularExpression call(R"re(\btranslate\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
+    static const QRegularExpression call(R"re(\b(?:translate|qsTr)\(\s*((?:"(?:[^"\\]|\\.)*"[\s+]*)+)\))re");
     static const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
     QStringList texts;
     for (const auto& match : call.globalMatch(code)) {
@@ -134,20 +113,56 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
     }
 }
 
-TEST(Translations, EveryTextOfTheCatalogueAndTheScreensHasARow)
+TEST(Translations, EveryRowIsFilledInEveryLanguage)
+{
+    const std::pair<Language, QString> leftInEnglish = {PT, "Use words for number, color and and object"};
+    for (const Language language : textLanguages) {
+        QStringList empty;
+        for (const auto& [english, translation] : rowsOf(language)) {
+            if (translation.trimmed().isEmpty() && std::pair(language, english) != leftInEnglish)
+                empty << english;
+        }
+        EXPECT_EQ(empty, QStringList()) << languageCode(language).toStdString();
+    }
+}
+
+TEST(Translations, EveryTextOfTheCatalogueHasARow)
 {
     QStringList texts;
-    for (const Game& game : catalogue())
-        texts << game.name;
-    QDirIterator sources(test::sourceDir() + "/src", {"*.cpp", "*.qml"}, QDir::Files,
-                         QDirIterator::Subdirectories);
-    while (sources.hasNext())
-        texts << literalsTranslatedIn(contentsOf(sources.next()));
-    ASSERT_TRUE(texts.contains(" LEVEL ")) << "the search of the sources is broken";
+    for (const Game& game : catalogue()) {
+        texts << game.name << gameAim(game) << gameDescription(game) << categoryName(game.category);
+        for (const Legend& legend : gameLegends(game))
+            texts << legend.caption;
+    }
+    EXPECT_EQ(withoutARow(texts), QStringList());
+}
 
-    const QStringList keys = keysOf(ES);
-    for (const QString& text : std::as_const(texts))
-        EXPECT_TRUE(keys.contains(text)) << "no row for \"" << text.toStdString() << '"';
+TEST(Translations, EveryTextOfTheScreensHasARow)
+{
+    for (const QStringList& files : {QStringList{"*.cpp", "*.h"}, QStringList{"*.qml"}}) {
+        QStringList texts;
+        QDirIterator sources(sourceDir() + "/src", files, QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext())
+            texts << literalsTranslatedIn(contentsOf(sources.next()));
+        ASSERT_FALSE(texts.isEmpty()) << "the search of the sources is broken";
+        EXPECT_EQ(withoutARow(texts), QStringList());
+    }
+}
+
+// A tip is chosen by the number of its line, so a lost line would shift all that follow.
+TEST(Translations, EveryLongTextIsThereInEveryLanguageLineForLine)
+{
+    const QMap<QString, QString> english = longTextsOf(EN);
+    ASSERT_FALSE(english.isEmpty());
+    for (const Language language : textLanguages) {
+        const QMap<QString, QString> own = longTextsOf(language);
+        for (const auto& [name, text] : own.asKeyValueRange()) {
+            SCOPED_TRACE((languageCode(language) + '/' + name).toStdString());
+            EXPECT_EQ(text.count('\n'), english.value(name).count('\n'));
+            EXPECT_TRUE(tagsBalance(text));
+        }
+        EXPECT_EQ(own.keys(), english.keys()) << languageCode(language).toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "language/Language.h"
+
+#include <QMap>
+
+#include <vector>
+
+// The sources of the translations, read as a translator wrote them and not through the app's lookup.
+namespace oskelund::test {
+
+inline constexpr std::array textLanguages = {Language::ES, Language::KR, Language::DE, Language::PT,
+                                             Language::IT, Language::RU, Language::FR, Language::CN};
+
+struct TextRow {
+    QString english;
+    QString translation;
+};
+
+QString contentsOf(const QString& path);
+// The text that a quoted string of gettext, C++ or QML stands for.
+QString unescaped(QString text);
+
+std::vector<TextRow> rowsOf(Language language);
+// By file name.
+QMap<QString, QString> longTextsOf(Language language);
+
+} // namespace oskelund::test

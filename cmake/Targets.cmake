@@ -1,4 +1,5 @@
 set(OSKELUND_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
+set(OSKELUND_BORROWED_PACKAGE "" CACHE PATH "Another build's package, to be used instead of making one.")
 
 # oskelund_library(<name> <dependency>...)
 # Makes the current folder one static library, oskelund::<name>.
@@ -40,16 +41,21 @@ function(oskelund_qml_module name module)
         QML_FILES ${views})
 endfunction()
 
-# oskelund_tests(<folder> <dependency>...)
+# oskelund_tests(<folder> [OFFSCREEN] <dependency>...)
 # Makes the files directly in tests/<folder> one test program: games/houses gives test_games_houses.
+# OFFSCREEN keeps its windows off the shared display, so that each may have the keyboard focus.
 function(oskelund_tests folder)
+    cmake_parse_arguments(arg OFFSCREEN "" "" ${ARGN})
+    if(arg_OFFSCREEN)
+        set(properties PROPERTIES ENVIRONMENT DISPLAY=)
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
     if(NOT sources)
         return()
     endif()
     string(REPLACE "/" "_" name "test_${folder}")
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} oskelund_testing)
+    target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} oskelund_testing)
     add_dependencies(${name} oskelund_package)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()

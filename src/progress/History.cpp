@@ -1,5 +1,7 @@
 #include "progress/History.h"
 
+#include "support/Numbers.h"
+
 namespace oskelund {
 namespace {
 
@@ -16,7 +18,7 @@ int takeTodaysEntry(QString& series, QDate today)
     return last.mid(dateLength).toInt();
 }
 
-QString entryText(QDate date, qint64 value)
+QString entryText(QDate date, int value)
 {
     return ',' + eightDigitDate(date) + QString::number(value);
 }
@@ -52,8 +54,8 @@ void setTodaysEntry(Student student, const StudentKey<QString>& series, QDate to
 void addToTodaysEntry(Student student, const StudentKey<QString>& series, QDate today, int amount)
 {
     QString text = student.get(series);
-    const qint64 earlier = takeTodaysEntry(text, today);
-    student.set(series, text + entryText(today, earlier + amount));
+    const int earlier = takeTodaysEntry(text, today);
+    student.set(series, text + entryText(today, saturatingSum(earlier, amount)));
 }
 
 } // namespace oskelund

@@ -3,12 +3,11 @@
 #include "storage/Files.h"
 #include "storage/Sqlite.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace oskelund {
@@ -29,6 +28,9 @@ sqlite::Database openChecked(const QString& path)
 {
     sqlite::Database database(path, sqlite::Database::Access::ReadWrite);
     database.checkIntegrity();
+    // One wrong byte in the header passes that check, and would refuse every write from now on.
+    if (database.isReadOnly() && QFileInfo(path).isWritable())
+        throw sqlite::Failure::damage(path + ": the header forbids writing");
     // With a write-ahead log, NORMAL survives any crash and waits for the disk only when the log is folded
     // into the file. The log has room for a day's session, so that this normally happens on closing.
     database.execute("PRAGMA journal_mode = WAL;"
@@ -110,8 +112,7 @@ void Preferences::open(const QString& path)
 
 int Preferences::increment(const Key<int>& key, int step)
 {
-    using Limits = std::numeric_limits<int>;
-    const int sum = int(std::clamp<qint64>(qint64(get(key)) + step, Limits::min(), Limits::max()));
+    const int sum = saturatingSum(get(key), step);
     set(key, sum);
     return sum;
 }

@@ -6,6 +6,11 @@
 
 namespace oskelund::sqlite {
 
+Failure Failure::damage(const QString& message)
+{
+    return {message, SQLITE_CORRUPT};
+}
+
 bool Failure::isDamage() const
 {
     // Our own statements are sound, so a plain error means that a table is not as we left it.
@@ -44,7 +49,12 @@ void Database::checkIntegrity() const
 {
     Statement verdict(*this, "PRAGMA integrity_check(1)");
     if (verdict.step() && verdict.text(0) != "ok")
-        throw Failure(m_path + ": " + verdict.text(0), SQLITE_CORRUPT);
+        throw Failure::damage(m_path + ": " + verdict.text(0));
+}
+
+bool Database::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_handle.get(), "main") == 1;
 }
 
 int Database::check(int code) const

@@ -16,6 +16,7 @@ namespace oskelund::sqlite {
 class Failure : public Error {
 public:
     Failure(const QString& message, int code) : Error(message), m_code(code) {}
+    static Failure damage(const QString& message);
 
     // The file's content is at fault, rather than the disk or the right to use it.
     bool isDamage() const;
@@ -34,6 +35,7 @@ public:
     void transact(const std::function<void()>& statements);
     // Reads the whole file, and throws a Failure if its structure is damaged.
     void checkIntegrity() const;
+    bool isReadOnly() const;
 
 private:
     friend class Statement;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace oskelund {
+
+int saturatingSum(int a, int b)
+{
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<std::int64_t>(std::int64_t(a) + b, Limits::min(), Limits::max()));
+}
 
 int meanRoundedUp(std::span<const int> values)
 {

@@ -6,6 +6,9 @@
 
 namespace oskelund {
 
+// Stops at the limits of int.
+int saturatingSum(int a, int b);
+
 // 0 for no values.
 int meanRoundedUp(std::span<const int> values);
 // Never below 0.

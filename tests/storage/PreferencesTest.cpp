@@ -103,7 +103,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUnderANameOfItsOwn)
     Preferences(path).set(text, QString(20'000, 'x'));
     const QByteArray sound = readFile(path);
     const std::array damaged = {QByteArray(5000, 'x'), sound.first(sound.size() / 2),
-                                QByteArray(sound).replace(4096, 100, QByteArray(100, 'x'))};
+                                QByteArray(sound).replace(4096, 100, QByteArray(100, 'x')),
+                                QByteArray(sound).replace(18, 1, "x")};
 
     QStringList kept;
     for (const QByteArray& content : damaged) {

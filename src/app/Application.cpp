@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "puzzle/PuzzleScreen.h"
+#include "storage/Files.h"
 #include "support/Error.h"
 
 #include <QDir>
@@ -16,18 +17,17 @@ namespace {
 
 using Options = Application::Options;
 
-std::unique_ptr<QLockFile> claim(const QString& dataDir)
+std::unique_ptr<QFile> claim(const QString& dataDir)
 {
     if (dataDir.isEmpty())
         return nullptr;
     QDir().mkpath(dataDir);
-    auto lock = std::make_unique<QLockFile>(dataDir + "/oskelund.lock");
-    lock->setStaleLockTime(0); // stale only once its process is gone, however long a session lasts
-    if (lock->tryLock())
-        return lock;
-    if (lock->error() == QLockFile::LockFailedError)
+    auto lock = std::make_unique<QFile>(dataDir + "/oskelund.lock");
+    if (!lock->open(QIODevice::ReadWrite))
+        throw Error(QStringLiteral("Oskelund cannot write to its data folder %1.").arg(dataDir));
+    if (!tryLock(*lock))
         throw Error(QStringLiteral("Oskelund is already running with the data folder %1.").arg(dataDir));
-    throw Error(QStringLiteral("Oskelund cannot write to its data folder %1.").arg(dataDir));
+    return lock;
 }
 
 Deployment readDeployment(const Options& options)

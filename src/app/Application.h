@@ -9,7 +9,7 @@
 #include "storage/PictureDatabase.h"
 #include "storage/PlayerHash.h"
 
-#include <QLockFile>
+#include <QFile>
 
 namespace oskelund {
 
@@ -41,7 +41,7 @@ public:
 private:
     void addScreens();
 
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QFile> m_lock;
     Deployment m_deployment;
     StoredScenes m_scenes;
     PictureDatabase m_pictureDatabase;

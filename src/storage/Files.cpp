@@ -2,7 +2,6 @@
 
 #include "support/Error.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <sys/file.h>
@@ -44,12 +43,16 @@ void renameFile(const QString& path, const QString& newPath)
         throw Error(QString("Cannot rename %1: %2").arg(path, file.errorString()));
 }
 
+bool tryLock(QFile& openFile)
+{
+    return flock(openFile.handle(), LOCK_EX | LOCK_NB) == 0;
+}
+
 bool waitForFile(const QString& path, Duration pause)
 {
     for (int attemptsLeft = 10; attemptsLeft > 0; --attemptsLeft) {
         QFile file(path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
-            flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+        if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && tryLock(file))
             return true;
         std::this_thread::sleep_for(pause);
     }

@@ -3,7 +3,7 @@
 #include "support/Clock.h"
 
 #include <QByteArray>
-#include <QString>
+#include <QFile>
 
 // Whole files at a time. Failures throw Error, with the path and the system's reason.
 namespace oskelund {
@@ -16,6 +16,9 @@ void writeFileAtomically(const QString& path, const QByteArray& content);
 // The first of "<path>.damaged", "<path>.damaged-2", ... that is not taken.
 QString nameForDamaged(const QString& path);
 void renameFile(const QString& path, const QString& newPath);
+
+// The lock ends when the file is closed or its process dies, so that a crash leaves none behind.
+bool tryLock(QFile& openFile);
 
 // Blocks until no other process holds a lock on the file; false if that takes more than ten attempts.
 bool waitForFile(const QString& path, Duration pause = Duration(500));

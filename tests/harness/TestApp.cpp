@@ -28,7 +28,8 @@ QQuickItem* findVisible(QQuickItem* item, const QString& name)
 
 } // namespace
 
-TestApp::TestApp(bool developer) : m_developer(developer)
+TestApp::TestApp(bool developer, const QString& dataDir)
+    : m_dataDir(dataDir.isEmpty() ? m_temporaryDir.path() : dataDir), m_developer(developer)
 {
     restart();
 }

@@ -15,7 +15,8 @@ namespace oskelund::test {
 // showWindow(); from then on drags go through the window as pointer events.
 class TestApp {
 public:
-    explicit TestApp(bool developer = false);
+    // Without a `dataDir` it takes a temporary one.
+    explicit TestApp(bool developer = false, const QString& dataDir = {});
 
     // Ends the app and starts it again on the same data, with no screen open.
     void restart();
@@ -24,7 +25,7 @@ public:
     Screens& screens() { return m_application->screens(); }
     Preferences& preferences() { return services().preferences; }
     Student student() { return Student::current(preferences()); }
-    QString dataDir() const { return m_dataDir.path(); }
+    QString dataDir() const { return m_dataDir; }
 
     void open(QStringView screen);
     // Lets time pass, and the screens change that were asked to.
@@ -66,7 +67,8 @@ public:
     FakeDevice device;
 
 private:
-    QTemporaryDir m_dataDir;
+    QTemporaryDir m_temporaryDir;
+    QString m_dataDir;
     bool m_developer;
     bool m_windowShown = false;
     std::unique_ptr<Application> m_application;

@@ -97,5 +97,12 @@ TEST(StartUp, ThePlainReasonForNotStartingIsPrintedWithANonZeroExit)
     }
 }
 
+TEST(StartUp, ALockFileCutShortByACrashDoesNotBarTheNextStart)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile(folder.filePath("oskelund.lock")).open(QIODevice::WriteOnly));
+    EXPECT_NO_THROW(TestApp(false, folder.path()));
+}
+
 } // namespace
 } // namespace oskelund::test

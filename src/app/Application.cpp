@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "home/HomeScreen.h"
+#include "onboarding/Onboarding.h"
 #include "platform/Device.h"
 #include "puzzle/PuzzleScreen.h"
 #include "storage/Files.h"
@@ -11,6 +13,8 @@
 Q_IMPORT_QML_PLUGIN(Oskelund_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_PuzzlePlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_OnboardingPlugin)
 
 namespace oskelund {
 namespace {
@@ -86,6 +90,8 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                            .pictures = m_pictures,
                                            .translator = m_translator,
                                            .visit = m_visit,
+.handover = m_handover,
+.version = OSKELUND_VERSION,
                                            .packageDir = options.packageDir,
                                            .dataDir = options.dataDir,
                                            .developer = options.developer,
@@ -108,6 +114,8 @@ Application::~Application()
 
 void Application::addScreens()
 {
+    addHomeScreens(m_screens, m_services);
+    addOnboardingScreens(m_screens, m_services);
     m_screens.add(screenName::puzzles, [this] { return std::make_unique<PuzzleScreen>(m_services); });
 }
 

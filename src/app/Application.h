@@ -2,6 +2,7 @@
 
 #include "language/Translator.h"
 #include "platform/Deployment.h"
+#include "platform/Handover.h"
 #include "platform/Pictures.h"
 #include "platform/Screens.h"
 #include "platform/Window.h"
@@ -50,6 +51,7 @@ private:
     PlayerHash m_playerHash;
     Translator m_translator;
     std::optional<GameVisit> m_visit;
+    Handover m_handover;
     Screens m_screens;
     Services m_services;
     std::unique_ptr<Window> m_window;

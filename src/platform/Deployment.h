@@ -13,8 +13,11 @@ struct Deployment {
 
     // `key` is a section and a name, such as "support/mail".
     QString value(const QString& key) const { return values.value(key); }
+    bool has(const QString& key) const { return !value(key).isEmpty(); }
 
     QString supportMail() const { return value("support/mail"); }
+    QString mailServer() const { return value("mail/server"); }
+    QString mailSenderName() const { return value("mail/senderName"); }
     QString playerHashKey() const { return value("storage/playerHashKey"); }
 
     QHash<QString, QString> values;

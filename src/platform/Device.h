@@ -8,7 +8,15 @@ namespace oskelund {
 // What the app asks of the computer it runs on.
 class Device {
 public:
+    enum class Platform { Desktop, IPhone, Android, AmazonAndroid };
+
     virtual ~Device() = default;
+
+    virtual Platform platform() const { return Platform::Desktop; }
+    // Shows the app store's own rating dialog, where there is one.
+    virtual void requestReview() {}
+    // Answers whether it was granted. A desktop withholds none.
+    virtual bool requestPermission(const QString& /*name*/) { return true; }
 
     // Opens a web or mail link in the user's own program for it.
     virtual bool openLink(const QUrl& link) = 0;

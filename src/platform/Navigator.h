@@ -7,7 +7,19 @@ namespace oskelund {
 namespace screenName {
 inline constexpr QStringView home = u"KIVO_Home";
 inline constexpr QStringView puzzles = u"Puzzles";
+inline constexpr QStringView parentCorner = u"ParentCorner";
 inline constexpr QStringView parentTour = u"ParentTour";
+inline constexpr QStringView appLanguage = u"SelectAppLanguage";
+inline constexpr QStringView startingDifficulty = u"RegistrationSceneRivedoz";
+inline constexpr QStringView profiles = u"MultipleUsersSelect";
+inline constexpr QStringView registration = u"RegistrationScene";
+inline constexpr QStringView improvement = u"Registration_Improvement";
+inline constexpr QStringView diagnosis = u"Registration_Diagnosis";
+inline constexpr QStringView otherApps = u"AllVeldracorinApps";
+inline constexpr QStringView evaluationLanguage = u"SelectEvaluationLanguage";
+inline constexpr QStringView checklist = u"CheckList";
+inline constexpr QStringView startPlayTime = u"Transition_Start-Playtime";
+inline constexpr QStringView selectPlayTime = u"SelectPlayTime";
 } // namespace screenName
 
 // How one screen leads to another without knowing it.

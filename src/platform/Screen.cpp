@@ -1,8 +1,13 @@
 #include "platform/Screen.h"
 
 #include "language/Translator.h"
+#include "platform/Deployment.h"
+#include "platform/Device.h"
 #include "platform/Navigator.h"
+#include "progress/Student.h"
 #include "support/Log.h"
+
+#include <QFile>
 
 namespace oskelund {
 
@@ -34,9 +39,30 @@ void Screen::runDueTimers()
     setAlarm();
 }
 
+Student Screen::student() const
+{
+    return Student::current(m_services.preferences);
+}
+
 QString Screen::translate(const QString& english) const
 {
     return m_services.translator.translate(english);
+}
+
+QString Screen::longText(const QString& name) const
+{
+    for (const Language language : {m_services.translator.language(), Language::EN}) {
+        QFile file(m_services.packageDir + '/' + textFolder(language) + name + ".txt");
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return QString::fromUtf8(file.readAll()).trimmed();
+    }
+    return {};
+}
+
+void Screen::openLink(const QString& key) const
+{
+    if (m_services.deployment.has(key))
+        m_services.device.openLink(QUrl(m_services.deployment.value(key)));
 }
 
 void Screen::setAlarm()

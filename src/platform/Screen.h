@@ -10,6 +10,8 @@
 
 namespace oskelund {
 
+class Student;
+
 // The model behind one screen. Its view receives it as the required property `model`.
 class Screen : public QObject {
     Q_OBJECT
@@ -40,7 +42,14 @@ public:
 
     Services& services() const { return m_services; }
     Timers& timers() { return m_timers; }
+    Student student() const;
+
     QString translate(const QString& english) const;
+    // A file of content/texts in the app language, or failing that in English. Empty if there is none.
+    QString longText(const QString& name) const;
+
+    // Opens the address that the deployment gives under this key, if it gives one.
+    void openLink(const QString& key) const;
 
 private:
     void setAlarm();

@@ -19,6 +19,7 @@ class Speaker;
 class StoredScenes;
 class Translator;
 struct Deployment;
+struct Handover;
 
 // What outlives a screen. The application owns it all; a screen hands its parts only what they need.
 struct Services {
@@ -37,7 +38,9 @@ struct Services {
 
     Translator& translator;          // of the app language; the language screen replaces it
     std::optional<GameVisit>& visit; // begun by whoever opens the puzzle screen
+    Handover& handover;
 
+    QString version;
     QString packageDir;
     QString dataDir;
     bool developer = false;

@@ -116,6 +116,11 @@ const Game* gameAtDisplayIndex(int displayIndex)
     return findGame(&Game::displayIndex, displayIndex);
 }
 
+QString gameIcon(const Game& game)
+{
+    return QStringLiteral("images/gameIcons/icon_gm%1.png").arg(game.index);
+}
+
 int bundleOf(const Game& game, int level)
 {
     return game.type == Stored ? game.bundle + level : game.bundle;

@@ -2,6 +2,8 @@
 
 #include "progress/GameType.h"
 
+#include <QString>
+
 #include <array>
 
 namespace oskelund {
@@ -36,5 +38,9 @@ const Game* gameAtDisplayIndex(int displayIndex);
 
 // A game of stored scenes has one bundle for each level; any other game has only its own.
 int bundleOf(const Game& game, int level);
+
+// Round pictures, relative to the package. The finish is the play time at the end of the daily path.
+QString gameIcon(const Game& game);
+inline constexpr char finishIcon[] = "images/gameIcons/icon_finish.png";
 
 } // namespace oskelund

@@ -50,6 +50,14 @@ inline const Key<MascotReactions> mascotReactions   {"SmileyOnErrorAnimation", M
 inline const Key<int>             startingDifficulty{"Rivedoz_InitialAbilities"};
 inline const Key<int>             arithmeticSkill   {"MATH_InitialAbilities"};
 inline const Key<QString>         registrationDate  {"RegistrationDate", absentDate};
+inline const Key<bool>            exitButtonHidden  {"DisplayExitButton"};
+inline const Key<int>             backgroundMusic   {"BackgroundMusicSetting"};
+inline const Key<int>             calculatorOptions {"CalculatorOptions"};
+inline const Key<int>             playTimesAllowed  {"numPlayTimeAllowed", 1};
+inline const Key<int>             playTimeSurprise  {"PlayTimesChooseOrSurprise"};
+inline const Key<int>             videosAllowed     {"numVideosAllowed", 1};
+inline const Key<bool>            languageChosen    {"SelectLanguageSceneShownOnce"};
+inline const Key<QString>         registrationEmail {"RegistrationEmail"};
 
 inline Key<QString> studentName(int index) { return {"StudentName" + QString::number(index)}; }
 
@@ -60,6 +68,19 @@ inline const Key<int>  praiseCounter        {"smilikSoundTypeCounter", 1};
 inline const Key<int>  transitionTypeCounter{"transitionTypeCounter", 1};
 inline const Key<int>  arithmeticCounter    {"arithmeticCounter"};
 
+// First-use tips, and where the parents' area opens.
+inline const Key<int>  homeTipNumber       {"HomeScreenTipNumber"};
+inline const Key<int>  homeTipsFinished    {"FinishedparentTips2"}; // only its presence counts
+inline const Key<bool> parentCornerTipsDone{"ParentCornerTips"};
+inline const Key<int>  parentCornerTab     {"ParentCornerLastTabNumber"};
+
+// Evaluations, and records that wait to be uploaded.
+inline const Key<int>     lastChecklistIndex{"Checklist_LastCompletedIndex", -1};
+inline const Key<QString> checklistsToSync  {"Checklist_toSync"};
+inline const Key<bool>    playTimeToSync    {"NeedToSynchPlayTimeInfo"};
+
+inline Key<QString> checklistDate(int index) { return {"Checklist_date_" + QString::number(index), absentDate}; }
+
 // The day's session and the caregivers' tour, which all students of a device share.
 inline const Key<int>  currentGameStep       {"currentGameStep"};
 inline const Key<bool> todayAllGamesCompleted{"todayAllGamesCompleted"};
@@ -67,6 +88,8 @@ inline const Key<int>  todayPlayTimeCompleted{"todayPlayTimeCompleted"};
 inline const Key<int>  totalSolvedPuzzles    {"TotalNumberOfSolvedPuzzles"};
 inline const Key<bool> tourStarted           {"ParentsTourStarted"};
 inline const Key<int>  toursFinished         {"ParentsTourFinished"};
+
+inline const Key<QString> sessionDate{"DateLastOpenedTheApp"}; // removing it asks for a new session
 
 inline Key<bool> gameTourFinished(const Game& game) { return {ofGame("GameTourFinished", game)}; }
 
@@ -78,7 +101,18 @@ inline const StudentKey<int>      solvedPuzzles       {"NumSolvedPuzzles"};
 inline const StudentKey<int>      lastActivityMinutes {"LastActivityCompletedTime_InMinutesFromMidnight"};
 inline const StudentKey<int>      sessionLevelChange  {"sessionCumulativeLevelChangeInAllGames"};
 inline const StudentKey<int>      sessionProgressScore{"CurrentSessionProgressScore", -1};
+inline const StudentKey<int>      lastProgressScore   {"LastSessionProgressScore"};
 inline const StudentKey<int>      gameToRetire        {"DeSelectsThisGameFromSettings", -1};
+
+// Each student's evaluations and the answers that go with them, which are stored in English.
+inline const StudentKey<int>     skipsLeft           {"NumberOfSkipsLeft", 5};
+inline const StudentKey<QString> lastChecklistDate   {"LastChecklist_date"};
+inline const StudentKey<QString> currentChecklist    {"Checklist_current"};
+inline const StudentKey<QString> currentChecklistDate{"Checklist_current_date"};
+inline const StudentKey<QString> genderBoy           {"RegistrationGenderBoy"}; // "1" or "0"
+inline const StudentKey<QString> improvement         {"RegistrationImprovement"};
+inline const StudentKey<QString> diagnosis           {"RegistrationDiagnosis"};
+inline const StudentKey<QString> geneticVariations   {"GeneticVariations"};
 
 // Each student's state in one game.
 inline StudentKey<Selection> selection(const Game& game)                  { return {ofGame("GameSelectedForPlay", game)}; }

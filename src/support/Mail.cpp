@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -99,6 +100,22 @@ void sendMail(const MailAccount& account, const Mail& mail)
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_MIMEPOST, content.get());
     check(curl_easy_perform(curl.get()));
+}
+
+QUrl mailtoLink(const Mail& mail)
+{
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(mail.to, "@") +
+                             "?subject=" + QUrl::toPercentEncoding(mail.subject) +
+                             "&body=" + QUrl::toPercentEncoding(mail.body));
+}
+
+bool isPlausibleAddress(const QString& address, const QString& webMailDomain)
+{
+    static const QRegularExpression form(R"(^([^@\s]+)@([^@\s.]{2,}(\.[^@\s.]+)+)$)");
+    const QRegularExpressionMatch parts = form.match(address.trimmed());
+    const bool webMail =
+        !webMailDomain.isEmpty() && parts.captured(2).startsWith(webMailDomain, Qt::CaseInsensitive);
+    return parts.hasMatch() && (!webMail || parts.captured(1).size() >= 6);
 }
 
 } // namespace oskelund

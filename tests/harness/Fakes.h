@@ -48,12 +48,16 @@ public:
         links << link;
         return true;
     }
+    void requestReview() override { ++reviewRequests; }
+    bool requestPermission(const QString&) override { return grantsPermissions; }
     QString identifier() const override { return "0123456789abcdef"; }
     bool isOnline() const override { return online; }
     void quit() override { hasQuit = true; }
     bool captureScreen(const QString&, int) override { return false; }
 
     QList<QUrl> links;
+    int reviewRequests = 0;
+    bool grantsPermissions = true;
     bool online = true;
     bool hasQuit = false;
 };

@@ -7,10 +7,13 @@ T.Button {
 
     property bool primary: true
     property real maximumWidth: 420
+    // Shown before the caption, for those who cannot read it.
+    property string glyph
 
     implicitWidth: Math.min(maximumWidth, Math.max(150, caption.advanceWidth + leftPadding + rightPadding + 2))
     implicitHeight: Theme.controlHeight
     horizontalPadding: 24
+    leftPadding: glyph ? 56 : horizontalPadding
     verticalPadding: 3
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.45
@@ -42,6 +45,12 @@ T.Button {
         border.color: Theme.accent
         border.width: 2
 
+        Icon {
+            x: 18
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.glyph
+            color: button.primary ? Theme.onAccent : Theme.accent
+        }
         FocusRing { visible: button.visualFocus }
     }
 }

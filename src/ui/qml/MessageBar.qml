@@ -6,8 +6,9 @@ Rectangle {
     id: bar
 
     required property ShortMessage message
+    property real maximumWidth: 760
 
-    width: Math.min(760, words.implicitWidth + 24 + closeButton.width + 2 * Theme.gap)
+    width: Math.min(bar.maximumWidth, words.implicitWidth + 24 + closeButton.width + 2 * Theme.gap)
     height: Math.max(Theme.controlHeight, words.height + Theme.gap)
     radius: Theme.radius
     color: Theme.ink
@@ -24,7 +25,7 @@ Rectangle {
     Label {
         id: words
         x: 24
-        width: Math.min(implicitWidth, 760 - x - closeButton.width - 2 * Theme.gap)
+        width: Math.min(implicitWidth, bar.maximumWidth - x - closeButton.width - 2 * Theme.gap)
         anchors.verticalCenter: parent.verticalCenter
         text: bar.message.text
         color: Theme.paper

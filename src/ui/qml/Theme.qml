@@ -19,6 +19,7 @@ QtObject {
     readonly property string fontFamily: "Noto Sans"
     readonly property int smallText: 16
     readonly property int bodyText: 21
+    readonly property int largeText: 24
     readonly property int headingText: 27
     readonly property int titleText: 36
 

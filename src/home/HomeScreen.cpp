@@ -1,0 +1,225 @@
+#include "home/HomeScreen.h"
+
+#include "home/HomeKeys.h"
+#include "home/Installation.h"
+#include "platform/Device.h"
+#include "platform/Handover.h"
+#include "platform/Screens.h"
+#include "progress/LevelRule.h"
+#include "progress/StartSets.h"
+
+namespace oskelund {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Duration restartGuard = 20s;
+constexpr Duration exitConfirmation = 1s;
+
+} // namespace
+
+HomeScreen::HomeScreen(Services& services, void (Notices::*opening)())
+    : Screen(services, "Home/HomePage"), m_panel(*this), m_messages(*this, m_panel), m_gate(*this),
+      m_notices(*this, m_panel, m_messages, m_gate), m_path(*this, m_messages), m_melody(*this),
+      m_developerPanel(*this), m_opening(opening)
+{
+}
+
+void HomeScreen::start()
+{
+    m_startedAt = services().clock.uptime();
+    if (routeNewUser())
+        return;
+
+    const bool newSession = prepareSession();
+    // The path must open even if a full disk spoils the greeting.
+    if (newSession)
+        attempt([this] { greetNewSession(); });
+    m_path.open(newSession);
+    services().handover.startNewDailySession = false;
+
+    if (m_opening)
+        (m_notices.*std::exchange(m_opening, nullptr))();
+    else if (m_path.isCompleted())
+        offerNewSession();
+    applyMelody();
+}
+
+bool HomeScreen::routeNewUser()
+{
+    const Preferences& preferences = services().preferences;
+    if (!preferences.has(keys::languageChosen) && !preferences.has(keys::homeTipsFinished))
+        services().navigator.open(screenName::appLanguage);
+    else if (!preferences.has(keys::startingDifficulty))
+        services().navigator.open(screenName::startingDifficulty);
+    else
+        return false;
+    return true;
+}
+
+// True if a new session is due.
+bool HomeScreen::prepareSession()
+{
+    services().preferences.transact([this] {
+        noteStart(student(), services().version, services().clock.today());
+        retireMasteredGame(student());
+        if (!student().has(keys::startSet))
+            startByDifficulty(student());
+    });
+    return services().handover.startNewDailySession || needsNewSession(student(), services().clock.now());
+}
+
+void HomeScreen::greetNewSession()
+{
+    Preferences& preferences = services().preferences;
+    services().handover.userAccountNeedsBackup = true;
+    noteVersion(preferences, services().version);
+    if (isRatingDue(preferences, services().version, services().clock.now())) {
+        preferences.set(keys::ratingDate, shortDateString(services().clock.today()));
+        services().device.requestReview();
+    }
+    if (preferences.has(keys::homeTipsFinished))
+        m_notices.showTipOfTheDay();
+}
+
+void HomeScreen::offerNewSession()
+{
+    m_notices.offerNewSession([this] { m_path.open(true); });
+}
+
+void HomeScreen::focusChanged(bool focused)
+{
+    if (!focused)
+        return;
+    const Duration guardLeft = m_startedAt + restartGuard - services().clock.uptime();
+    if (guardLeft <= 0s)
+        restartIfSessionDue();
+    else if (needsNewSession(student(), services().clock.now()))
+        timers().restart(m_restart, guardLeft, [this] { restartIfSessionDue(); });
+}
+
+void HomeScreen::restartIfSessionDue()
+{
+    if (!m_panel.isOpen() && !m_gate.isOpen() && needsNewSession(student(), services().clock.now()))
+        start();
+}
+
+void HomeScreen::back()
+{
+    if (m_gate.isOpen())
+        m_gate.close();
+    else if (m_panel.isOpen())
+        m_panel.press("close");
+    else if (m_developerPanel.isOpen())
+        m_developerPanel.setOpen(false);
+    else if (tip() != NoTip)
+        nextTip();
+}
+
+void HomeScreen::keyPressed(Qt::Key key)
+{
+    m_gate.type(key - Qt::Key_0);
+}
+
+bool HomeScreen::hasTour() const
+{
+    return services().navigator.has(screenName::parentTour);
+}
+
+bool HomeScreen::hasSettings() const
+{
+    return services().navigator.has(screenName::parentCorner);
+}
+
+void HomeScreen::openTour()
+{
+    services().navigator.open(screenName::parentTour);
+}
+
+void HomeScreen::openSettings()
+{
+    services().navigator.open(screenName::parentCorner);
+}
+
+QString HomeScreen::studentLine() const
+{
+    const QString name = student().name();
+    return name.isEmpty() ? name : "Student: " + name;
+}
+
+bool HomeScreen::hasSoundButton() const
+{
+    return !services().preferences.get(keys::muteButtonHidden);
+}
+
+bool HomeScreen::soundOn() const
+{
+    return services().preferences.get(keys::soundOn);
+}
+
+void HomeScreen::toggleSound()
+{
+    attempt([this] { services().preferences.set(keys::soundOn, !soundOn()); });
+    applyMelody();
+}
+
+void HomeScreen::applyMelody()
+{
+    m_melody.apply();
+    emit changed();
+}
+
+bool HomeScreen::hasExitButton() const
+{
+    return !services().preferences.get(keys::exitButtonHidden);
+}
+
+void HomeScreen::tapExit()
+{
+    if (std::exchange(m_confirmingExit, true)) {
+        services().device.quit();
+        return;
+    }
+    timers().after(exitConfirmation, [this] {
+        m_confirmingExit = false;
+        emit changed();
+    });
+    emit changed();
+}
+
+HomeScreen::Tip HomeScreen::tip() const
+{
+    if (services().preferences.has(keys::homeTipsFinished))
+        return NoTip;
+    const int number = services().preferences.get(keys::homeTipNumber);
+    if (number <= TourTip && hasTour())
+        return TourTip;
+    return number <= SettingsTip && hasSettings() ? SettingsTip : PathTip;
+}
+
+void HomeScreen::nextTip()
+{
+    Preferences& preferences = services().preferences;
+    const int next = std::min(tip() + 1, int(NoTip));
+    attempt([&] {
+        preferences.transact([&] {
+            preferences.set(keys::homeTipNumber, next);
+            if (next == NoTip)
+                preferences.set(keys::homeTipsFinished, 1);
+        });
+    });
+    emit changed();
+}
+
+void addHomeScreens(Screens& screens, Services& services)
+{
+    const auto add = [&](QStringView name, void (Notices::*opening)()) {
+        screens.add(name, [&services, opening] { return std::make_unique<HomeScreen>(services, opening); });
+    };
+    add(screenName::home, nullptr);
+    // Nothing leads to these windows; they are opened from the command line.
+    add(u"ParentalControlWindow", &Notices::showDeviceLockAdvice);
+    add(u"NewVersionDownloaded", &Notices::showNewVersion);
+}
+
+} // namespace oskelund

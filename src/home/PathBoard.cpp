@@ -1,0 +1,146 @@
+#include "home/PathBoard.h"
+
+#include "home/HomeKeys.h"
+#include "home/PathLayout.h"
+#include "language/Translator.h"
+#include "platform/Handover.h"
+#include "platform/Navigator.h"
+#include "progress/GameTexts.h"
+
+namespace oskelund {
+namespace {
+
+constexpr int reportsWithHint = 11;
+
+} // namespace
+
+void PathBoard::open(bool newSession)
+{
+    Services& services = m_screen.services();
+    std::vector<int>& known = services.handover.knownSelection;
+    m_path = DailyPath::open(m_screen.student(), {services.clock.today(), newSession, known}, services.random);
+    known = m_path->selection();
+
+    if (m_path->isNew() && services.preferences.has(keys::homeTipsFinished))
+        announce();
+    m_report = makeReport();
+    emit changed();
+}
+
+void PathBoard::announce()
+{
+    const QString header = translate("A new Daily Session has been created.") + ' ';
+    const int spare = int(m_path->selection().size()) - m_path->length();
+    const QString selected = QString::number(m_path->selection().size());
+    const QString length = QString::number(m_path->length());
+
+    if (spare < 0) {
+        m_messages.show(header + translate("Some games on the 'Daily Path' are repeated since fewer games are set ON than the 'Number of Games in a Daily Session'.") +
+                            ' ' + translate("You can add games in Settings"), 12);
+    } else if (spare == 0) {
+        m_messages.show(header + translate("All") + ' ' + selected + ' ' +
+                            translate("games currently selected in the Settings has been added to the Daily Path"), 10);
+    } else if (m_screen.services().translator.language() == Language::KR) {
+        // Korean gives the two numbers in the other order.
+        m_messages.show(header + "새로운 일일 세션이 생성되었습니다. 현재 설정에서 선택한 " + selected +
+                            " 개의 게임 중에서 " + length + " 개의 게임이 무작위로 선택되었습니다.", 10);
+    } else {
+        m_messages.show(header + length + ' ' + translate("games were randomly chosen from") + ' ' + selected +
+                            ' ' + translate("games that are currently set ON in Settings"), 10);
+    }
+}
+
+QStringList PathBoard::makeReport()
+{
+    const Student student = m_screen.student();
+    const int score = student.get(keys::sessionProgressScore);
+    if (!m_path->isCompleted() || score < 1)
+        return {};
+
+    const auto line = [](const QString& label, int value) { return label + ": " + QString::number(value) + "/100"; };
+    const int last = student.get(keys::lastProgressScore);
+    const Services& services = m_screen.services();
+    const bool hint = services.translator.language() == Language::EN &&
+                      services.navigator.has(screenName::parentCorner) &&
+                      services.preferences.get(keys::reportHintsShown) < reportsWithHint;
+    if (hint)
+        services.preferences.increment(keys::reportHintsShown);
+    return {line(translate("Daily Progress Score"), score),
+            last >= 1 ? line(translate("Last Progress Score"), last) : "",
+            hint ? "Go to SETTINGS > PROGRESS for more information" : ""};
+}
+
+bool PathBoard::isLocked() const
+{
+    return m_screen.services().handover.evaluationRequired;
+}
+
+bool PathBoard::canPlay(int step) const
+{
+    if (!m_path || isLocked())
+        return false;
+    return step == m_path->length() ? m_path->isCompleted() && m_path->hasPlayTimeLeft() : m_path->canPlay(step);
+}
+
+QVariantList PathBoard::steps() const
+{
+    if (!m_path)
+        return {};
+    QVariantList steps;
+    const int length = m_path->length();
+    const auto add = [&](const QString& icon, const QString& name, const QRectF& box, bool done) {
+        const bool playable = canPlay(int(steps.size()));
+        steps << QVariantMap{{"icon", icon}, {"name", name}, {"box", box}, {"done", done},
+                             {"current", playable && !done}, {"playable", playable}};
+    };
+    for (int step = 0; step < length; ++step) {
+        const Game& game = m_path->game(step);
+        add(gameIcon(game), translate(game.name), stepBox(step, length), m_path->isDone(step));
+    }
+    if (m_screen.services().navigator.has(screenName::startPlayTime))
+        add(finishIcon, translate("PlayTime"), finishBox(length), !m_path->hasPlayTimeLeft());
+    return steps;
+}
+
+void PathBoard::play(int step)
+{
+    if (!canPlay(step))
+        return;
+    Services& services = m_screen.services();
+    if (step == m_path->length()) {
+        services.navigator.open(screenName::startPlayTime);
+        return;
+    }
+    m_screen.attempt([&] {
+        services.visit = m_path->beginStep(step, services.scenes, services.visit ? &*services.visit : nullptr);
+        services.navigator.open(screenName::puzzles);
+    });
+}
+
+const Game* PathBoard::upcoming(int stepsAhead) const
+{
+    if (!m_path || m_path->isCompleted() || isLocked())
+        return nullptr;
+    const int step = m_path->currentStep() + stepsAhead;
+    return step < m_path->length() ? &m_path->game(step) : nullptr;
+}
+
+QString PathBoard::currentGame() const
+{
+    const Game* game = upcoming(0);
+    return game ? translate("CURRENT GAME") + ": " + translate(game->name) : QString();
+}
+
+QString PathBoard::currentAim() const
+{
+    const Game* game = upcoming(0);
+    return game ? translate(gameAim(*game)) : QString();
+}
+
+QString PathBoard::nextGame() const
+{
+    const Game* game = upcoming(1);
+    return game ? translate(" NEXT").trimmed() + ": " + translate(game->name) : QString();
+}
+
+} // namespace oskelund

@@ -1,0 +1,99 @@
+import QtQuick
+import Oskelund.Ui
+
+Item {
+    id: header
+
+    required property HomeScreen model
+    readonly property Item tourButton: tour
+    readonly property Item settingsButton: settings
+
+    height: Theme.controlHeight
+
+    Column {
+        anchors { left: parent.left; leftMargin: 8; right: buttons.left; rightMargin: Theme.gap }
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: -6
+
+        Heading {
+            text: "Oskelund"
+            font.pixelSize: Theme.titleText
+        }
+        Label {
+            objectName: "studentLine"
+            width: parent.width
+            visible: text !== ""
+            text: header.model.studentLine
+            font.pixelSize: 18
+            horizontalAlignment: Text.AlignLeft
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        spacing: 12
+
+        IconButton {
+            objectName: "developer"
+            visible: header.model.developerPanel !== null
+            glyph: "code"
+            text: "Developer panel"
+            onClicked: header.model.developerPanel.isOpen = true
+        }
+        Button {
+            id: tour
+            objectName: "tour"
+            visible: header.model.hasTour
+            primary: false
+            maximumWidth: 270
+            glyph: "compass"
+            text: qsTr("Tour All Games")
+            onClicked: header.model.openTour()
+        }
+        Button {
+            id: settings
+            objectName: "settings"
+            visible: header.model.hasSettings
+            primary: false
+            maximumWidth: 240
+            glyph: "settings"
+            text: qsTr("Settings")
+            onClicked: header.model.openSettings()
+        }
+        IconButton {
+            objectName: "toggleSound"
+            visible: header.model.hasSoundButton
+            glyph: header.model.soundOn ? "sound_on" : "sound_off"
+            text: header.model.soundOn ? qsTr("Turn sound effects off") : qsTr("Turn sound effects on")
+            onClicked: header.model.toggleSound()
+        }
+        IconButton {
+            objectName: "exit"
+            visible: header.model.hasExitButton
+            primary: header.model.confirmingExit
+            glyph: "power"
+            text: header.model.confirmingExit ? qsTr("Tap to Confirm") : qsTr("Exit")
+            onClicked: header.model.tapExit()
+        }
+    }
+
+    Rectangle {
+        anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
+        width: confirmation.width + 2 * Theme.gap
+        height: 44
+        radius: Theme.radius
+        color: Theme.ink
+        visible: header.model.confirmingExit
+
+        Label {
+            id: confirmation
+            anchors.centerIn: parent
+            text: qsTr("Tap to Confirm")
+            color: Theme.paper
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Oskelund.Ui
+
+Dialog {
+    id: view
+
+    required property Panel panel
+
+    cardWidth: 740
+
+    Picture { name: view.panel.picture }
+
+    Heading {
+        width: parent.width
+        visible: text !== ""
+        text: view.panel.title
+    }
+
+    Label {
+        objectName: "panelText"
+        width: parent.width
+        text: view.panel.markup
+        textFormat: Text.StyledText
+        font.pixelSize: text.length > 300 ? Theme.bodyText : Theme.largeText
+        horizontalAlignment: text.includes("<br") ? Text.AlignLeft : Text.AlignHCenter
+    }
+
+    // Short captions stand side by side, long ones above each other.
+    Grid {
+        id: buttons
+
+        readonly property bool stacked: view.panel.buttons.some(button => button.caption.length > 28)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: stacked ? 1 : 4
+        spacing: Theme.gap
+        horizontalItemAlignment: Grid.AlignHCenter
+
+        Repeater {
+            model: view.panel.buttons
+
+            Button {
+                required property var modelData
+                required property int index
+
+                objectName: modelData.name
+                maximumWidth: (buttons.parent.width + Theme.gap) / (buttons.stacked ? 1 : view.panel.buttons.length) - Theme.gap
+                primary: index === 0
+                glyph: modelData.glyph
+                text: modelData.caption
+                onClicked: view.panel.press(modelData.name)
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Templates as T
+import Oskelund.Ui
+
+// One game on the path. The current one is the largest, has a golden rim and a play sign, and breathes.
+T.Button {
+    id: step
+
+    required property real size
+    required property string picture
+    required property bool done
+    required property bool current
+    required property bool playable
+    required property bool breathing
+
+    component Badge: Rectangle {
+        property alias glyph: sign.name
+
+        x: 0.86 * parent.width - width / 2
+        y: 0.84 * parent.height - height / 2
+        height: width
+        radius: width / 2
+        color: Theme.accent
+        border { color: Theme.card; width: 3 }
+
+        Icon {
+            id: sign
+            anchors.centerIn: parent
+            name: ""
+            size: Math.round(0.6 * parent.width)
+            color: Theme.onAccent
+        }
+    }
+
+    width: Math.round(size * (current ? 1.1 : 0.86))
+    height: width
+    enabled: playable
+    focusPolicy: Qt.TabFocus
+
+    Accessible.checked: done
+
+    Breath on scale { running: step.breathing }
+
+    background: Rectangle {
+        radius: width / 2
+        color: step.down ? Theme.accent : step.current ? Theme.gold : Theme.card
+
+        Rectangle {
+            z: -1
+            anchors { fill: parent; margins: step.current ? -14 : 0 }
+            radius: width / 2
+            color: step.current ? "#fff3c9" : Theme.ink
+            opacity: step.current ? 0.85 : 0.14
+            transform: Translate { y: step.current ? 0 : 4 }
+        }
+        Image {
+            anchors { fill: parent; margins: step.current ? 8 : 4 }
+            source: Theme.picture(step.picture)
+            opacity: step.playable ? 1 : 0.72
+            mipmap: true
+        }
+        Badge {
+            visible: step.done || step.current
+            width: step.current ? 52 : 42
+            glyph: step.current ? "play" : step.done ? "check" : ""
+        }
+        FocusRing { visible: step.visualFocus }
+    }
+}

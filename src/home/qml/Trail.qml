@@ -1,0 +1,52 @@
+import QtQuick
+import Oskelund.Ui
+
+// The board of the daily path: the road, the scenery beside it, and the steps on it.
+Item {
+    id: trail
+
+    required property PathBoard path
+
+    // Scenery keeps its proportions on a board of any shape.
+    component Scenery: Image {
+        required property string name
+        required property point at
+
+        x: at.x * parent.width - width / 2
+        y: at.y * parent.height - height / 2
+        width: sourceSize.width / 2
+        height: sourceSize.height / 2
+        scale: Math.min(parent.width / 992, parent.height / 588)
+        source: Theme.picture("images/home/" + name + ".png")
+    }
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture("images/home/road.png")
+    }
+    Scenery { name: "grove"; at: Qt.point(0.285, 0.27) }
+    Scenery { name: "pond"; at: Qt.point(0.655, 0.72) }
+
+    Repeater {
+        model: trail.path.steps
+
+        Step {
+            required property var modelData
+            required property int index
+            readonly property rect box: modelData.box
+
+            objectName: "step" + index
+            x: (box.x + box.width / 2) * trail.width - width / 2
+            y: (box.y + box.height / 2) * trail.height - height / 2
+            z: current ? 1 : 0
+            size: Math.min(box.width * trail.width, box.height * trail.height)
+            picture: modelData.icon
+            text: modelData.name
+            done: modelData.done
+            current: modelData.current
+            playable: modelData.playable
+            breathing: current && trail.enabled
+            onClicked: trail.path.play(index)
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "onboarding/BirthDate.h"
+
+#include "progress/Student.h"
+
+#include <QLocale>
+
+namespace oskelund {
+namespace {
+
+constexpr int firstYear = 1900;
+// The day is not asked for, to keep the record less personal.
+constexpr int storedDay = 15;
+
+} // namespace
+
+void BirthDate::load()
+{
+    const Student student = m_screen.student();
+    const QDate stored = student.has(keys::birthDate) ? parseShortDate(student.get(keys::birthDate)) : QDate();
+    m_month = stored.isValid() ? stored.month() : -1;
+    m_year = stored.isValid() ? stored.year() : -1;
+}
+
+void BirthDate::stepMonth(int step)
+{
+    if (step > 0)
+        m_month = m_month >= 12 ? 1 : m_month + 1;
+    else
+        m_month = m_month >= 2 ? m_month - 1 : 12;
+    update();
+}
+
+void BirthDate::stepYear(int step)
+{
+    const int thisYear = m_screen.services().clock.today().year();
+    const int year = m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2);
+    m_year = year >= firstYear && year <= thisYear ? year : 0;
+    update();
+}
+
+void BirthDate::update()
+{
+    if (isComplete() && !isInFuture())
+        m_screen.attempt([this] { store(); });
+    emit changed();
+}
+
+void BirthDate::store()
+{
+    m_screen.student().set(keys::birthDate, shortDateString({m_year, m_month, storedDay}));
+}
+
+QString BirthDate::month() const
+{
+    return m_screen.translate(monthName(m_month));
+}
+
+QString BirthDate::year() const
+{
+    return m_year >= 1 ? QString::number(m_year) : m_screen.translate("Year");
+}
+
+QString BirthDate::age() const
+{
+    const double years = m_screen.student().age(m_screen.services().clock.now()).inYears();
+    return problem().isEmpty() && years > 0 ? QLocale().toString(years, 'f', 1) : QString();
+}
+
+bool BirthDate::isInFuture() const
+{
+    return QDate(m_year, m_month, 1) > m_screen.services().clock.today();
+}
+
+QString BirthDate::problem() const
+{
+    if (m_month < 1 || (isComplete() && isInFuture()))
+        return m_screen.translate("Please correct the Month of Birth");
+    return m_year < 1 ? m_screen.translate("Please correct the Year of Birth") : QString();
+}
+
+} // namespace oskelund

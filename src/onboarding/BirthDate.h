@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+namespace oskelund {
+
+// The month and year of the student's birth, stepped up and down. It is stored as soon as both are set.
+class BirthDate : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen owns its birth date")
+    Q_PROPERTY(QString month READ month NOTIFY changed)
+    Q_PROPERTY(QString year READ year NOTIFY changed)
+    Q_PROPERTY(QString age READ age NOTIFY changed)
+    Q_PROPERTY(bool complete READ isComplete NOTIFY changed)
+
+public:
+    explicit BirthDate(Screen& screen) : m_screen(screen) {}
+
+    void load();
+    // By 1 or -1. The year passes through "not set" at either end of its range.
+    Q_INVOKABLE void stepMonth(int step);
+    Q_INVOKABLE void stepYear(int step);
+
+    QString month() const;
+    QString year() const;
+    // In years; empty until the date is set and lies in the past.
+    QString age() const;
+
+    bool isComplete() const { return m_month >= 1 && m_year >= 1; }
+    // What to tell the user if the date cannot be accepted; otherwise empty.
+    QString problem() const;
+    void store();
+
+signals:
+    void changed();
+
+private:
+    bool isInFuture() const;
+    void update();
+
+    Screen& m_screen;
+    int m_month = 0; // 0 is "not set", and so is -1, where there was nothing to load
+    int m_year = 0;
+};
+
+} // namespace oskelund

@@ -1,0 +1,77 @@
+#include "onboarding/LanguageScreen.h"
+
+#include "language/Translator.h"
+#include "platform/Handover.h"
+#include "progress/Student.h"
+
+namespace oskelund {
+namespace {
+
+enum Availability { Everybody, Developers, Planned };
+
+struct Offer {
+    const char* code;
+    const char* name;
+    const char* region = "";
+    Availability availability = Everybody;
+};
+
+// clang-format off
+constexpr Offer offers[] = {
+    {"EN", "English"},
+    {"ES", "Español"},
+    {"PT", "Português", "Portugal"},
+    {"BR", "Português", "Brasil"},
+    {"DE", "Deutsch"},
+    {"FR", "Français", "France"},
+    {"CA", "Français", "Canada"},
+    {"IT", "Italiano"},
+    {"RU", "Русский"},
+    {"CN", "中文"},
+    {"AR", "العربية"},
+    {"FA", "فارسی"},
+    {"KR", "한국어"},
+    {"JP", "日本語", "", Developers},
+    {"NL", "Nederlands", "", Planned},
+    {"ID", "Indonesia", "", Planned},
+    {"HI", "हिन्दी", "", Planned},
+    {"PL", "Polski", "", Planned},
+    {"IW", "עברית", "", Planned},
+    {"SE", "Svenska", "", Planned},
+};
+// clang-format on
+
+} // namespace
+
+QVariantList LanguageScreen::languages() const
+{
+    const Preferences& preferences = services().preferences;
+    const QString current = preferences.has(keys::languageChosen) ? preferences.get(keys::appLanguage) : QString();
+    QVariantList languages;
+    for (const auto& [code, name, region, availability] : offers) {
+        const bool available = availability == Everybody || (availability == Developers && services().developer);
+        languages << QVariantMap{{"code", code}, {"name", name}, {"region", region}, {"available", available},
+                                 {"current", current == code}};
+    }
+    return languages;
+}
+
+void LanguageScreen::choose(const QString& code)
+{
+    attempt([&] {
+        Preferences& preferences = services().preferences;
+        preferences.transact([&] {
+            preferences.set(keys::appLanguage, code);
+            preferences.set(keys::languageChosen, true);
+        });
+        services().translator = Translator(languageFromCode(code));
+        leave();
+    });
+}
+
+void LanguageScreen::leave()
+{
+    std::exchange(services().handover.languageFromParentCorner, false) ? goToParentCorner() : goHome();
+}
+
+} // namespace oskelund

@@ -1,0 +1,18 @@
+import QtQuick
+import Oskelund.Ui
+
+Form {
+    id: page
+
+    required property WelcomeScreen model
+
+    emblem: true
+    title: qsTr("Welcome to") + " Oskelund!"
+    leftButtons: LanguageButton { onClicked: page.model.changeLanguage() }
+    rightButtons: NextButton { onClicked: page.model.closeLetter() }
+
+    Sheet {
+        text: page.model.letter
+        textFormat: Text.StyledText
+    }
+}

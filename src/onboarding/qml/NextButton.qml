@@ -1,0 +1,8 @@
+import QtQuick
+import Oskelund.Ui
+
+Button {
+    objectName: "next"
+    glyph: "next"
+    text: qsTr("Next")
+}

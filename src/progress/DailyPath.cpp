@@ -1,0 +1,162 @@
+#include "progress/DailyPath.h"
+
+#include "progress/StartSets.h"
+#include "support/Random.h"
+
+#include <algorithm>
+
+namespace oskelund {
+namespace {
+
+constexpr int breakBeforeNewSession = 121; // minutes
+constexpr int openingGame = 8;
+
+const Key<int> storedLength{"gameSequence_nGames"};
+
+Key<int> storedGame(int step)
+{
+    return {"gameSequence" + QString::number(step), -1};
+}
+
+// Important games come first, but leave a short path room for others.
+int importantShare(int length, int important, int others)
+{
+    if (length <= 2)
+        return std::min(important, 1);
+    return others >= 3 && important >= length - 2 ? length - 2 : important;
+}
+
+std::vector<int> drawGames(const std::vector<int>& selected, int length, Random& random)
+{
+    std::vector<int> important, others;
+    for (const int game : selected)
+        (catalogue()[game].important ? important : others).push_back(game);
+
+    const int share = importantShare(length, int(important.size()), int(others.size()));
+    if (share > length || length - share > int(others.size()))
+        return random.sample(selected, length);
+
+    std::vector<int> games = random.sample(important, share);
+    std::ranges::copy(random.sample(others, length - share), std::back_inserter(games));
+    return games;
+}
+
+} // namespace
+
+bool needsNewSession(const Student& student, const QDateTime& now)
+{
+    const Preferences& preferences = student.preferences();
+    const QDate began = parseShortDate(preferences.get(keys::sessionDate));
+    if (!began.isValid() || began != now.date())
+        return !began.isValid() || began < now.date();
+
+    // Puzzles note their time for the student, play times for the device.
+    const int lastActivity = std::max(student.get(keys::lastActivityMinutes),
+                                      Student(student.preferences(), 0).get(keys::lastActivityMinutes));
+    return preferences.get(keys::todayPlayTimeCompleted) >= 1 &&
+           minutesFromMidnight(now.time()) - lastActivity >= breakBeforeNewSession;
+}
+
+std::vector<int> chooseGames(const std::vector<int>& selected, int length, Random& random)
+{
+    std::vector<int> games;
+    if (int(selected.size()) > length) {
+        games = drawGames(selected, length, random);
+        std::ranges::sort(games);
+    } else {
+        for (int step = 0; step < length; ++step)
+            games.push_back(selected[step % selected.size()]);
+    }
+    if (const auto opening = std::ranges::find(games, openingGame); opening != games.end())
+        std::iter_swap(opening, games.begin());
+    return games;
+}
+
+DailyPath DailyPath::open(Student student, const Occasion& occasion, Random& random)
+{
+    DailyPath path(student);
+    student.preferences().transact([&] {
+        path.loadSelection();
+        const int length = std::clamp(student.get(keys::gamesBeforePlay), 1, maxGamesInPath);
+        const bool newSession = occasion.newSession || !student.preferences().has(storedGame(0));
+        const bool reselected = !occasion.knownSelection.empty() && occasion.knownSelection != path.m_selection;
+
+        path.m_new = newSession || reselected || !path.loadGames(length);
+        if (path.m_new) {
+            path.m_games = chooseGames(path.m_selection, length, random);
+            path.storeGames();
+        }
+        newSession ? path.beginSession(occasion.today) : path.resumeSession(occasion.today);
+    });
+    return path;
+}
+
+void DailyPath::loadSelection()
+{
+    // A start set passes over retired games once, so with all of them retired it takes a second round.
+    while ((m_selection = m_student.games(Selection::Selected)).empty())
+        applyStartSet(m_student, std::clamp(m_student.get(keys::startSet), StartSet::A, StartSet::D));
+}
+
+// False if the stored path is too short or damaged.
+bool DailyPath::loadGames(int length)
+{
+    const Preferences& preferences = m_student.preferences();
+    for (int step = 0; step < length; ++step)
+        m_games.push_back(preferences.get(storedGame(step)));
+    return preferences.get(storedLength) >= length &&
+           std::ranges::all_of(m_games, [](int game) { return game >= 0 && game < gameCount; });
+}
+
+void DailyPath::storeGames()
+{
+    for (int step = 0; step < length(); ++step)
+        m_student.preferences().set(storedGame(step), m_games[step]);
+    m_student.preferences().set(storedLength, length());
+}
+
+void DailyPath::beginSession(QDate today)
+{
+    Preferences& preferences = m_student.preferences();
+    preferences.set(keys::sessionDate, shortDateString(today));
+    preferences.set(keys::currentGameStep, 0);
+    preferences.set(keys::todayAllGamesCompleted, false);
+    preferences.set(keys::todayPlayTimeCompleted, 0);
+    m_student.set(keys::sessionLevelChange, 0);
+    if (m_student.has(keys::sessionProgressScore))
+        m_student.set(keys::lastProgressScore, m_student.get(keys::sessionProgressScore));
+}
+
+void DailyPath::resumeSession(QDate today)
+{
+    Preferences& preferences = m_student.preferences();
+    // After the clock was set back the session counts as today's, so that tomorrow brings a new one.
+    if (parseShortDate(preferences.get(keys::sessionDate)) > today)
+        preferences.set(keys::sessionDate, shortDateString(today));
+
+    m_step = std::max(preferences.get(keys::currentGameStep), 0);
+    if (m_step >= length())
+        preferences.set(keys::todayAllGamesCompleted, true);
+    m_completed = preferences.get(keys::todayAllGamesCompleted);
+}
+
+bool DailyPath::canPlay(int step) const
+{
+    return step >= 0 && step < length() && (m_completed || step == m_step);
+}
+
+bool DailyPath::hasPlayTimeLeft() const
+{
+    const Preferences& preferences = m_student.preferences();
+    return preferences.get(keys::todayPlayTimeCompleted) < preferences.get(keys::playTimesAllowed);
+}
+
+GameVisit DailyPath::beginStep(int step, const StoredScenes& scenes, const GameVisit* previous)
+{
+    // The visit takes the step as it was, so that a replay which is played out leaves the path at its end.
+    GameVisit visit = GameVisit::begin(m_student, game(step), scenes, previous);
+    m_student.preferences().set(keys::currentGameStep, step);
+    return visit;
+}
+
+} // namespace oskelund

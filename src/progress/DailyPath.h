@@ -1,0 +1,63 @@
+#pragma once
+
+#include "progress/GameVisit.h"
+
+namespace oskelund {
+
+class Random;
+
+// True on a new day, and on the same day after a long break that followed a play time. A clock that was set
+// back starts no new session.
+bool needsNewSession(const Student& student, const QDateTime& now);
+
+// The games of a path of `length` steps, from the indexes in `selected`: ascending and not empty.
+std::vector<int> chooseGames(const std::vector<int>& selected, int length, Random& random);
+
+// The games of the running session and how far they have been played, as the preferences held them when it
+// was opened. All students of a device share the stored path.
+class DailyPath {
+public:
+    struct Occasion {
+        QDate today;
+        bool newSession = false;
+        std::vector<int> knownSelection; // what selection() was last time; empty after a launch
+    };
+
+    // A new session gets a new path and starts at its first step. Another selection of games or a longer
+    // session gets a new path too, but keeps its step. One transaction.
+    static DailyPath open(Student student, const Occasion& occasion, Random& random);
+
+    int length() const { return int(m_games.size()); }
+    const std::vector<int>& games() const { return m_games; }
+    const Game& game(int step) const { return catalogue()[m_games[step]]; }
+    const std::vector<int>& selection() const { return m_selection; }
+    bool isNew() const { return m_new; }
+
+    // A step of the path unless it is completed.
+    int currentStep() const { return m_step; }
+    bool isCompleted() const { return m_completed; }
+    bool isDone(int step) const { return m_completed || step < m_step; }
+    // Only the current step, until all are done and may be played again.
+    bool canPlay(int step) const;
+    bool hasPlayTimeLeft() const;
+
+    GameVisit beginStep(int step, const StoredScenes& scenes, const GameVisit* previous);
+
+private:
+    explicit DailyPath(Student student) : m_student(student) {}
+
+    void loadSelection();
+    bool loadGames(int length);
+    void storeGames();
+    void beginSession(QDate today);
+    void resumeSession(QDate today);
+
+    Student m_student;
+    std::vector<int> m_selection;
+    std::vector<int> m_games;
+    int m_step = 0;
+    bool m_completed = false;
+    bool m_new = false;
+};
+
+} // namespace oskelund

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// One line of input. Give it an Accessible.name.
+T.TextField {
+    id: field
+
+    property bool refused: false
+
+    implicitWidth: 320
+    implicitHeight: 52
+    leftPadding: 14
+    rightPadding: 14
+    verticalAlignment: TextInput.AlignVCenter
+    maximumLength: 254
+    selectByMouse: true
+    color: Theme.ink
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.onAccent
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodyText
+
+    background: Rectangle {
+        radius: 12
+        color: "white"
+        border.color: field.refused ? Theme.warning : field.activeFocus ? Theme.accent : "#948a79"
+        border.width: field.activeFocus || field.refused ? 3 : 1
+
+        Label {
+            anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+            visible: field.length === 0 && field.preeditText === ""
+            text: field.placeholderText
+            color: Theme.softInk
+            font.pixelSize: Theme.smallText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+}

@@ -9,7 +9,8 @@
 
 namespace oskelund::packager {
 
-// Calls add<Name>(Package&) of every <Name>.cpp in this folder, in alphabetical order. The build writes it.
+// Calls add<Name>(Package&) of every <Name>.cpp in this folder, in alphabetical order, and then adds the
+// games' icons. The build writes it.
 void addAllFamilies(Package& package);
 
 } // namespace oskelund::packager

@@ -47,6 +47,14 @@ void Package::file(const QString& file, const QByteArray& bytes, Where where)
     add(plainOutput(file, bytes), {where, {}});
 }
 
+Drawing Package::drawingOf(const QString& name, Where where) const
+{
+    const auto added = m_added.constFind(imageFile(name));
+    if (added == m_added.cend())
+        throw Error(place(where) + ": no family makes " + imageFile(name));
+    return added->drawing.clipped(boxOf(added->size));
+}
+
 QRectF Package::ink(const Drawing& drawing) const
 {
     return m_studio.ink(drawing.node());
@@ -83,7 +91,7 @@ void Package::addPicture(const QString& file, QSize size, const Drawing& drawing
         return encodePng(flat ? withPalette(image) : image);
     };
     const auto key = keyOf(pngRevision, m_studio.key(drawing, size));
-    add({file, flat ? keyOf(paletteRevision, key) : key, make}, {where, size});
+    add({file, flat ? keyOf(paletteRevision, key) : key, make}, {where, size, drawing});
 }
 
 void Package::add(Output output, const Added& added)

@@ -54,6 +54,9 @@ public:
     void row(const QString& name, const Row& row, Where where = Where::current());
     void file(const QString& file, const QByteArray& bytes, Where where = Where::current());
 
+    // What images/<name>.png shows. Throws Error unless it has been added.
+    Drawing drawingOf(const QString& name, Where where = Where::current()) const;
+
     const Lexicon& lexicon() const { return m_lexicon; }
     // Measuring paints the drawing on every build, even one with no change, so prefer Drawing::fit.
     QRectF ink(const Drawing& drawing) const;
@@ -65,6 +68,7 @@ private:
     struct Added {
         Where where;
         QSize size;
+        Drawing drawing;
     };
     struct NamedRow {
         QString name;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Oskelund.Home
 import Oskelund.Ui
 
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Home
 import Oskelund.Ui
 
 // The three tips of a first start. The first two light up the button that they speak of.

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Home
 import Oskelund.Ui
 
 // Names the game to be played and the next one, or gives the day's score once the path is completed.

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Home
 import Oskelund.Ui
 
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Home
 import Oskelund.Ui
 
 // The board of the daily path: the road, the scenery beside it, and the steps on it.

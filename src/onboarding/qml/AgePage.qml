@@ -1,4 +1,5 @@
 import QtQuick
+import Oskelund.Onboarding
 import Oskelund.Ui
 
 Form {

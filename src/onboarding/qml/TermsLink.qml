@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Oskelund.Onboarding
 import Oskelund.Ui
 
 // A line of markup that opens the terms of service, if the deployment has any.

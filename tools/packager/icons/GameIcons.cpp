@@ -101,13 +101,13 @@ Motifs sentenceGames(const Package& package)
     const Drawing car = noun(3, colour(Red));
     return {
         {8, alone(noun(7, colour(Blue)).fit({0, 30, 100, 60}, standing) + noun(2, colour(Orange)).fit({31, 20, 38, 38}))},
-        {13, storeys().fit({20, 12, 88, 96})},
+        {13, storeys().fit({20, 15, 88, 92})},
         {17, wide(animal(Horse).mirrored().fit({0, 10, 66, 60}, standing) + noto("hourglass-not-done").fit({68, 8, 38, 62}, standing))},
         {19, wide(noto("chequered-flag").fit({0, -30, 100, 110}) + package.drawingOf("cars_a0").fit({10, 20, 190, 130}))},
         {21, wide(animal(Elephant).fit({36, 14, 76, 62}, standing) + noto("sweat-droplets").mirrored().rotated(-90).fit({0, 0, 40, 40}))},
         {25, alone(woodenToy(4, colour(Violet)).fit({0, 40, 80, 54}, standing) + woodenToy(8, colour(Orange)).fit({18, 0, 50, 46}, standing))},
         {68, pulling(person(Grandfather), noto("carrot"))},
-        {69, pulling(animal(Cow), art("stories/cart").mirrored())},
+        {69, pulling(animal(Cow), art("stories/cart"))},
         {70, pulling(person(Mother).mirrored(), car)},
         {71, pulling(animal(Giraffe), noun(3, colour(Blue)))},
     };
@@ -133,7 +133,7 @@ Motifs oppositesGames(const Package& package)
         {32, extremes("op05_2", 100)},
         {33, extremes("op06_0", 125)},
         {34, extremes("op07_1", 150)},
-        {35, pair(person(SittingBabyGirl).scaled(0.8), person(Grandmother))},
+        {35, person(Grandmother).fit({28, 20, 44, 86}, standing) + person(SittingBabyGirl).mirrored().fit({70, 60, 36, 42}, standing)},
         {36, extremes("op09_0", 130)},
         {37, compared(animal(Horse), animal(Snail))},
         {38, pair(vehicle(0), vehicle(9))},

@@ -52,13 +52,14 @@ Drawing named(const Drawing& subject)
     Drawing dots;
     for (const double x : {10, 18, 26})
         dots += circle({x, 12.5}, 2.6, teal);
-    return subject.fit({32, 37, 76, 70}) + (bubble.outlined(teal, 1.5) + dots).moved(24, 17);
+    return subject.fit({27, 42, 74, 68}) + (bubble.outlined(teal, 1.5) + dots).moved(36, 9);
 }
 
 Drawing negated(const Drawing& subject)
 {
-    const Stroke red{"#d8433a", 7};
-    return subject.fit({28, 28, 72, 72}) + (circle({64, 64}, 52, {}, red) + line({28, 28}, {100, 100}, red)).faded(0.85);
+    const Stroke red{"#d8433a", 8};
+    const Drawing cross = line({74, 68}, {102, 96}, red) + line({102, 68}, {74, 96}, red);
+    return subject.fit({21, 22, 74, 78}) + cross.outlined(Qt::white, 2.5);
 }
 
 Drawing sorted(const Drawing& left, const Drawing& right)

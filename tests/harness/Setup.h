@@ -1,0 +1,20 @@
+#pragma once
+
+#include "harness/TestApp.h"
+
+// Situations that tests of several screens start from.
+namespace oskelund::test {
+
+// As if the language and the easiest start had been chosen and the first-use tips read.
+void skipFirstStart(TestApp& app);
+
+// Restarts the app with this text as its "oskelund.ini".
+void deploy(TestApp& app, const QByteArray& ini);
+
+// Puts screens without a view in the place of other features, for a test to see where it has been sent.
+void addBlankScreens(TestApp& app, std::initializer_list<QStringView> names);
+
+// The name of the open screen, once any change has been carried out.
+QString openScreen(TestApp& app);
+
+} // namespace oskelund::test

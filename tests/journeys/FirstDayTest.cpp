@@ -1,0 +1,50 @@
+#include "harness/Setup.h"
+#include "home/HomeScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+bool stepIs(TestApp& app, int step, const char* property)
+{
+    const QQuickItem* item = app.item("step" + QString::number(step));
+    return item && item->property(property).toBool();
+}
+
+TEST(FirstDay, ANewUserPlaysAGameAndComesBackToTheNextStep)
+{
+    TestApp app;
+    app.open(screenName::home);
+    app.showWindow();
+    app.click("DE");
+    ASSERT_TRUE(app.item("title"));
+    EXPECT_EQ(app.item("title")->property("text"), "Willkommen bei Oskelund!");
+    app.click("option3");
+    app.click("confirm");
+    for (int tips = 0; tips < 3 && app.item("nextTip"); ++tips)
+        app.click("nextTip");
+
+    app.click("step1");
+    ASSERT_EQ(openScreen(app), screenName::home) << "only the current step can be played";
+    app.click("step0");
+    while (app.awaitPuzzle() && !HasFailure())
+        app.solvePuzzle();
+    ASSERT_EQ(openScreen(app), screenName::home);
+    EXPECT_TRUE(stepIs(app, 0, "done"));
+    const QString nextGame = app.screen<HomeScreen>().path()->currentGame();
+
+    app.click("exit");
+    app.click("exit");
+    EXPECT_TRUE(app.device.hasQuit);
+
+    app.restart();
+    app.open(screenName::home);
+    app.showWindow();
+    EXPECT_TRUE(stepIs(app, 0, "done"));
+    EXPECT_TRUE(stepIs(app, 1, "current"));
+    EXPECT_EQ(app.screen<HomeScreen>().path()->currentGame(), nextGame);
+}
+
+} // namespace
+} // namespace oskelund::test

@@ -19,7 +19,16 @@ Factors easyFactors(Random& random)
 {
     // The first factor, and two second ones to choose from.
     constexpr std::array<std::array<int, 3>, 10> questions = {{
-        {3, 5, 4}, {4, 4, 4}, {5, 3, 5}, {3, 5, 4}, {4, 4, 3}, {5, 3, 5}, {3, 4, 5}, {4, 3, 4}, {5, 5, 3}, {3, 5, 4},
+        {3, 5, 4},
+        {4, 4, 4},
+        {5, 3, 5},
+        {3, 5, 4},
+        {4, 4, 3},
+        {5, 3, 5},
+        {3, 4, 5},
+        {4, 3, 4},
+        {5, 5, 3},
+        {3, 5, 4},
     }};
     const auto question = random.pick(questions);
     return {question[0], question[random.between(1, 2)]};

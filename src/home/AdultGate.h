@@ -15,7 +15,16 @@ class AdultGate : public QObject {
     Q_PROPERTY(bool incorrect READ incorrect NOTIFY changed)
 
 public:
-    enum class Action { ParentCorner, SupportMail, Information, Evaluation, Tour, Terms, NewsLink, OtherApps };
+    enum class Action {
+        ParentCorner,
+        SupportMail,
+        Information,
+        Evaluation,
+        Tour,
+        Terms,
+        NewsLink,
+        OtherApps
+    };
 
     explicit AdultGate(Screen& screen) : m_screen(screen) {}
 

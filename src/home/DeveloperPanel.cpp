@@ -132,7 +132,8 @@ QStringList DeveloperPanel::actions() const
 
 void DeveloperPanel::run(const QString& action)
 {
-    const auto chosen = std::ranges::find_if(allActions, [&](const Action& each) { return action == each.caption; });
+    const auto chosen =
+        std::ranges::find_if(allActions, [&](const Action& each) { return action == each.caption; });
     if (chosen == std::end(allActions))
         return;
     m_home.attempt([&] {

@@ -21,8 +21,8 @@ void noteStart(Student student, const QString& version, QDate today)
 {
     Preferences& preferences = student.preferences();
     seed(preferences, keys::playTimesAllowed, keys::playTimeSurprise, keys::videosAllowed,
-         keys::mascotReactions, keys::deafStudent, keys::playTimeToSync, keys::installedVersion, keys::soundOn,
-         student.key(keys::skipsLeft));
+         keys::mascotReactions, keys::deafStudent, keys::playTimeToSync, keys::installedVersion,
+         keys::soundOn, student.key(keys::skipsLeft));
 
     if (!preferences.has(keys::installDate(version)))
         preferences.set(keys::installDate(version), shortDateString(today));

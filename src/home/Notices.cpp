@@ -80,7 +80,10 @@ void Notices::showTipOfTheDay()
         if (m_services.translator.language() != Language::EN || !showNews())
             close();
     };
-    m_panel.show({"tip", translate("Tip of the Day"), tips[tip], {{"close", translate("OK, got it!"), "check", goOn}}});
+    m_panel.show({"tip",
+                  translate("Tip of the Day"),
+                  tips[tip],
+                  {{"close", translate("OK, got it!"), "check", goOn}}});
 }
 
 bool Notices::showNews()
@@ -100,7 +103,9 @@ bool Notices::showNews()
             close();
             m_screen.openLink(entry.link);
         };
-        m_panel.show({"news", QStringLiteral("NEW: ") + entry.title, lines.join("\r\n"),
+        m_panel.show({"news",
+                      QStringLiteral("NEW: ") + entry.title,
+                      lines.join("\r\n"),
                       {{"follow", entry.button, "globe", follow}, closeButton()}});
         return true;
     }
@@ -142,14 +147,16 @@ QString Notices::uploadHint() const
     const QStringList way{translate("Parent's Corner"), translate("Settings"),
                           translate("Switch to PlayTime Settings"), translate("Upload Data and Evaluations")};
     return "\r\n\r\n" +
-           translate("After You complete an Evaluation, please connect to internet and upload Evaluations into the Cloud") +
+           translate("After You complete an Evaluation, please connect to internet and upload Evaluations "
+                     "into the Cloud") +
            ": " + way.join(" > ");
 }
 
 Panel::Button Notices::skipButton()
 {
     const int skips = m_screen.student().get(keys::skipsLeft);
-    const QString left = skips == 1 ? translate("1 skip left") : QString::number(skips) + ' ' + translate("skips left");
+    const QString left =
+        skips == 1 ? translate("1 skip left") : QString::number(skips) + ' ' + translate("skips left");
     const QString caption = translate("Skip") + " – " + left + ". " +
                             translate("Please Fill Out Evaluation before next Oskelund use");
     return {"skip", caption, {}, [this] {
@@ -179,18 +186,24 @@ QString Notices::remindOfEvaluation()
     } else if (reminder == EvaluationReminder::Final) {
         showFinalReminder();
     }
-    return reminder == EvaluationReminder::NotDue ? QString() : translate("Please fill out the ATEC Evaluation");
+    return reminder == EvaluationReminder::NotDue ? QString()
+                                                  : translate("Please fill out the ATEC Evaluation");
 }
 
 void Notices::showDeviceLockAdvice()
 {
-    const QString why = ' ' + translate("If your child discovers easy apps like YouTube, he will likely refuse working with this app.");
+    const QString why =
+        ' ' +
+        translate(
+            "If your child discovers easy apps like YouTube, he will likely refuse working with this app.");
     const auto yes = [=, this] {
         m_services.preferences.set(keys::deviceLocked, true);
         answerAdvice({}, translate("Thank you for safeguarding your child!") + why);
     };
     const auto no = [=, this] { answerAdvice({}, translate("Your child can switch to other apps!") + why); };
-    m_panel.show({"lock", {}, translate("Have you locked this device to Oskelund?"),
+    m_panel.show({"lock",
+                  {},
+                  translate("Have you locked this device to Oskelund?"),
                   {{"yes", translate("Yes"), {}, yes},
                    {"no", translate("No"), {}, no},
                    {"how", translate("How?"), {}, [this] { explainDeviceLock(); }}}});
@@ -213,16 +226,30 @@ void Notices::explainDeviceLock()
 {
     switch (m_services.device.platform()) {
     case Device::Platform::AmazonAndroid:
-        return answerAdvice({}, translate("On Kindle Fire, there is no native 'Guided Access' option available.") + ' ' +
-            translate("Please search the app store for 'Touch lock' or 'Guided access'. Download a touch lock app and follow their directions."));
+        return answerAdvice(
+            {}, translate("On Kindle Fire, there is no native 'Guided Access' option available.") + ' ' +
+                    translate("Please search the app store for 'Touch lock' or 'Guided access'. Download a "
+                              "touch lock app and follow their directions."));
     case Device::Platform::Android:
-        return answerAdvice(translate("Enable 'Screen Pin'") + ':',
-            translate("Launch Settings -> Search -> 'Pin'. Turn 'Screen Pinning' ('Pin Windows') On. Set 'Use Lock to unpin' On. Specify a Pin. To start pining, Open the app, tap the Overview button (square), tap the app icon at the top of the screen -> Pin this app. (On older devices, tap the Pushpin button in the lower right corner.)") + "\r\n" +
-            translate("(On some devices, you can switch 'System Navigation' from 'Buttons' to 'Full screen Gestures' and then select 'Double check for gestures'. This will require double swipe to exit full screen mode.)"));
+        return answerAdvice(
+            translate("Enable 'Screen Pin'") + ':',
+            translate("Launch Settings -> Search -> 'Pin'. Turn 'Screen Pinning' ('Pin Windows') On. Set "
+                      "'Use Lock to unpin' On. Specify a Pin. To start pining, Open the app, tap the "
+                      "Overview button (square), tap the app icon at the top of the screen -> Pin this app. "
+                      "(On older devices, tap the Pushpin button in the lower right corner.)") +
+                "\r\n" +
+                translate("(On some devices, you can switch 'System Navigation' from 'Buttons' to 'Full "
+                          "screen Gestures' and then select 'Double check for gestures'. This will require "
+                          "double swipe to exit full screen mode.)"));
     default:
-        return answerAdvice(translate("Enable 'Guided Access'") + ':',
-            translate("Launch Settings -> Accessibility -> Guided Access. Toggle 'Guided Access' On. Set Passcode. To start 'Guided Access', open the app and triple-click the Home button.") + "\r\n" +
-            translate("Once enabled, if your child tries to leave the app, a banner message will appear telling them how to exit. If they don’t know the passcode, they won’t be able to exit the app."));
+        return answerAdvice(
+            translate("Enable 'Guided Access'") + ':',
+            translate("Launch Settings -> Accessibility -> Guided Access. Toggle 'Guided Access' On. Set "
+                      "Passcode. To start 'Guided Access', open the app and triple-click the Home button.") +
+                "\r\n" +
+                translate("Once enabled, if your child tries to leave the app, a banner message will appear "
+                          "telling them how to exit. If they don’t know the passcode, they won’t be able to "
+                          "exit the app."));
     }
 }
 
@@ -236,9 +263,11 @@ void Notices::showNewVersion()
                            }});
     }
     buttons.push_back(closeButton());
-    m_panel.show({"news", translate("New Games Are Available!"),
-                  translate("The new application version adds new games. Please open the Settings and add games you like."),
-                  buttons});
+    m_panel.show(
+        {"news", translate("New Games Are Available!"),
+         translate(
+             "The new application version adds new games. Please open the Settings and add games you like."),
+         buttons});
 }
 
 } // namespace oskelund

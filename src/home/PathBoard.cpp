@@ -18,7 +18,8 @@ void PathBoard::open(bool newSession)
 {
     Services& services = m_screen.services();
     std::vector<int>& known = services.handover.knownSelection;
-    m_path = DailyPath::open(m_screen.student(), {services.clock.today(), newSession, known}, services.random);
+    m_path =
+        DailyPath::open(m_screen.student(), {services.clock.today(), newSession, known}, services.random);
     known = m_path->selection();
 
     if (m_path->isNew() && services.preferences.has(keys::homeTipsFinished))
@@ -35,18 +36,25 @@ void PathBoard::announce()
     const QString length = QString::number(m_path->length());
 
     if (spare < 0) {
-        m_messages.show(header + translate("Some games on the 'Daily Path' are repeated since fewer games are set ON than the 'Number of Games in a Daily Session'.") +
-                            ' ' + translate("You can add games in Settings"), 12);
+        m_messages.show(header +
+                            translate("Some games on the 'Daily Path' are repeated since fewer games are set "
+                                      "ON than the 'Number of Games in a Daily Session'.") +
+                            ' ' + translate("You can add games in Settings"),
+                        12);
     } else if (spare == 0) {
-        m_messages.show(header + translate("All") + ' ' + selected + ' ' +
-                            translate("games currently selected in the Settings has been added to the Daily Path"), 10);
+        m_messages.show(
+            header + translate("All") + ' ' + selected + ' ' +
+                translate("games currently selected in the Settings has been added to the Daily Path"),
+            10);
     } else if (m_screen.services().translator.language() == Language::KR) {
         // Korean gives the two numbers in the other order.
         m_messages.show(header + "새로운 일일 세션이 생성되었습니다. 현재 설정에서 선택한 " + selected +
-                            " 개의 게임 중에서 " + length + " 개의 게임이 무작위로 선택되었습니다.", 10);
+                            " 개의 게임 중에서 " + length + " 개의 게임이 무작위로 선택되었습니다.",
+                        10);
     } else {
-        m_messages.show(header + length + ' ' + translate("games were randomly chosen from") + ' ' + selected +
-                            ' ' + translate("games that are currently set ON in Settings"), 10);
+        m_messages.show(header + length + ' ' + translate("games were randomly chosen from") + ' ' +
+                            selected + ' ' + translate("games that are currently set ON in Settings"),
+                        10);
     }
 }
 
@@ -57,7 +65,9 @@ QStringList PathBoard::makeReport()
     if (!m_path->isCompleted() || score < 1)
         return {};
 
-    const auto line = [](const QString& label, int value) { return label + ": " + QString::number(value) + "/100"; };
+    const auto line = [](const QString& label, int value) {
+        return label + ": " + QString::number(value) + "/100";
+    };
     const int last = student.get(keys::lastProgressScore);
     const Services& services = m_screen.services();
     const bool hint = services.translator.language() == Language::EN &&
@@ -79,7 +89,8 @@ bool PathBoard::canPlay(int step) const
 {
     if (!m_path || isLocked())
         return false;
-    return step == m_path->length() ? m_path->isCompleted() && m_path->hasPlayTimeLeft() : m_path->canPlay(step);
+    return step == m_path->length() ? m_path->isCompleted() && m_path->hasPlayTimeLeft()
+                                    : m_path->canPlay(step);
 }
 
 QVariantList PathBoard::steps() const
@@ -90,8 +101,12 @@ QVariantList PathBoard::steps() const
     const int length = m_path->length();
     const auto add = [&](const QString& icon, const QString& name, const QRectF& box, bool done) {
         const bool playable = canPlay(int(steps.size()));
-        steps << QVariantMap{{"icon", icon}, {"name", name}, {"box", box}, {"done", done},
-                             {"current", playable && !done}, {"playable", playable}};
+        steps << QVariantMap{{"icon", icon},
+                             {"name", name},
+                             {"box", box},
+                             {"done", done},
+                             {"current", playable && !done},
+                             {"playable", playable}};
     };
     for (int step = 0; step < length; ++step) {
         const Game& game = m_path->game(step);
@@ -112,7 +127,8 @@ void PathBoard::play(int step)
         return;
     }
     m_screen.attempt([&] {
-        services.visit = m_path->beginStep(step, services.scenes, services.visit ? &*services.visit : nullptr);
+        services.visit =
+            m_path->beginStep(step, services.scenes, services.visit ? &*services.visit : nullptr);
         services.navigator.open(screenName::puzzles);
     });
 }

@@ -12,7 +12,7 @@ struct Anchors {
     int left, bottom, right, top;
 };
 
-constexpr Anchors wideStart{3, 70, 23, 100};
+constexpr Anchors wideStart{3, 69, 23, 96};
 constexpr Anchors wideFinish{79, 2, 99, 34};
 
 // For each length of path from 1 up: its steps, then the finish.

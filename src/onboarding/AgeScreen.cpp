@@ -15,17 +15,17 @@ QString AgeScreen::ageToConfirm() const
     if (!m_confirming)
         return {};
     const Age age = student().age(services().clock.now());
-    return QString::number(age.years()) + ' ' + translate("years") + ' ' + QString::number(age.months()) + ' ' +
-           translate("months old");
+    return QString::number(age.years()) + ' ' + translate("years") + ' ' + QString::number(age.months()) +
+           ' ' + translate("months old");
 }
 
 void AgeScreen::next()
 {
     m_refusal = m_birth.problem();
     m_confirming = m_refusal.isEmpty() && attempt([this] {
-        m_birth.store();
-        services().preferences.set(ageRegistered, true);
-    });
+                       m_birth.store();
+                       services().preferences.set(ageRegistered, true);
+                   });
     emit changed();
 }
 

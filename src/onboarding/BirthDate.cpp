@@ -16,7 +16,8 @@ constexpr int storedDay = 15;
 void BirthDate::load()
 {
     const Student student = m_screen.student();
-    const QDate stored = student.has(keys::birthDate) ? parseShortDate(student.get(keys::birthDate)) : QDate();
+    const QDate stored =
+        student.has(keys::birthDate) ? parseShortDate(student.get(keys::birthDate)) : QDate();
     m_month = stored.isValid() ? stored.month() : -1;
     m_year = stored.isValid() ? stored.year() : -1;
 }

@@ -55,7 +55,8 @@ void DifficultyScreen::confirm()
         return;
     attempt([this] {
         services().preferences.transact([this] {
-            services().preferences.set(isArithmetic() ? keys::arithmeticSkill : keys::startingDifficulty, m_selection);
+            services().preferences.set(isArithmetic() ? keys::arithmeticSkill : keys::startingDifficulty,
+                                       m_selection);
             isArithmetic() ? startByArithmeticSkill(student()) : startByDifficulty(student());
         });
         leaveWithStartSet();

@@ -46,11 +46,16 @@ constexpr Offer offers[] = {
 QVariantList LanguageScreen::languages() const
 {
     const Preferences& preferences = services().preferences;
-    const QString current = preferences.has(keys::languageChosen) ? preferences.get(keys::appLanguage) : QString();
+    const QString current =
+        preferences.has(keys::languageChosen) ? preferences.get(keys::appLanguage) : QString();
     QVariantList languages;
     for (const auto& [code, name, region, availability] : offers) {
-        const bool available = availability == Everybody || (availability == Developers && services().developer);
-        languages << QVariantMap{{"code", code}, {"name", name}, {"region", region}, {"available", available},
+        const bool available =
+            availability == Everybody || (availability == Developers && services().developer);
+        languages << QVariantMap{{"code", code},
+                                 {"name", name},
+                                 {"region", region},
+                                 {"available", available},
                                  {"current", current == code}};
     }
     return languages;

@@ -36,8 +36,10 @@ QString OtherAppsScreen::recommendation() const
         return {};
     if (!evaluated)
         return translate("Based on your performance, we suggest starting with:") + ' ' + stepName(step);
-    return translate("We recommend speech exercises in addition to the comprehension exercises of this app.") +
-           '\n' + translate("Based on the evaluation score, we suggest starting with:") + ' ' + stepName(step);
+    return translate(
+               "We recommend speech exercises in addition to the comprehension exercises of this app.") +
+           '\n' + translate("Based on the evaluation score, we suggest starting with:") + ' ' +
+           stepName(step);
 }
 
 QVariantList OtherAppsScreen::links() const

@@ -20,7 +20,8 @@ void PermissionScreen::request()
 {
     if (!services().device.requestPermission(storagePermission)) {
         say("I was not able to set permissions.",
-            "Please try again or go to Device Settings -> Apps -> Oskelund -> Permissions and set all permissions On. Restart the app after changing permissions.");
+            "Please try again or go to Device Settings -> Apps -> Oskelund -> Permissions and set all "
+            "permissions On. Restart the app after changing permissions.");
         return;
     }
     say("Please restart the app to complete installation",
@@ -38,7 +39,10 @@ void PermissionScreen::quit()
 {
     if (!std::exchange(m_warned, true)) {
         say("Are you sure you want to quit?",
-            "You have not allowed the storage permission. The app data is structured in two files: APK and OBB. The OBB file is stored on the SD card. Without the OBB file, the app cannot operate. To access the OBB file, please grant permission to read and write data on the SD card by tapping the YES button below.");
+            "You have not allowed the storage permission. The app data is structured in two files: APK and "
+            "OBB. The OBB file is stored on the SD card. Without the OBB file, the app cannot operate. To "
+            "access the OBB file, please grant permission to read and write data on the SD card by tapping "
+            "the YES button below.");
         return;
     }
     say("To complete intallation:",

@@ -57,10 +57,12 @@ void ImprovementScreen::start()
 QString ImprovementScreen::title() const
 {
     const Preferences& preferences = services().preferences;
-    const QString previous = preferences.get(keys::checklistDate(preferences.get(keys::lastChecklistIndex) - 1));
+    const QString previous =
+        preferences.get(keys::checklistDate(preferences.get(keys::lastChecklistIndex) - 1));
     const double months = daysSince(previous, services().clock.now()) / 30.0;
-    return translate("Since my last ATEC survey") + " (" + QLocale().toString(months, 'f', months > 2 ? 0 : 1) +
-           ' ' + translate("months ago") + "), \n" + translate("I feel that my child's language comprehension has");
+    return translate("Since my last ATEC survey") + " (" +
+           QLocale().toString(months, 'f', months > 2 ? 0 : 1) + ' ' + translate("months ago") + "), \n" +
+           translate("I feel that my child's language comprehension has");
 }
 
 void ImprovementScreen::refuse()
@@ -77,10 +79,10 @@ void ImprovementScreen::leave()
 DiagnosisScreen::DiagnosisScreen(Services& services)
     : QuestionScreen(services, keys::diagnosis,
                      {"Suspected Autism", "Mild Autism", "Moderate Autism", "Severe Autism",
-                      "Pervasive Developmental Disorder", "Lost Diagnosis of Autism or PDD", "Asperger Syndrome",
-                      "Social Communication Disorder", "Specific Language Impairment",
-                      "Apraxia (Difficulty coordinating movements)", "Sensory Processing Disorder", "Down Syndrome",
-                      "Other Genetic Disorder", "No autism. Mild Language Delay",
+                      "Pervasive Developmental Disorder", "Lost Diagnosis of Autism or PDD",
+                      "Asperger Syndrome", "Social Communication Disorder", "Specific Language Impairment",
+                      "Apraxia (Difficulty coordinating movements)", "Sensory Processing Disorder",
+                      "Down Syndrome", "Other Genetic Disorder", "No autism. Mild Language Delay",
                       "No autism. Diagnosed with ADHD or ADD", "No autism. Normally developed child"})
 {
 }
@@ -92,7 +94,8 @@ QString DiagnosisScreen::title() const
 
 QString DiagnosisScreen::agreement() const
 {
-    return richText(translate("By clicking <i>Next</i>, you agree to <color=darkblue>Terms of Service</color> and <color=darkblue>Privacy Policy</color>"));
+    return richText(translate("By clicking <i>Next</i>, you agree to <color=darkblue>Terms of "
+                              "Service</color> and <color=darkblue>Privacy Policy</color>"));
 }
 
 } // namespace oskelund

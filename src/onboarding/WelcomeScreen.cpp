@@ -18,7 +18,8 @@ WelcomeScreen::WelcomeScreen(Services& services, Kind kind)
 
 QString WelcomeScreen::letter() const
 {
-    return richText("<b>" + translate("Dear Parents and Caretakers") + ",</b>\n\n" + longText("WelcomeLetter"));
+    return richText("<b>" + translate("Dear Parents and Caretakers") + ",</b>\n\n" +
+                    longText("WelcomeLetter"));
 }
 
 void WelcomeScreen::closeLetter()

@@ -79,7 +79,8 @@ DailyPath DailyPath::open(Student student, const Occasion& occasion, Random& ran
         path.loadSelection();
         const int length = std::clamp(student.get(keys::gamesBeforePlay), 1, maxGamesInPath);
         const bool newSession = occasion.newSession || !student.preferences().has(storedGame(0));
-        const bool reselected = !occasion.knownSelection.empty() && occasion.knownSelection != path.m_selection;
+        const bool reselected =
+            !occasion.knownSelection.empty() && occasion.knownSelection != path.m_selection;
 
         path.m_new = newSession || reselected || !path.loadGames(length);
         if (path.m_new) {

@@ -9,7 +9,8 @@ QString series(int count, int daysApart, const std::function<int(int)>& value)
 {
     QString text;
     for (int entry = 0; entry < count; ++entry)
-        text += ',' + eightDigitDate(QDate(2021, 6, 16).addDays(entry * daysApart)) + QString::number(value(entry));
+        text += ',' + eightDigitDate(QDate(2021, 6, 16).addDays(entry * daysApart)) +
+                QString::number(value(entry));
     return text;
 }
 
@@ -33,7 +34,8 @@ void storeSampleHistory(Preferences& preferences)
     Student student(preferences, 0);
     preferences.transact([&] {
         for (const Game& game : catalogue()) {
-            student.set(keys::puzzlesSolvedHistory(game), series(10, 6, [](int n) { return 5 + 5 * (n % 3); }));
+            student.set(keys::puzzlesSolvedHistory(game),
+                        series(10, 6, [](int n) { return 5 + 5 * (n % 3); }));
             student.set(keys::performanceHistory(game), series(10, 6, [](int n) { return 55 + 5 * n; }));
             student.set(keys::levelHistory(game), levels(game));
         }

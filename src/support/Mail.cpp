@@ -2,7 +2,6 @@
 
 #include "support/Error.h"
 
-#include <QRegularExpression>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>

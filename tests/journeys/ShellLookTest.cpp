@@ -18,7 +18,8 @@ protected:
                     "speechStep1=https://example.org/1\nspeechStep3=https://example.org/3\n");
         app.preferences().set(keys::appLanguage, GetParam());
         app.restart();
-        for (const QStringView name : {screenName::parentCorner, screenName::parentTour, screenName::startPlayTime, screenName::evaluationLanguage})
+        for (const QStringView name : {screenName::parentCorner, screenName::parentTour,
+                                       screenName::startPlayTime, screenName::evaluationLanguage})
             addBlankScreens(app, {name});
         window = &app.showWindow();
         if (const QStringList size = qEnvironmentVariable("OSKELUND_WINDOW").split('x'); size.size() == 2)
@@ -50,7 +51,9 @@ protected:
             const std::string text = item->property("text").toString().toStdString();
             EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
             EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
-            EXPECT_TRUE(text.empty() || QRectF({}, window->size()).contains(item->mapRectToScene(item->boundingRect()))) << text;
+            EXPECT_TRUE(text.empty() ||
+                        QRectF({}, window->size()).contains(item->mapRectToScene(item->boundingRect())))
+                << text;
         }
         for (const QQuickItem* child : item->childItems())
             expectTextsFit(child);
@@ -67,10 +70,11 @@ TEST_P(ShellLook, OnboardingScreensHoldTheirTexts)
     app.preferences().set(keys::lastChecklistIndex, 1);
     app.preferences().set(keys::studentName(0), "Margarethe Lindqvist");
     app.preferences().set(keys::studentName(5), "<b>Bob</b> & " + QString(200, 'W'));
-    for (const QStringView screen :
-         {screenName::appLanguage, screenName::profiles, screenName::improvement, screenName::diagnosis, screenName::otherApps})
+    for (const QStringView screen : {screenName::appLanguage, screenName::profiles, screenName::improvement,
+                                     screenName::diagnosis, screenName::otherApps})
         lookAt(screen);
-    for (const QString screen : {"CongratulationsOnDownloadScene", "FirstScreen", "GeneticResults", "Permissions"})
+    for (const QString screen :
+         {"CongratulationsOnDownloadScene", "FirstScreen", "GeneticResults", "Permissions"})
         lookAt(screen);
     app.click("quit");
     look("Permissions-quit");

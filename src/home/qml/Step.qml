@@ -28,7 +28,7 @@ T.Button {
             anchors.centerIn: parent
             name: ""
             size: Math.round(0.6 * parent.width)
-            color: Theme.onAccent
+            color: Theme.textOnAccent
         }
     }
 
@@ -56,12 +56,12 @@ T.Button {
         Image {
             anchors { fill: parent; margins: step.current ? 8 : 4 }
             source: Theme.picture(step.picture)
-            opacity: step.playable ? 1 : 0.72
-            mipmap: true
+            opacity: step.playable ? 1 : 0.8
+            sourceSize: Qt.size(208, 208)
         }
         Badge {
             visible: step.done || step.current
-            width: step.current ? 52 : 42
+            width: step.current ? 52 : 38
             glyph: step.current ? "play" : step.done ? "check" : ""
         }
         FocusRing { visible: step.visualFocus }

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         source: Theme.picture("images/home/road.png")
     }
-    Scenery { name: "grove"; at: Qt.point(0.285, 0.27) }
+    Scenery { name: "grove"; at: Qt.point(0.32, 0.25) }
     Scenery { name: "pond"; at: Qt.point(0.655, 0.72) }
 
     Repeater {
@@ -40,7 +40,7 @@ Item {
             x: (box.x + box.width / 2) * trail.width - width / 2
             y: (box.y + box.height / 2) * trail.height - height / 2
             z: current ? 1 : 0
-            size: Math.min(box.width * trail.width, box.height * trail.height)
+            size: Math.min(box.width * trail.width, Math.min(box.height, 0.28) * trail.height)
             picture: modelData.icon
             text: modelData.name
             done: modelData.done

@@ -49,7 +49,7 @@ T.Button {
             x: 18
             anchors.verticalCenter: parent.verticalCenter
             name: button.glyph
-            color: button.primary ? Theme.onAccent : Theme.accent
+            color: button.primary ? Theme.textOnAccent : Theme.accent
         }
         FocusRing { visible: button.visualFocus }
     }

@@ -16,7 +16,7 @@ T.TextField {
     selectByMouse: true
     color: Theme.ink
     selectionColor: Theme.accent
-    selectedTextColor: Theme.onAccent
+    selectedTextColor: Theme.textOnAccent
     font.family: Theme.fontFamily
     font.pixelSize: Theme.bodyText
 

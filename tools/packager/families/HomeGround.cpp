@@ -29,12 +29,23 @@ Drawing horizon()
         cloud.fit({410, 26, 110, 44}).faded(0.9),
         cloud.mirrored().fit({660, 14, 90, 36}).faded(0.8),
         cloud.fit({50, 20, 100, 40}).faded(0.8),
-        ridge({{0, 112}, {170, 88}, {400, 104}, {580, 122}, {800, 92}, {1030, 108}, {1230, 84}, {1400, 104}}, foot, "#c9dfd8"),
-        ridge({{0, 128}, {260, 140}, {480, 120}, {720, 140}, {960, 126}, {1180, 136}, {1400, 118}}, foot, "#c3dbb6"),
+        ridge({{0, 112}, {170, 88}, {400, 104}, {580, 122}, {800, 92}, {1030, 108}, {1230, 84}, {1400, 104}},
+              foot, "#c9dfd8"),
+        ridge({{0, 128}, {260, 140}, {480, 120}, {720, 140}, {960, 126}, {1180, 136}, {1400, 118}}, foot,
+              "#c3dbb6"),
     });
-    for (const auto& [x, height] : {std::pair{96, 40}, {124, 30}, {470, 34}, {496, 44}, {520, 30}, {1118, 42}, {1146, 54}, {1176, 36}, {1330, 44}})
+    for (const auto& [x, height] : {std::pair{96, 40},
+                                    {124, 30},
+                                    {470, 34},
+                                    {496, 44},
+                                    {520, 30},
+                                    {1118, 42},
+                                    {1146, 54},
+                                    {1176, 36},
+                                    {1330, 44}})
         drawing += tree({double(x), 150}, height);
-    return drawing + ridge({{0, 150}, {300, 158}, {560, 146}, {860, 160}, {1150, 148}, {1400, 158}}, foot, grass);
+    return drawing +
+           ridge({{0, 150}, {300, 158}, {560, 146}, {860, 160}, {1150, 148}, {1400, 158}}, foot, grass);
 }
 
 Drawing tuft(QPointF foot)
@@ -63,14 +74,35 @@ Drawing road()
             point = {point.x() * boardSize.width(), point.y() * boardSize.height()};
         return fractions;
     };
-    const QList<QPointF> bends = onBoard({{0.135, 0.14}, {0.11, 0.33}, {0.125, 0.55}, {0.195, 0.76}, {0.32, 0.83},
-        {0.415, 0.68}, {0.455, 0.47}, {0.515, 0.26}, {0.635, 0.155}, {0.77, 0.2}, {0.86, 0.39}, {0.885, 0.6}, {0.89, 0.83}});
+    const QList<QPointF> bends = onBoard({{0.135, 0.14},
+                                          {0.11, 0.33},
+                                          {0.125, 0.55},
+                                          {0.195, 0.76},
+                                          {0.32, 0.83},
+                                          {0.415, 0.68},
+                                          {0.455, 0.47},
+                                          {0.515, 0.26},
+                                          {0.635, 0.155},
+                                          {0.77, 0.2},
+                                          {0.86, 0.39},
+                                          {0.885, 0.6},
+                                          {0.89, 0.83}});
     const QPainterPath line = curveThrough(bends);
     const QRectF clearing = boxAround(bends.back(), {124, 72});
 
     Drawing drawing;
-    for (const QPointF foot : onBoard({{0.02, 0.66}, {0.05, 0.9}, {0.26, 0.56}, {0.33, 0.53}, {0.46, 0.94}, {0.53, 0.6},
-                                       {0.62, 0.42}, {0.71, 0.46}, {0.76, 0.96}, {0.98, 0.28}, {0.975, 0.58}, {0.13, 0.97}}))
+    for (const QPointF foot : onBoard({{0.02, 0.66},
+                                       {0.05, 0.9},
+                                       {0.26, 0.56},
+                                       {0.33, 0.53},
+                                       {0.46, 0.94},
+                                       {0.53, 0.6},
+                                       {0.62, 0.42},
+                                       {0.71, 0.46},
+                                       {0.76, 0.96},
+                                       {0.98, 0.28},
+                                       {0.975, 0.58},
+                                       {0.13, 0.97}}))
         drawing += tuft(foot);
     const Stroke verge{"#d9c79b", 5};
     return drawing + shape(line, {}, {verge.colour, 47}) + ellipse(clearing, {}, verge) +
@@ -85,7 +117,15 @@ Drawing grove()
 
 Drawing pond()
 {
-    const QPainterPath shore = curveThrough({{24, 128}, {60, 104}, {130, 100}, {196, 112}, {212, 142}, {168, 168}, {96, 170}, {38, 156}, {24, 128}});
+    const QPainterPath shore = curveThrough({{24, 128},
+                                             {60, 104},
+                                             {130, 100},
+                                             {196, 112},
+                                             {212, 142},
+                                             {168, 168},
+                                             {96, 170},
+                                             {38, 156},
+                                             {24, 128}});
     const Stroke ripple{"#e4f3f5", 2.5};
     Drawing reeds;
     for (const auto& [x, height] : {std::pair{26.0, 36.0}, {35.0, 48.0}, {44.0, 32.0}}) {
@@ -112,7 +152,8 @@ Drawing difficulty(int bars)
     Drawing drawing = circle({48, 48}, 48, "#e0eeea");
     for (int bar = 0; bar < 3; ++bar) {
         const double height = 18 + 15 * bar;
-        drawing += rectangle({22.0 + 19 * bar, 70 - height, 14, height}, bar < bars ? "#23685f" : "#bcd6cf", 4);
+        drawing +=
+            rectangle({22.0 + 19 * bar, 70 - height, 14, height}, bar < bars ? "#23685f" : "#bcd6cf", 4);
     }
     return drawing;
 }
@@ -134,9 +175,14 @@ void addHomeGround(Package& package)
         package.picture("ui/difficulty" + QString::number(option), {96, 96}, difficulty(4 - option));
 
     constexpr QSize size(104, 104);
-    for (const auto& [name, emoji] : {std::pair{"tip", "light-bulb"}, {"completed", "trophy"}, {"information", "clipboard"},
-                                      {"news", "newspaper"}, {"lock", "locked"}, {"tour", "compass"},
-                                      {"progress", "chart-increasing"}, {"path", "footprints"}})
+    for (const auto& [name, emoji] : {std::pair{"tip", "light-bulb"},
+                                      {"completed", "trophy"},
+                                      {"information", "clipboard"},
+                                      {"news", "newspaper"},
+                                      {"lock", "locked"},
+                                      {"tour", "compass"},
+                                      {"progress", "chart-increasing"},
+                                      {"path", "footprints"}})
         package.picture(QStringLiteral("home/") + name, size, noto(emoji).fit(boxOf(size, 4)));
 }
 

@@ -100,12 +100,17 @@ Motifs sentenceGames(const Package& package)
 {
     const Drawing car = noun(3, colour(Red));
     return {
-        {8, alone(noun(7, colour(Blue)).fit({0, 30, 100, 60}, standing) + noun(2, colour(Orange)).fit({31, 20, 38, 38}))},
+        {8, alone(noun(7, colour(Blue)).fit({0, 30, 100, 60}, standing) +
+                  noun(2, colour(Orange)).fit({31, 20, 38, 38}))},
         {13, storeys().fit({20, 15, 88, 92})},
-        {17, wide(animal(Horse).mirrored().fit({0, 10, 66, 60}, standing) + noto("hourglass-not-done").fit({68, 8, 38, 62}, standing))},
-        {19, wide(noto("chequered-flag").fit({0, -30, 100, 110}) + package.drawingOf("cars_a0").fit({10, 20, 190, 130}))},
-        {21, wide(animal(Elephant).fit({36, 14, 76, 62}, standing) + noto("sweat-droplets").mirrored().rotated(-90).fit({0, 0, 40, 40}))},
-        {25, alone(woodenToy(4, colour(Violet)).fit({0, 40, 80, 54}, standing) + woodenToy(8, colour(Orange)).fit({18, 0, 50, 46}, standing))},
+        {17, wide(animal(Horse).mirrored().fit({0, 10, 66, 60}, standing) +
+                  noto("hourglass-not-done").fit({68, 8, 38, 62}, standing))},
+        {19, wide(noto("chequered-flag").fit({0, -30, 100, 110}) +
+                  package.drawingOf("cars_a0").fit({10, 20, 190, 130}))},
+        {21, wide(animal(Elephant).fit({36, 14, 76, 62}, standing) +
+                  noto("sweat-droplets").mirrored().rotated(-90).fit({0, 0, 40, 40}))},
+        {25, alone(woodenToy(4, colour(Violet)).fit({0, 40, 80, 54}, standing) +
+                   woodenToy(8, colour(Orange)).fit({18, 0, 50, 46}, standing))},
         {68, pulling(person(Grandfather), noto("carrot"))},
         {69, pulling(animal(Cow), art("stories/cart"))},
         {70, pulling(person(Mother).mirrored(), car)},
@@ -133,7 +138,8 @@ Motifs oppositesGames(const Package& package)
         {32, extremes("op05_2", 100)},
         {33, extremes("op06_0", 125)},
         {34, extremes("op07_1", 150)},
-        {35, person(Grandmother).fit({28, 20, 44, 86}, standing) + person(SittingBabyGirl).mirrored().fit({70, 60, 36, 42}, standing)},
+        {35, person(Grandmother).fit({28, 20, 44, 86}, standing) +
+                 person(SittingBabyGirl).mirrored().fit({70, 60, 36, 42}, standing)},
         {36, extremes("op09_0", 130)},
         {37, compared(animal(Horse), animal(Snail))},
         {38, pair(vehicle(0), vehicle(9))},
@@ -147,7 +153,8 @@ Motifs oppositesGames(const Package& package)
 Motifs wordGames(const Package& package)
 {
     const auto card = [&](int tint) { return package.drawingOf("colr_" + QString::number(tint)); };
-    const Drawing family = person(Father).moved(-62, 0) + person(Mother).mirrored().moved(62, 0) + person(Girl);
+    const Drawing family =
+        person(Father).moved(-62, 0) + person(Mother).mirrored().moved(62, 0) + person(Girl);
     return {
         {42, noto("open-book").fit({24, 20, 80, 54}) + wordCard("Abc").fit({32, 78, 64, 30})},
         {43, wordCard("Abc").fit({22, 62, 76, 38}) + noto("pencil").fit({56, 20, 52, 52})},
@@ -191,11 +198,15 @@ void addGameIcons(Package& package)
         motifs[twin] = motifs.at(original) + badge(noto("brain"));
 
     for (const Game& game : catalogue())
-        package.pictureFile(gameIcon(game), iconSize, disc(categoryColour(game.category)) + motifs.at(game.index));
+        package.pictureFile(gameIcon(game), iconSize,
+                            disc(categoryColour(game.category)) + motifs.at(game.index));
 
     const Drawing balloon = noto("balloon");
-    const auto tinted = [&](int tint, double turn) { return balloon.recoloured(colour(tint)).rotated(turn, standing); };
-    package.pictureFile(finishIcon, iconSize, disc("#f2c14e") + alone(tinted(Blue, -26) + tinted(Green, 26) + balloon));
+    const auto tinted = [&](int tint, double turn) {
+        return balloon.recoloured(colour(tint)).rotated(turn, standing);
+    };
+    package.pictureFile(finishIcon, iconSize,
+                        disc("#f2c14e") + alone(tinted(Blue, -26) + tinted(Green, 26) + balloon));
 }
 
 } // namespace oskelund::packager

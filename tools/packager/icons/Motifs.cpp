@@ -28,7 +28,8 @@ Drawing pair(const Drawing& left, const Drawing& right)
 
 Drawing four(const Drawing& a, const Drawing& b, const Drawing& c, const Drawing& d)
 {
-    return a.fit({20, 22, 42, 40}) + b.fit({66, 22, 42, 40}) + c.fit({20, 66, 42, 40}) + d.fit({66, 66, 42, 40});
+    return a.fit({20, 22, 42, 40}) + b.fit({66, 22, 42, 40}) + c.fit({20, 66, 42, 40}) +
+           d.fit({66, 66, 42, 40});
 }
 
 Drawing gap()
@@ -43,12 +44,14 @@ Drawing figures(const QString& sum)
 
 Drawing wordCard(const QString& word)
 {
-    return rectangle({0, 0, 80, 36}, Qt::white, 7, {"#b9a98c", 2}) + text(word, {4, 0, 72, 36}, {27, teal, true});
+    return rectangle({0, 0, 80, 36}, Qt::white, 7, {"#b9a98c", 2}) +
+           text(word, {4, 0, 72, 36}, {27, teal, true});
 }
 
 Drawing named(const Drawing& subject)
 {
-    const Drawing bubble = rectangle({0, 0, 36, 25}, Qt::white, 11) + polygon({{18, 22}, {30, 33}, {28, 20}}, Qt::white);
+    const Drawing bubble =
+        rectangle({0, 0, 36, 25}, Qt::white, 11) + polygon({{18, 22}, {30, 33}, {28, 20}}, Qt::white);
     Drawing dots;
     for (const double x : {10, 18, 26})
         dots += circle({x, 12.5}, 2.6, teal);
@@ -66,7 +69,8 @@ Drawing sorted(const Drawing& left, const Drawing& right)
 {
     const auto overTray = [](const Drawing& thing, double x) {
         return thing.fit({x - 24, 27, 48, 46}, standing) +
-               polygon({{x - 21, 84}, {x + 21, 84}, {x + 16, 101}, {x - 16, 101}}, "#c99a5b", {"#c99a5b", 3}) +
+               polygon({{x - 21, 84}, {x + 21, 84}, {x + 16, 101}, {x - 16, 101}}, "#c99a5b",
+                       {"#c99a5b", 3}) +
                polygon({{x - 6, 77}, {x + 6, 77}, {x, 87}}, teal, {teal, 2});
     };
     return overTray(left, 38) + overTray(right, 90);

@@ -1,0 +1,200 @@
+#include "harness/Setup.h"
+#include "onboarding/AgeScreen.h"
+#include "onboarding/ContactScreen.h"
+#include "onboarding/DifficultyScreen.h"
+#include "onboarding/GeneticsScreen.h"
+#include "onboarding/LanguageScreen.h"
+#include "onboarding/OtherAppsScreen.h"
+#include "onboarding/PermissionScreen.h"
+#include "onboarding/ProfilesScreen.h"
+#include "onboarding/QuestionScreens.h"
+#include "support/Mail.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Onboarding : public testing::Test {
+protected:
+    template <typename ScreenType>
+    ScreenType& open(QStringView name)
+    {
+        addBlankScreens(app, {screenName::home, screenName::parentCorner});
+        app.open(name);
+        return app.screen<ScreenType>();
+    }
+
+    TestApp app; // on 7 March 2026
+};
+
+TEST_F(Onboarding, ALanguageAppliesAtOnceAndLeadsBackToTheParentsAreaOnce)
+{
+    app.services().handover.languageFromParentCorner = true;
+    open<LanguageScreen>(screenName::appLanguage).choose("CA");
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_EQ(app.services().translator.translate("Next"), "Suivant");
+
+    open<LanguageScreen>(screenName::appLanguage).choose("JP");
+    EXPECT_EQ(openScreen(app), screenName::home);
+    EXPECT_EQ(app.preferences().get(keys::appLanguage), "JP");
+    EXPECT_EQ(app.services().translator.language(), Language::EN);
+}
+
+TEST_F(Onboarding, OnlyAConfirmedDifficultyIsAppliedAndToTheCurrentStudent)
+{
+    app.preferences().set(keys::currentStudent, 3);
+    auto& screen = open<DifficultyScreen>(screenName::startingDifficulty);
+    screen.select(2);
+    screen.back();
+    screen.confirm();
+    EXPECT_FALSE(app.preferences().has(keys::startingDifficulty));
+
+    screen.select(1);
+    screen.confirm();
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_EQ(app.student().get(keys::startSet), StartSet::C);
+    EXPECT_FALSE(Student(app.preferences(), 0).has(keys::startSet));
+
+    auto& arithmetic = open<DifficultyScreen>(u"RegistrationSceneMath");
+    arithmetic.select(4);
+    arithmetic.confirm();
+    EXPECT_EQ(app.student().level(catalogue()[12]), 103);
+}
+
+TEST_F(Onboarding, OnlyANamedProfileBecomesCurrent)
+{
+    app.preferences().set(keys::studentName(0), "Ann");
+    auto& profiles = open<ProfilesScreen>(screenName::profiles);
+    profiles.typeName(0, "");
+    profiles.typeName(5, "   ");
+    profiles.select(5);
+    app.wait(1s);
+    EXPECT_EQ(profiles.unnamed(), 5);
+    EXPECT_EQ(app.student().name(), "Ann");
+
+    profiles.typeName(3, "  <b>Bo  ");
+    profiles.select(3);
+    app.wait(300ms);
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_EQ(app.student().name(), "<b>Bo");
+    EXPECT_TRUE(app.services().handover.startNewDailySession);
+
+    open<ProfilesScreen>(screenName::profiles).typeName(7, "Cy");
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_EQ(app.preferences().get(keys::studentName(7)), "Cy");
+}
+
+TEST(MailAddress, SlipsAreRefused)
+{
+    for (const char* sound : {"a@bc.de", "Ann.Lee+x@mail.example.org", "sixsix@webmail.example"})
+        EXPECT_TRUE(isPlausibleAddress(sound, "webmail.example")) << sound;
+    for (const char* slip : {"", "ann.example.org", "ann@example", "ann@example.", "ann@e.org",
+                             "@example.org", "a nn@example.org", "a@b@example.org", "fivef@WebMail.example"})
+        EXPECT_FALSE(isPlausibleAddress(slip, "webmail.example")) << slip;
+}
+
+TEST_F(Onboarding, ContactFormNamesItsFirstFaultAndStoresOnlyAWholeAnswer)
+{
+    auto& form = open<ContactScreen>(screenName::registration);
+    BirthDate& birth = *form.birth();
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "Please correct your Contact email"},
+        {[&] { form.email = "Ann@Example.org"; }, "Please confirm your email"},
+        {[&] { form.confirmation = "ann@example.org"; }, "Please correct the Month of Birth"},
+        {[&] { birth.stepMonth(-1); }, "Please correct the Year of Birth"},
+        {[&] {
+             for (int press = 0; press < 3; ++press)
+                 birth.stepYear(1);
+         },
+         "Please correct the Month of Birth"}, // December 2026
+        {[&] { birth.stepYear(-1); }, "Please correct the Gender"},
+    };
+    for (const auto& [enter, refusal] : steps) {
+        enter();
+        form.next();
+        EXPECT_EQ(form.refusal(), refusal);
+    }
+    EXPECT_EQ(app.student().get(keys::birthDate), "12/15/2025");
+    EXPECT_FALSE(app.preferences().has(keys::registrationEmail));
+
+    form.gender = ContactScreen::Girl;
+    form.next();
+    EXPECT_EQ(openScreen(app), screenName::diagnosis) << "there is nothing to compare yet";
+
+    auto& again = open<ContactScreen>(screenName::registration);
+    EXPECT_EQ(again.email, "Ann@Example.org");
+    EXPECT_EQ(again.birth()->month(), "December");
+    EXPECT_EQ(again.gender, ContactScreen::Girl);
+}
+
+TEST_F(Onboarding, AgeIsConfirmedAndChoosesTheStartSet)
+{
+    auto& screen = open<AgeScreen>(u"Registration_Age");
+    screen.birth()->stepMonth(1);
+    for (int press = 0; press < 5; ++press)
+        screen.birth()->stepYear(-1);
+    screen.next(); // January 2020
+    EXPECT_EQ(screen.ageToConfirm(), "6 years 1 months old");
+    screen.confirm();
+    EXPECT_EQ(app.student().get(keys::startSet), StartSet::B);
+}
+
+TEST_F(Onboarding, QuestionsNeedAnAnswerAndStoreItInEnglish)
+{
+    app.preferences().set(keys::lastChecklistIndex, 1);
+    app.preferences().set(keys::checklistDate(0), "1/21/2026");
+    EXPECT_TRUE(open<QuestionScreen>(screenName::improvement).title().contains("(1.5 months ago)"));
+
+    app.services().translator = Translator(Language::DE);
+    for (const int answer : {3, 11}) {
+        auto& question = app.screen<QuestionScreen>();
+        question.next();
+        EXPECT_TRUE(question.refused());
+        question.choose(answer);
+        question.next();
+    }
+    EXPECT_EQ(openScreen(app), screenName::home);
+    EXPECT_EQ(app.student().get(keys::improvement), "a little bit improved");
+    EXPECT_EQ(app.student().get(keys::diagnosis), "Down Syndrome");
+}
+
+TEST_F(Onboarding, GeneticVariationsHoldNoFieldSeparators)
+{
+    open<GeneticsScreen>(u"GeneticResults").next({" a,b ", "c;d", "", "", ""});
+    EXPECT_EQ(app.student().get(keys::geneticVariations), "a | b | c | d |  |  | ");
+    EXPECT_EQ(openScreen(app), screenName::home) << "there are no other apps to show";
+}
+
+TEST_F(Onboarding, OtherAppsRecommendsByTheVerbalScoreOnlyWhatItCanOpen)
+{
+    deploy(app, "[links]\nspeechStep1=https://example.org/1\nspeechStep2=https://example.org/2\n");
+    app.preferences().set(keys::lastChecklistIndex, 0);
+    auto& screen = open<OtherAppsScreen>(screenName::otherApps);
+    EXPECT_EQ(screen.links().size(), 2);
+    for (const auto& [score, step] : {std::pair{20, "1"}, {19, "2"}, {15, "2"}, {14, ""}}) {
+        app.services().handover.verbalScore = score;
+        EXPECT_EQ(screen.recommendation().right(1), step);
+    }
+}
+
+TEST_F(Onboarding, PermissionScreenQuitsOnlyAfterItsLastWord)
+{
+    auto& screen = open<PermissionScreen>(u"Permissions");
+    app.device.grantsPermissions = false;
+    screen.request();
+    screen.quit();
+    app.wait(5s);
+    EXPECT_FALSE(app.device.hasQuit);
+
+    app.device.grantsPermissions = true;
+    screen.request();
+    app.wait(3s);
+    EXPECT_TRUE(app.device.hasQuit);
+}
+
+} // namespace
+} // namespace oskelund::test

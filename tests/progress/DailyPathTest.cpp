@@ -1,0 +1,178 @@
+#include "progress/DailyPath.h"
+
+#include "support/Random.h"
+#include "testing/Printing.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace oskelund {
+namespace {
+
+using Games = std::vector<int>;
+
+const QDate today(2026, 3, 7);
+
+TEST(ChooseGames, RepeatsFewGamesInOrderAndOpensWithComprehension)
+{
+    const std::tuple<Games, int, Games> cases[] = {
+        {{1, 2, 8, 9}, 4, {8, 2, 1, 9}},
+        {{2, 8, 9}, 3, {8, 2, 9}},
+        {{1, 5}, 4, {1, 5, 1, 5}},
+        {{3, 8}, 5, {8, 3, 3, 8, 3}},
+    };
+    Random random(1);
+    for (const auto& [selected, length, path] : cases)
+        EXPECT_EQ(chooseGames(selected, length, random), path);
+}
+
+TEST(ChooseGames, ReservesPlacesForTheImportantGames)
+{
+    const Games many{1, 8, 12, 13, 14, 20, 30, 40};
+    // The selection, the length, and how many of the games 12-14 the path must hold.
+    const std::tuple<Games, int, int> cases[] = {
+        {many, 1, 1},      {many, 2, 1},         {many, 3, 1},
+        {many, 4, 2},      {many, 5, 3},         {many, 7, 3},
+        {{1, 2, 3}, 2, 0}, {{12, 13, 14}, 2, 2}, {{1, 12, 13, 14}, 3, 3},
+    };
+    Random random(1);
+    for (const auto& [selected, length, important] : cases) {
+        for (int round = 0; round < 30; ++round) {
+            Games path = chooseGames(selected, length, random);
+            SCOPED_TRACE(testing::PrintToString(path));
+            EXPECT_EQ(std::ssize(std::set(path.begin(), path.end())), length);
+            EXPECT_THAT(path, testing::IsSubsetOf(selected));
+            EXPECT_EQ(std::ranges::count_if(path, [](int game) { return game >= 12 && game <= 14; }),
+                      important);
+            EXPECT_TRUE(std::ranges::count(path, 8) == 1 ? path[0] == 8 : std::ranges::is_sorted(path));
+        }
+    }
+}
+
+TEST(NeedsNewSession, OnALaterDayOrAfterALongBreakThatFollowedPlayTime)
+{
+    struct Case {
+        const char* began;
+        int playTimes;
+        int lastPuzzle, lastPlayTime, now; // minutes from midnight
+        bool due;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"",         0,   0,   0,   60, true},
+        {"3/6/2026", 0,   0,   0,    0, true},
+        {"3/8/2026", 0,   0,   0,  600, false},
+        {"3/7/2026", 0, 100, 100, 1400, false},
+        {"3/7/2026", 1, 600,   0,  720, false},
+        {"3/7/2026", 1, 600,   0,  721, true},
+        {"3/7/2026", 1, 300, 600,  720, false},
+    };
+    // clang-format on
+    for (const auto& [began, playTimes, lastPuzzle, lastPlayTime, now, due] : cases) {
+        Preferences preferences;
+        Student student(preferences, 3);
+        preferences.set(keys::sessionDate, began);
+        preferences.set(keys::todayPlayTimeCompleted, playTimes);
+        student.set(keys::lastActivityMinutes, lastPuzzle);
+        Student(preferences, 0).set(keys::lastActivityMinutes, lastPlayTime);
+        EXPECT_EQ(needsNewSession(student, {today, QTime(now / 60, now % 60)}), due) << began << ' ' << now;
+    }
+}
+
+// At step 4 of 6, with ten games selected.
+class DailyPathTest : public testing::Test {
+protected:
+    DailyPathTest()
+    {
+        for (int game = 20; game < 30; ++game)
+            student.set(keys::selection(catalogue()[game]), Selection::Selected);
+        morning = open({today, true}).games();
+        preferences.set(keys::currentGameStep, 4);
+    }
+
+    DailyPath open(const DailyPath::Occasion& occasion = {today})
+    {
+        return DailyPath::open(student, occasion, random);
+    }
+
+    Preferences preferences;
+    Student student{preferences, 0};
+    Random random{1};
+    Games morning;
+};
+
+TEST_F(DailyPathTest, ResumesAtItsStepWhichAloneCanBePlayed)
+{
+    const DailyPath path = open();
+    EXPECT_EQ(path.games(), morning);
+    for (int step = 0; step < 6; ++step) {
+        EXPECT_EQ(path.isDone(step), step < 4);
+        EXPECT_EQ(path.canPlay(step), step == 4);
+    }
+}
+
+TEST_F(DailyPathTest, KeepsTheStepWhenItMustBeMadeAgain)
+{
+    student.set(keys::gamesBeforePlay, 8);
+    const DailyPath longer = open();
+    EXPECT_EQ(longer.length(), 8);
+    EXPECT_EQ(longer.currentStep(), 4);
+
+    const int dropped = longer.games()[5];
+    student.set(keys::selection(catalogue()[dropped]), Selection::NotSelected);
+    const DailyPath reselected = open({today, false, longer.selection()});
+    EXPECT_THAT(reselected.games(), testing::Not(testing::Contains(dropped)));
+    EXPECT_EQ(reselected.currentStep(), 4);
+
+    preferences.setValue("gameSequence2", 500);
+    const DailyPath mended = open();
+    EXPECT_THAT(mended.games(), testing::IsSubsetOf(mended.selection()));
+    EXPECT_EQ(mended.currentStep(), 4);
+}
+
+TEST_F(DailyPathTest, ShortenedBelowItsStepIsCompletedAndStaysSoAfterAReplay)
+{
+    student.set(keys::gamesBeforePlay, 3);
+    DailyPath path = open();
+    EXPECT_EQ(path.games(), Games(morning.begin(), morning.begin() + 3));
+    EXPECT_TRUE(path.isCompleted());
+
+    const StoredScenes scenes;
+    EXPECT_EQ(path.beginStep(1, scenes, nullptr).game().index, morning[1]);
+    EXPECT_TRUE(open().isCompleted());
+}
+
+TEST_F(DailyPathTest, ANewSessionResetsTheDayAndKeepsItsScore)
+{
+    preferences.set(keys::todayAllGamesCompleted, true);
+    preferences.set(keys::todayPlayTimeCompleted, 1);
+    student.set(keys::sessionLevelChange, 5);
+    student.set(keys::sessionProgressScore, 70);
+
+    const DailyPath path = open({today.addDays(1), true});
+    EXPECT_TRUE(path.canPlay(0) && !path.isCompleted() && path.hasPlayTimeLeft());
+    EXPECT_EQ(preferences.get(keys::currentGameStep), 0);
+    EXPECT_EQ(preferences.get(keys::sessionDate), "3/8/2026");
+    EXPECT_EQ(student.get(keys::sessionLevelChange), 0);
+    EXPECT_EQ(student.get(keys::lastProgressScore), 70);
+}
+
+TEST_F(DailyPathTest, AClockSetBackKeepsTheSessionUntilItsNextDay)
+{
+    const QDate past = today.addYears(-1);
+    EXPECT_EQ(open({past}).currentStep(), 4);
+    EXPECT_TRUE(needsNewSession(student, past.addDays(1).startOfDay()));
+}
+
+TEST_F(DailyPathTest, WithEveryGameRetiredTheStartSetIsAppliedAgain)
+{
+    for (const Game& game : catalogue())
+        student.set(keys::selection(game), Selection::Retired);
+    const DailyPath path = open({today, true});
+    EXPECT_EQ(path.selection().size(), 41u);
+    EXPECT_EQ(path.length(), 8);
+}
+
+} // namespace
+} // namespace oskelund

@@ -208,7 +208,7 @@ TEST_F(PlayTest, APuzzleThatThePackageCannotSupplyIsReportedAndLeft)
         const Services& all = app.services();
         return Services{all.clock,      all.random,      all.speaker,    all.device,          all.navigator,
                         all.deployment, all.preferences, all.playerHash, all.pictureDatabase, none,
-                        all.pictures,   all.translator,  all.visit};
+                        all.pictures,   all.translator,  all.visit,      all.handover};
     }();
     app.screens().add(screenName::puzzles, [&] { return std::make_unique<PuzzleScreen>(lacking); });
     app.startGame(0, 3);

@@ -38,12 +38,13 @@ constexpr Grid commonGrid = {
     /* 26 */ "n0 _overtook n1 _but_was_overtaken_by n2",
 };
 
+// "_overtook" follows its subject: before two names, a verb's gender can make the second one the winner.
 constexpr Grid arabicGrid = {
     /*  0 */ "_lost n0 _pause05 _won n1",
     /*  1 */ "_won n0 _pause05 _lost n1",
     /*  2 */ "_won n0 _pause05 _lost n1",
     /*  3 */ "_lost n0 _pause05 _won n1",
-    /*  4 */ "_overtook n0 n1",
+    /*  4 */ "n0 _overtook n1",
     /*  5 */ "n0 _was_overtaken_by n1",
     /*  6 */ "n0 _finished_behind n1",
     /*  7 */ "n0 _finished_behind n1 _pause05 n1 _finished_behind n2",

@@ -184,6 +184,7 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          {4, 0, 1},
          "anim_4 _overtook anme_0 _but_was_overtaken_by_s_f anme_1 _pause05 _who_won"},
         {catchUpSentence, AR, 2, {4, 0}, "_won anme_4 _pause05 _lost anme_0 _pause05 _who_lost"},
+        {catchUpSentence, AR, 4, {4, 0}, "anim_4 _overtook anme_0 _pause05 _who_won"},
         {catchUpSentence,
          KR,
          4,

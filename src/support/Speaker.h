@@ -19,6 +19,11 @@ public:
 
     // Mixed over whatever else is playing.
     virtual void playEffect(const QString& file) = 0;
+    // Both are factors. A speaker that cannot alter a sound plays it as it is.
+    virtual void playAlteredEffect(const QString& file, double /*volume*/, double /*pitch*/)
+    {
+        playEffect(file);
+    }
 
     // Plays once, in place of earlier music.
     virtual void playMusic(const QString& file) = 0;

@@ -18,9 +18,8 @@ protected:
                     "speechStep1=https://example.org/1\nspeechStep3=https://example.org/3\n");
         app.preferences().set(keys::appLanguage, GetParam());
         app.restart();
-        for (const QStringView name : {screenName::parentCorner, screenName::parentTour,
-                                       screenName::startPlayTime, screenName::evaluationLanguage})
-            addBlankScreens(app, {name});
+        addBlankScreens(app, {screenName::parentCorner, screenName::parentTour, screenName::startPlayTime,
+                              screenName::evaluationLanguage});
         window = &app.showWindow();
         if (const QStringList size = qEnvironmentVariable("OSKELUND_WINDOW").split('x'); size.size() == 2)
             window->resize(size[0].toInt(), size[1].toInt());
@@ -91,9 +90,9 @@ TEST_P(ShellLook, OnboardingScreensHoldTheirTexts)
     look("Registration_Age-confirm");
 
     lookAt(screenName::registration);
-    app.click("email");
-    for (const char key : std::string("ann@example.org"))
-        app.pressKey(Qt::Key(std::toupper(key)));
+    // The window of a test never has the keyboard.
+    app.item("email")->setProperty("text", "ann@example.org");
+    QMetaObject::invokeMethod(app.item("email"), "textEdited");
     app.click("girl");
     app.click("next");
     EXPECT_EQ(app.screen<ContactScreen>().email, "ann@example.org");

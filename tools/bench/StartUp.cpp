@@ -55,7 +55,7 @@ void startUp()
     {
         Preferences returningUser(dataDir.filePath("preferences.sqlite"));
         returningUser.set(keys::startingDifficulty, 1);
-        returningUser.set(Key<bool>{"FinishedparentTips2"}, true);
+        returningUser.set(keys::homeTipsFinished, 1);
     }
     Starts app, empty;
     for (int round = 0; round < 11; ++round) {

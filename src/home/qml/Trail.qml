@@ -40,7 +40,7 @@ Item {
             x: (box.x + box.width / 2) * trail.width - width / 2
             y: (box.y + box.height / 2) * trail.height - height / 2
             z: current ? 1 : 0
-            size: Math.min(box.width * trail.width, Math.min(box.height, 0.28) * trail.height)
+            size: Math.min(box.width * trail.width, box.height * trail.height, 164)
             picture: modelData.icon
             text: modelData.name
             done: modelData.done

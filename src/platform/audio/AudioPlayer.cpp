@@ -40,6 +40,17 @@ void AudioPlayer::playEffect(const QString& file)
     play(Mixer::Channel::Effects, file);
 }
 
+void AudioPlayer::playAlteredEffect(const QString& file, double volume, double pitch)
+{
+    QMetaObject::invokeMethod(m_output, [output = m_output, folder = m_packageDir, file, volume, pitch] {
+        Sound sound = joinClips(folder, {file});
+        for (float& sample : sound.samples)
+            sample *= float(volume);
+        sound.rate = std::max(int(sound.rate * pitch), 1);
+        output->play(Mixer::Channel::Effects, sound.resampled(playbackRate));
+    });
+}
+
 void AudioPlayer::playMusic(const QString& file)
 {
     play(Mixer::Channel::Music, file);

@@ -21,6 +21,7 @@ public:
     Duration speak(const QStringList& files) override;
     void stopSpeech() override;
     void playEffect(const QString& file) override;
+    void playAlteredEffect(const QString& file, double volume, double pitch) override;
     void playMusic(const QString& file) override;
     void stopMusic() override;
     std::optional<Duration> length(const QString& file) override;

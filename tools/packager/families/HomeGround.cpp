@@ -88,7 +88,7 @@ Drawing road()
                                           {0.885, 0.6},
                                           {0.89, 0.83}});
     const QPainterPath line = curveThrough(bends);
-    const QRectF clearing = boxAround(bends.back(), {124, 72});
+    const QRectF clearing = boxAround(bends.back(), {84, 70});
 
     Drawing drawing;
     for (const QPointF foot : onBoard({{0.02, 0.66},

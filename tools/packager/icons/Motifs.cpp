@@ -58,11 +58,10 @@ Drawing named(const Drawing& subject)
     return subject.fit({27, 42, 74, 68}) + (bubble.outlined(teal, 1.5) + dots).moved(36, 9);
 }
 
+// Not a red cross, which on the path would say that the game was failed.
 Drawing negated(const Drawing& subject)
 {
-    const Stroke red{"#d8433a", 8};
-    const Drawing cross = line({74, 68}, {102, 96}, red) + line({102, 68}, {74, 96}, red);
-    return subject.fit({21, 22, 74, 78}) + cross.outlined(Qt::white, 2.5);
+    return subject.fit({25, 25, 78, 78}) + line({30, 98}, {98, 30}, {teal, 6}).outlined(Qt::white, 2);
 }
 
 Drawing sorted(const Drawing& left, const Drawing& right)

@@ -10,7 +10,7 @@ Rectangle {
 
     Image {
         width: parent.width
-        height: Math.max(230, width * 230 / 1400)
+        height: Math.max(168, width * 168 / 1400)
         fillMode: Image.PreserveAspectCrop
         source: Theme.picture("images/home/horizon.png")
     }

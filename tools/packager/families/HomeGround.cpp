@@ -5,7 +5,7 @@
 namespace oskelund::packager {
 namespace {
 
-constexpr QSize horizonSize(1400, 230);
+constexpr QSize horizonSize(1400, 168);
 constexpr QSize boardSize(744, 441);
 const QColor grass("#dfeac6");
 
@@ -162,8 +162,13 @@ Drawing difficulty(int bars)
 
 void addHomeGround(Package& package)
 {
-    package.picture("home/horizon", horizonSize, horizon());
-    package.picture("home/road", boardSize, road());
+    // These are large and soft, and in memory from the moment that the app starts.
+    const auto addCoarse = [&](const QString& name, QSize size, const Drawing& drawing) {
+        constexpr double scale = 0.75;
+        package.picture(name, size * scale, drawing.transformed(QTransform::fromScale(scale, scale)));
+    };
+    addCoarse("home/horizon", horizonSize, horizon());
+    addCoarse("home/road", boardSize, road());
     package.picture("home/grove", {150, 144}, grove());
     package.picture("home/pond", {236, 190}, pond());
 

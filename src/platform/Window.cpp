@@ -73,6 +73,12 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
     if (status() != Ready)
         throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
 
+    // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
+    // gone.
+    connect(&screens, &Screens::currentChanged, this, [this] {
+        if (!m_screens.current())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     connect(this, &QWindow::activeChanged, &screens, [this] { m_screens.setFocused(isActive()); });
     connect(&screens, &Screens::currentChanged, this,
             [this, &translator, shown = translator.language()]() mutable {

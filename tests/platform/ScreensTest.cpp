@@ -3,6 +3,7 @@
 #include "support/Error.h"
 #include "testing/Folders.h"
 
+#include <QPointer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST_F(ScreensTest, AFailureIsShownOnceAndOutlivesTheScreen)
     EXPECT_TRUE(app.screens().notice().endsWith("The disk is full."));
     app.pressKey(Qt::Key_Escape);
     EXPECT_EQ(app.screens().notice(), "");
+}
+
+TEST(Window, APageEndsBeforeItsModel)
+{
+    TestApp app;
+    app.showWindow();
+    app.startGame(2, 1);
+    const QPointer stage = app.item("stage");
+    ASSERT_TRUE(stage);
+    app.screens().close();
+    EXPECT_FALSE(stage);
 }
 
 TEST(StartUp, DamagedPreferencesAreReportedToTheUser)

@@ -87,7 +87,8 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                            .playerHash = m_playerHash,
                                            .pictureDatabase = m_pictureDatabase,
                                            .scenes = m_scenes,
-                                           .pictures = m_pictures,
+                                           .pictures =
+                                               surroundings.shapes ? *surroundings.shapes : m_pictures,
                                            .translator = m_translator,
                                            .visit = m_visit,
                                            .handover = m_handover,

@@ -28,6 +28,7 @@ public:
         Random& random;
         Speaker& speaker;
         Device& device;
+        PictureShapes* shapes = nullptr; // if not those of its own cache of pictures
     };
 
     // Throws Error if the package is unusable, or the data folder is unusable or in use.

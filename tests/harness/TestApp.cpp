@@ -38,8 +38,9 @@ void TestApp::restart()
 {
     m_application.reset();
     m_windowShown = false;
-    m_application = std::make_unique<Application>(Application::Options{packageDir(), dataDir(), m_developer},
-                                                  Application::Surroundings{clock, random, speaker, device});
+    m_application =
+        std::make_unique<Application>(Application::Options{packageDir(), dataDir(), m_developer},
+                                      Application::Surroundings{clock, random, speaker, device, shapes});
 }
 
 void TestApp::open(QStringView screen)

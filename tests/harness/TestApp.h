@@ -65,6 +65,7 @@ public:
     Random random{1};
     FakeSpeaker speaker;
     FakeDevice device;
+    PictureShapes* shapes = nullptr; // from the next restart
 
 private:
     QTemporaryDir m_temporaryDir;

@@ -4,7 +4,7 @@
 // `exceptions`, with the reason. The rule itself stays as it is.
 
 #include "harness/Hand.h"
-#include "platform/Pictures.h"
+#include "harness/Outlines.h"
 #include "puzzle/Instruction.h"
 #include "puzzle/Spots.h"
 #include "storage/ClipIndex.h"
@@ -41,25 +41,6 @@ bool applies(Rule rule, const PuzzleContext& context)
                context.level <= each.lastLevel;
     });
 }
-
-// Keeps every picture's outline, where the app's cache would decode the same files over and over.
-class Outlines final : public PictureShapes {
-public:
-    std::optional<Shape> shape(const QString& file) override { return m_pictures.shape(file); }
-    double detail(const QString& file, const QRect& area) override { return m_pictures.detail(file, area); }
-    std::uint32_t edgeColor(const QString& file) override { return m_pictures.edgeColor(file); }
-    bool hasInk(const QString& file, QPoint point) override
-    {
-        QImage& mask = m_masks[file];
-        if (mask.isNull())
-            mask = m_pictures.image(file).convertToFormat(QImage::Format_Alpha8);
-        return mask.valid(point) && mask.constScanLine(point.y())[point.x()] >= Pictures::inkAlpha;
-    }
-
-private:
-    Pictures m_pictures{packageDir()};
-    QHash<QString, QImage> m_masks;
-};
 
 class Sweep : public testing::TestWithParam<int> {
 protected:

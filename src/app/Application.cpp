@@ -85,7 +85,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                            .deployment = m_deployment,
                                            .preferences = m_preferences,
                                            .playerHash = m_playerHash,
-                                           .pictureDatabase = m_pictureDatabase,
+                                           .puzzles = m_puzzles,
                                            .scenes = m_scenes,
                                            .pictures =
                                                surroundings.shapes ? *surroundings.shapes : m_pictures,

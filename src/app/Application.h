@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/PuzzleSource.h"
 #include "language/Translator.h"
 #include "platform/Deployment.h"
 #include "platform/Handover.h"
@@ -47,6 +48,7 @@ private:
     Deployment m_deployment;
     StoredScenes m_scenes;
     PictureDatabase m_pictureDatabase;
+    PuzzleSource m_puzzles{m_pictureDatabase, m_scenes};
     Pictures m_pictures;
     Preferences m_preferences;
     PlayerHash m_playerHash;

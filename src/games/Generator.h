@@ -26,8 +26,8 @@ struct PuzzleContext {
     bool developer = false;
 };
 
-// Makes the puzzles of one visit to a game. Its members are its memory of earlier puzzles, kept only to
-// avoid repeating them.
+// Makes the puzzles of one type of game. Its members are its memory of earlier puzzles, which lasts while
+// the app runs and mostly serves to avoid repeating them.
 class Generator {
 public:
     virtual ~Generator() = default;

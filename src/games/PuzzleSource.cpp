@@ -51,15 +51,18 @@ Puzzle storedPuzzle(const StoredScenes& scenes, const PuzzleContext& context)
 
 } // namespace
 
-PuzzleSource::PuzzleSource(const Game& game, const PictureDatabase& pictures, const StoredScenes& scenes)
-    : m_pictures(pictures), m_scenes(scenes), m_generator(makeGenerator(game.type))
+PuzzleSource::PuzzleSource(const PictureDatabase& pictures, const StoredScenes& scenes)
+    : m_pictures(pictures), m_scenes(scenes)
 {
 }
 
 Puzzle PuzzleSource::next(const PuzzleContext& context, Random& random)
 {
+    std::unique_ptr<Generator>& generator = m_generators[context.game.type];
+    if (!generator)
+        generator = makeGenerator(context.game.type);
     Puzzle puzzle =
-        m_generator ? m_generator->generate(context, random, m_pictures) : storedPuzzle(m_scenes, context);
+        generator ? generator->generate(context, random, m_pictures) : storedPuzzle(m_scenes, context);
     if (puzzle.introduction.empty() && puzzle.instruction.empty() && *context.game.instruction)
         puzzle.introduction = {{context.game.instruction, Clip::Folder::GameInstructions}};
     return puzzle;
@@ -67,7 +70,7 @@ Puzzle PuzzleSource::next(const PuzzleContext& context, Random& random)
 
 Rehearsal::Rehearsal(const PuzzleContext& first, std::uint32_t seed, const PictureDatabase& pictures,
                      const StoredScenes& scenes)
-    : context(first), m_random(seed), m_source(first.game, pictures, scenes)
+    : context(first), m_random(seed), m_source(pictures, scenes)
 {
     context.sceneIndex = int((seed - 1) % 1000);
 }

@@ -2,14 +2,17 @@
 
 #include "games/Generator.h"
 
+#include <map>
+
 namespace oskelund {
 
 class StoredScenes;
 
-// The puzzles of one visit to one game, whether generated or stored.
+// The puzzles of every game, whether generated or stored. A game's generator is made on first use and kept,
+// so that it remembers earlier visits.
 class PuzzleSource {
 public:
-    PuzzleSource(const Game& game, const PictureDatabase& pictures, const StoredScenes& scenes);
+    PuzzleSource(const PictureDatabase& pictures, const StoredScenes& scenes);
 
     // Throws Error if the package cannot supply it.
     Puzzle next(const PuzzleContext& context, Random& random);
@@ -17,7 +20,7 @@ public:
 private:
     const PictureDatabase& m_pictures;
     const StoredScenes& m_scenes;
-    std::unique_ptr<Generator> m_generator;
+    std::map<GameType, std::unique_ptr<Generator>> m_generators; // null for a stored game
 };
 
 // Consecutive puzzles of a visit that stays at one level and stores nothing, for tools and tests.

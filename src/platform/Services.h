@@ -10,10 +10,10 @@ class Clock;
 class Device;
 class GameVisit;
 class Navigator;
-class PictureDatabase;
 class PictureShapes;
 class PlayerHash;
 class Preferences;
+class PuzzleSource;
 class Random;
 class Speaker;
 class StoredScenes;
@@ -32,7 +32,7 @@ struct Services {
 
     Preferences& preferences;
     PlayerHash& playerHash;
-    const PictureDatabase& pictureDatabase;
+    PuzzleSource& puzzles;
     const StoredScenes& scenes;
     PictureShapes& pictures;
 

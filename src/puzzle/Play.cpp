@@ -1,5 +1,6 @@
 #include "puzzle/Play.h"
 
+#include "games/PuzzleSource.h"
 #include "language/Translator.h"
 #include "platform/Deployment.h"
 #include "platform/Navigator.h"
@@ -76,11 +77,8 @@ void Play::showPuzzle()
 void Play::buildPuzzle()
 {
     const Game& game = visit().game();
-    if (std::exchange(m_sourceGame, game.index) != game.index)
-        m_source.emplace(game, m_services.pictureDatabase, m_services.scenes);
-
     m_puzzle =
-        std::make_unique<LivePuzzle>(m_source->next(context(), m_services.random),
+        std::make_unique<LivePuzzle>(m_services.puzzles.next(context(), m_services.random),
                                      playRules(game, visit().level()), m_services.pictures, m_services.clock);
     m_puzzle->setHidden(m_puzzle->rules().hidesPieces);
     m_stage.show(*m_puzzle, m_services.pictures);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/PuzzleSource.h"
+#include "games/Generator.h"
 #include "platform/Screen.h"
 #include "progress/GameVisit.h"
 #include "puzzle/Mascot.h"
@@ -99,8 +99,6 @@ private:
     Timers& m_timers;
     StatisticsSink* m_statistics;
 
-    std::optional<PuzzleSource> m_source;
-    int m_sourceGame = -1;
     std::unique_ptr<LivePuzzle> m_puzzle;
     Stage m_stage;
     Mascot m_mascot;

@@ -1,6 +1,7 @@
 #include "harness/TestApp.h"
 #include "puzzle/Instruction.h"
 #include "puzzle/StatisticsSink.h"
+#include "testing/Visit.h"
 
 #include <gmock/gmock.h>
 
@@ -204,10 +205,11 @@ TEST_F(PlayTest, APuzzleThatThePackageCannotSupplyIsReportedAndLeft)
 {
     const ExpectedWarnings expected;
     const StoredScenes none;
+    PuzzleSource puzzles(pictures(), none);
     Services lacking = [&] {
         const Services& all = app.services();
-        return Services{all.clock,      all.random,      all.speaker,    all.device,          all.navigator,
-                        all.deployment, all.preferences, all.playerHash, all.pictureDatabase, none,
+        return Services{all.clock,      all.random,      all.speaker,    all.device,  all.navigator,
+                        all.deployment, all.preferences, all.playerHash, puzzles,     none,
                         all.pictures,   all.translator,  all.visit,      all.handover};
     }();
     app.screens().add(screenName::puzzles, [&] { return std::make_unique<PuzzleScreen>(lacking); });

@@ -184,5 +184,14 @@ TEST(Vocabulary, OnlyVehiclesGrowOnceAWordWasShownAlone)
     }
 }
 
+TEST(Vocabulary, VehiclesStayGrownAfterAnotherGame)
+{
+    PuzzleSource source(test::pictures(), test::scenes());
+    Random random(1);
+    source.next({.game = catalogue()[vehicles], .level = 20}, random);
+    source.next({.game = catalogue()[food], .level = 21}, random);
+    EXPECT_EQ(source.next({.game = catalogue()[vehicles], .level = 21}, random).pieces.front().scale, 1);
+}
+
 } // namespace
 } // namespace oskelund::vocabulary

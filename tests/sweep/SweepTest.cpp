@@ -27,12 +27,7 @@ struct Exception {
     Rule rule;
 };
 
-const std::vector<Exception> exceptions = {
-    // In the middle of the star, animals stand closer than they are wide. The worst pair hides a sixth of
-    // one.
-    {48, 88, 140, Rule::HomesApart}, {49, 48, 60, Rule::HomesApart}, {51, 24, 48, Rule::HomesApart},
-    {72, 5, 49, Rule::HomesApart},   {73, 7, 49, Rule::HomesApart},  {74, 7, 49, Rule::HomesApart},
-};
+const std::vector<Exception> exceptions = {};
 
 bool applies(Rule rule, const PuzzleContext& context)
 {
@@ -144,6 +139,29 @@ TEST_P(Sweep, EveryPuzzleIsWholeAndSolvable)
     for (const Language language : allLanguages)
         forEachPuzzle(GetParam(), language, puzzlesPerLevel,
                       [this](const auto& context, const Puzzle& puzzle) { check(context, puzzle); });
+}
+
+// Where each piece has a place of its own, the order is the answer, so a near miss must not pass for it.
+TEST(Places, APieceOnAnothersPlaceIsRefused)
+{
+    constexpr int houses = 13, carriesOrRides = 25, carrot = 68, cart = 69, pushPullFamily = 70,
+                  pushPullAnimals = 71;
+    Outlines outlines;
+    ManualClock clock;
+    const auto tryEachOnEveryOther = [&](const PuzzleContext& context, const Puzzle& puzzle) {
+        for (const int piece : piecesToPlace(puzzle)) {
+            for (const int other : piecesToPlace(puzzle)) {
+                LivePuzzle live(puzzle, playRules(context.game, context.level), outlines, clock);
+                clock.advance(3s);
+                const Move move = moveOf(live, piece, *puzzle.pieces[other].target, outlines);
+                live.press(move.from);
+                live.move(move.to);
+                EXPECT_EQ(live.release() == Drop::Correct, piece == other) << piece << " on " << other;
+            }
+        }
+    };
+    for (const int game : {houses, carriesOrRides, carrot, cart, pushPullFamily, pushPullAnimals})
+        forEachPuzzle(game, Language::EN, 2, tryEachOnEveryOther);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sweep, testing::Range(0, gameCount),

@@ -7,28 +7,29 @@
 namespace oskelund::packager {
 namespace {
 
-enum class Source { Noto, Drawn };
+enum class Source { Noto, Drawn, Noun };
 
 struct Portrait {
     Source source;
     const char* name;
-    double turn = 0; // degrees clockwise, for those seen from above that would otherwise head upward
+    double turn = 0; // degrees clockwise, for one seen from above that would otherwise head upward
 };
 
 using enum Source;
 
-// In the order of Animal. We draw those that Noto has only as a head, in an odd pose, or not at all.
+// In the order of Animal. We draw those that Noto has only as a head, in an odd pose, as a nursery
+// figure, or not at all.
 // clang-format off
 constexpr Portrait portraits[] = {
-    {Noto, "dog"},              {Noto, "cat"},              {Noto, "rabbit"},           {Noto, "monkey"},
+    {Noun, "dog"},              {Drawn, "cat"},             {Noto, "rabbit"},           {Drawn, "monkey"},
     {Noto, "cow"},              {Noto, "horse"},            {Drawn, "bear"},            {Noto, "elephant"},
     {Noto, "giraffe"},          {Drawn, "lion"},            {Noto, "duck"},             {Noto, "sauropod"},
-    {Noto, "turtle"},           {Noto, "ewe"},              {Drawn, "crocodile"},       {Noto, "hippopotamus"},
-    {Noto, "zebra"},            {Noto, "leopard"},          {Noto, "lizard", -35},      {Noto, "bird"},
+    {Drawn, "turtle"},          {Drawn, "sheep"},           {Drawn, "crocodile"},       {Noto, "hippopotamus"},
+    {Noto, "zebra"},            {Drawn, "leopard"},         {Drawn, "lizard"},          {Drawn, "bird"},
     {Noto, "whale"},            {Noto, "rhinoceros"},       {Noto, "mouse"},            {Drawn, "frog"},
     {Noto, "snail"},            {Noto, "lady-beetle", -30}, {Drawn, "ostrich"},         {Drawn, "donkey"},
     {Noto, "eagle"},            {Noto, "kangaroo"},         {Noto, "sloth"},            {Noto, "worm"},
-    {Drawn, "starfish"},        {Noto, "pig"},              {Noto, "fish"},             {Noto, "penguin"},
+    {Drawn, "starfish"},        {Drawn, "pig"},             {Noto, "fish"},             {Noto, "penguin"},
     {Noto, "goat"},             {Noto, "jellyfish"},        {Noto, "octopus"},          {Noto, "snake"},
     {Noto, "butterfly"},        {Drawn, "chicken"},         {Drawn, "sea-lion"},        {Noto, "seal"},
     {Drawn, "moose"},           {Noto, "owl"},              {Noto, "deer"},             {Drawn, "white-bear"},
@@ -51,6 +52,15 @@ Drawing withVisibleCoat(Animal which, const Drawing& drawing)
     return drawing.recoloured(coat, {"#dfdfdf", "#a8a8a8", "#a9a9a9", "#8e9395"});
 }
 
+Drawing drawingOf(const Portrait& portrait)
+{
+    switch (portrait.source) {
+    case Noto: return noto(portrait.name).rotated(portrait.turn);
+    case Noun: return art(QStringLiteral("nouns/") + portrait.name).tinted(QColor("#d3a065"));
+    default: return art(QStringLiteral("animals/") + portrait.name);
+    }
+}
+
 } // namespace
 
 Drawing animal(Animal which)
@@ -62,9 +72,7 @@ Drawing animal(int number)
 {
     if (number < 0 || number >= animalCount)
         throw Error(QStringLiteral("there is no animal %1").arg(number));
-    const auto& [source, name, turn] = portraits[number];
-    const Drawing drawing = source == Noto ? noto(name) : art(QStringLiteral("animals/") + name);
-    return withVisibleCoat(Animal(number), drawing).rotated(turn).fit(boxOf({128, 128}), standing);
+    return withVisibleCoat(Animal(number), drawingOf(portraits[number])).fit(boxOf({128, 128}), standing);
 }
 
 Drawing woodenToy(int number, QColor paint)

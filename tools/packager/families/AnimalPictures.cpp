@@ -13,8 +13,8 @@ void addCommonAnimals(Package& package)
 {
     constexpr int count = 20;
     constexpr QSize size(150, 150);
-    // The games set them as little as 125 beside or above each other.
-    constexpr QRectF box(14, 26, 122, 124);
+    // The games set them as little as 125 beside each other, and in the star 100 above.
+    constexpr QRectF box(14, 50, 122, 100);
     constexpr QSize largeSize(210, 210);
     constexpr QRectF largeBox(22, 26, 166, 184);
     for (int number = 0; number < count; ++number) {

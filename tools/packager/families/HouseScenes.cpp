@@ -15,7 +15,7 @@ constexpr QSizeF roomSize(330, 330);
 constexpr double halfWidth = 215;
 constexpr double halfStorey = 195;
 constexpr double eaves = 18;
-constexpr double gableHeight = 104;
+constexpr double gableHeight = 86;
 
 // "In front of" means on the same storey, so every storey has one colour in all houses.
 constexpr std::array storeyColours = {"#e8c07d", "#93b9d1", "#b5a8cf"};
@@ -66,7 +66,7 @@ Drawing roof(QPointF centre, QPointF depth)
     const QPointF apex = centre - QPointF(0, gableHeight);
     const Stroke edge{"#a5594b", 12};
     return receding(apex, right, depth, "#c47463", edge) + polygon({left, apex, right}, "#f4e9d6", edge) +
-           circle(centre - QPointF(0, 44), 21, "#e9f2f5", {edge.colour, 6});
+           circle(centre - QPointF(0, 36), 18, "#e9f2f5", {edge.colour, 6});
 }
 
 Drawing house(const HouseLayout& layout, int index)

@@ -21,14 +21,12 @@ std::vector<QPointF> placesInTurn()
 
 QPainterPath starOver(const std::vector<QPointF>& places)
 {
-    const auto outward = [](QPointF point, double factor) { return middle + (point - middle) * factor; };
-    constexpr double tip = 1.16;
-    constexpr double notch = 0.72;
-    QPainterPath path(outward(places.back(), tip));
+    constexpr double notch = 0.62; // of the way from the middle to between two places
+    QPainterPath path(places.back());
     QPointF previous = places.back();
     for (const QPointF place : places) {
-        path.lineTo(outward((previous + place) / 2, notch));
-        path.lineTo(outward(place, tip));
+        path.lineTo(middle + ((previous + place) / 2 - middle) * notch);
+        path.lineTo(place);
         previous = place;
     }
     return path;
@@ -41,12 +39,14 @@ QPainterPath starOver(const std::vector<QPointF>& places)
 void addStarBackground(Package& package)
 {
     const QPainterPath star = starOver(placesInTurn());
+    constexpr double armWidth = 204; // enough to hold a colour card
     const QColor tint("#dcebe7");
-    package.background(vocabulary::starBackground,
-                       rectangle(boxOf(backgroundSize), verticalGradient("#fcf9f2", "#f3ecdf")) +
-                           shape(star, Qt::white, {Qt::white, 104}).shadowed(8, {0, 2}, 0.08) +
-                           shape(star, tint, {tint, 94}) +
-                           circle(middle, 160, translucent(Qt::white, 0.5)).blurred(36));
+    package.background(
+        vocabulary::starBackground,
+        rectangle(boxOf(backgroundSize), verticalGradient("#fcf9f2", "#f3ecdf")) +
+            shape(star, Qt::white, {Qt::white, armWidth + 8}).shadowed(8, {0, 2}, 0.08) +
+            shape(star, tint, {tint, armWidth}) +
+            circle(middle, 215, radialGradient(translucent(Qt::white, 0.85), translucent(Qt::white, 0))));
 }
 
 } // namespace oskelund::packager

@@ -24,8 +24,11 @@ void addPeople(Package& package)
 {
     constexpr QSize size(210, 210);
     constexpr QRectF box(15, 30, 180, 180);
+    // A piece is judged by its box. With its right margin, a person dropped on one place of a chain would
+    // reach the marker of the next.
+    constexpr QSize linedUpSize(150, size.height());
     for (int number = 0; number <= int(Person::Baby); ++number)
-        package.picture(QStringLiteral("fami_0%1").arg(number), size, person(number).placed(box));
+        package.picture(QStringLiteral("fami_0%1").arg(number), linedUpSize, person(number).placed(box));
 
     // The runner is missing, being one of the fast and slow.
     using enum Person;

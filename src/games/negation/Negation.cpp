@@ -77,7 +77,8 @@ QStringList namePlace(Word place, Language language)
 QStringList instruction(const PuzzleContext& context, Word thing, std::span<const Word> places)
 {
     const Request request{thing, context.language, namePlace};
-    return context.puzzleNumber % 3 == 2 ? request.to(places.front()) : request.notTo(places.subspan(1));
+    const bool affirmative = (context.puzzleNumber + 1) % 3 == 0;
+    return affirmative ? request.to(places.front()) : request.notTo(places.subspan(1));
 }
 
 class NegationGenerator : public Generator {

@@ -15,9 +15,9 @@ using categories::woodenToyAnimals;
 using categories::woodenToyColours;
 
 constexpr int toyAnimalCount = woodenToyAnimals.size();
-constexpr int toyColorCount = woodenToyColours.size();
+constexpr int toyColourCount = woodenToyColours.size();
 
-constexpr int fixedColor = 3;
+constexpr int fixedColour = 3;
 constexpr int firstLookAlikeLevel = 12;
 constexpr double toyScale = 0.6;
 // Small, so that a toy dropped between the two frames counts for neither.
@@ -31,7 +31,7 @@ constexpr bool saysRides(int row)
     return row % 2 == 1;
 }
 
-constexpr bool saysColors(int row)
+constexpr bool saysColours(int row)
 {
     return row >= 2;
 }
@@ -85,7 +85,7 @@ QString wordFor(const QString& kind, Toy toy, Case wordCase, Language language)
     if (kind == "the")
         return kind + modifierAnimals(language, false, animal, wordCase, true);
     if (kind == "colr")
-        return "colr_" + QString::number(woodenToyColours[toy.color]) +
+        return "colr_" + QString::number(woodenToyColours[toy.colour]) +
                modifierAnimals(language, false, animal, wordCase);
     if (kind == "pp") {
         const auto particle = wordCase == Case::Nominative ? postpositionForSubject : postpositionForObject;
@@ -94,17 +94,18 @@ QString wordFor(const QString& kind, Toy toy, Case wordCase, Language language)
     return kind + '_' + QString::number(animal);
 }
 
-// Every other toy shares its colour or its animal with a named one, so both words must be heard.
+// The third and fourth toy take the colours of the named ones, the fifth and sixth their animals, so both
+// words must be heard.
 void makeLookAlikes(std::vector<Toy>& toys)
 {
     std::vector<int> unused;
-    for (int color = 0; color < toyColorCount; ++color) {
-        if (color != toys[0].color && color != toys[1].color)
-            unused.push_back(color);
+    for (int colour = 0; colour < toyColourCount; ++colour) {
+        if (colour != toys[0].colour && colour != toys[1].colour)
+            unused.push_back(colour);
     }
     for (size_t i = 2; i < toys.size(); ++i) {
         const Toy named = toys[i % 2];
-        toys[i] = i < 4 ? Toy{toys[i].animal, named.color} : Toy{named.animal, unused[1 + i % 2]};
+        toys[i] = i < 4 ? Toy{toys[i].animal, named.colour} : Toy{named.animal, unused[1 + i % 2]};
     }
 }
 
@@ -112,10 +113,10 @@ void makeLookAlikes(std::vector<Toy>& toys)
 std::vector<Toy> chooseToys(int level, int row, Random& random)
 {
     const int count = level >= 1 && level <= std::ssize(toyCountByLevel) ? toyCountByLevel[level - 1] : 2;
-    const std::vector<int> colors = random.indexes(toyColorCount, toyColorCount);
+    const std::vector<int> colours = random.indexes(toyColourCount, toyColourCount);
     std::vector<Toy> toys;
     for (const int animal : random.indexes(toyAnimalCount, count))
-        toys.push_back({animal, saysColors(row) ? colors[toys.size() % toyColorCount] : fixedColor});
+        toys.push_back({animal, saysColours(row) ? colours[toys.size() % toyColourCount] : fixedColour});
     if (level >= firstLookAlikeLevel)
         makeLookAlikes(toys);
     return toys;
@@ -134,7 +135,7 @@ std::vector<QPointF> startPlaces(size_t count)
 
 Piece toyPiece(Toy toy, QPointF start, std::optional<QPointF> place, const PictureDatabase& pictures)
 {
-    const QString file = imageFile(QString("wood_%1%2").arg(toy.color).arg(toy.animal) + "20");
+    const QString file = imageFile(QString("wood_%1%2").arg(toy.colour).arg(toy.animal) + "20");
     const std::optional<QSize> size = pictures.size(PictureTable::Wood, file);
     if (!size)
         throw Error("The picture database does not list " + file);

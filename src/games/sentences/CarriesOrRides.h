@@ -10,7 +10,7 @@ std::unique_ptr<Generator> makeCarriesOrRidesGenerator();
 // In the numbering of the wooden toys, which is not that of the spoken animals and colours.
 struct Toy {
     int animal;
-    int color;
+    int colour;
 };
 
 // Rows 0 and 1 say "carries" and "rides"; rows 2 and 3 say the same with colours.

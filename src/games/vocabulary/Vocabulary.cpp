@@ -7,6 +7,8 @@
 namespace oskelund::vocabulary {
 namespace {
 
+constexpr int newestWordEvery = 5; // puzzles
+
 // The word with its neighbours in the list: those after it while there are few before it.
 std::vector<Word> withDecoys(Word word, int count)
 {
@@ -83,7 +85,7 @@ private:
         if (turn.window == 0)
             return turn.first + puzzleNumber % turn.cycle;
         const int newest = learned - 1;
-        if (puzzleNumber % 5 == 4 && m_previous != newest)
+        if ((puzzleNumber + 1) % newestWordEvery == 0 && m_previous != newest)
             return newest;
         const int entry = random.between(learned - turn.window, newest);
         return entry == m_previous ? random.between(learned - turn.redrawWindow, newest) : entry;

@@ -14,7 +14,7 @@ constexpr int game = 25;
 Toy toyOf(const Piece& piece)
 {
     const int number = test::numberIn(piece.file);
-    return {.animal = number / 100 % 10, .color = number / 1000};
+    return {.animal = number / 100 % 10, .colour = number / 1000};
 }
 
 QPointF targetCentre(const Piece& piece)
@@ -25,8 +25,8 @@ QPointF targetCentre(const Piece& piece)
 
 TEST(CarriesOrRides, ArticlesAndColoursAgreeWithToyAndVerb)
 {
-    constexpr Toy violetElephant{.animal = 0, .color = 0};
-    constexpr Toy blueGiraffe{.animal = 1, .color = 4};
+    constexpr Toy violetElephant{.animal = 0, .colour = 0};
+    constexpr Toy blueGiraffe{.animal = 1, .colour = 4};
     const std::tuple<Language, int, const char*> cases[] = {
         {EN, 0, "anim_7 _carries anme_8"},
         {EN, 3, "the colr_6 anml_7 _rides the colr_3 anml_8"},
@@ -60,20 +60,20 @@ TEST(CarriesOrRides, ToysGrowMoreAlikeButNeverTheSame)
 {
     const struct {
         int level;
-        size_t toys, animals, colors;
+        size_t toys, animals, colours;
     } cases[] = {{1, 2, 2, 1}, {6, 6, 6, 1}, {7, 2, 2, 2}, {11, 5, 5, 5}, {12, 5, 4, 3}, {15, 6, 4, 4}};
     for (const auto& c : cases) {
         test::Visit visit(game, c.level);
         for (int i = 0; i < 30; ++i) {
             std::set<QString> toys;
-            std::set<int> animals, colors;
+            std::set<int> animals, colours;
             for (const Piece& piece : visit.next().pieces) {
                 toys.insert(piece.file);
                 animals.insert(toyOf(piece).animal);
-                colors.insert(toyOf(piece).color);
+                colours.insert(toyOf(piece).colour);
             }
-            EXPECT_EQ(std::tuple(toys.size(), animals.size(), colors.size()),
-                      std::tuple(c.toys, c.animals, c.colors))
+            EXPECT_EQ(std::tuple(toys.size(), animals.size(), colours.size()),
+                      std::tuple(c.toys, c.animals, c.colours))
                 << "level " << c.level;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "language/Clip.h"
 
-#include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -41,6 +41,7 @@ struct Piece {
     std::optional<QPointF> target;    // none for a distractor
     std::vector<QPointF> wrongPlaces; // never accept the piece, but make a drop there a mistake
     double targetScale = 1;           // of the invisible markers at the target and the wrong places
+    QRectF bin;                       // widens the marker, where the target lies in a large container
     std::optional<double> entryX;     // where it starts, off the stage, if it travels to its home
     int order = 0;                    // its turn, where pieces must be placed in order
 };

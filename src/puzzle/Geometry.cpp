@@ -29,6 +29,11 @@ QRectF Figure::marker(QPointF topLeft, double targetScale) const
     return squareAround(box(topLeft).center(), markerSide * targetScale);
 }
 
+QRectF Figure::ownMarker(const Piece& piece) const
+{
+    return marker(piece.target.value(), piece.targetScale) | piece.bin;
+}
+
 QRectF squareAround(QPointF centre, double side)
 {
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};

@@ -19,6 +19,8 @@ public:
     QRectF ink(QPointF topLeft) const { return m_ink.translated(topLeft); }
     // The invisible square that marks the place where the picture's corner would be at `topLeft`.
     QRectF marker(QPointF topLeft, double targetScale) const;
+    // What a piece with a target must overlap to be placed.
+    QRectF ownMarker(const Piece& piece) const;
 
 private:
     QSizeF m_size;

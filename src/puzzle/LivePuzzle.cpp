@@ -43,7 +43,7 @@ LivePuzzle::LivePuzzle(Puzzle puzzle, const PlayRules& rules, PictureShapes& pic
         const Figure figure(pictures, piece.file, piece.scale);
         m_pieces.push_back({figure});
         if (piece.target)
-            m_markers.push_back({figure.marker(*piece.target, piece.targetScale), owner, true});
+            m_markers.push_back({figure.ownMarker(piece), owner, true});
         for (const QPointF place : piece.wrongPlaces)
             m_markers.push_back({figure.marker(place, piece.targetScale), owner, false});
     }

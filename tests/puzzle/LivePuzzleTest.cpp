@@ -68,6 +68,14 @@ protected:
     std::optional<LivePuzzle> live;
 };
 
+TEST_F(LivePuzzleTest, ABinTakesItsPieceFarFromThePiecesOwnSpot)
+{
+    Puzzle puzzle = threePieces();
+    puzzle.pieces[0].bin = {1000, 100, 700, 200};
+    show(puzzle);
+    EXPECT_EQ(drag(homeA, placeA + QPointF(500, 0)), Drop::Correct);
+}
+
 TEST_F(LivePuzzleTest, ADropIsJudgedByWhereAndHowItEnded)
 {
     // The box is 200 wide and the marker 100, so they overlap up to 150 apart.

@@ -56,7 +56,7 @@ protected:
                 << "its target is off the stage";
         }
         if (piece.target && applies(Rule::HomeClearOfMarker, context)) {
-            EXPECT_FALSE(figure.box(piece.home).intersects(figure.marker(*piece.target, piece.targetScale)))
+            EXPECT_FALSE(figure.box(piece.home).intersects(figure.ownMarker(piece)))
                 << "a tap would place it";
         }
     }

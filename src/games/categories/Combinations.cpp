@@ -2,7 +2,6 @@
 #include "games/categories/Layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace oskelund::categories {
 namespace {
@@ -17,6 +16,7 @@ enum Cell { UpperLeft, UpperRight, LowerLeft, LowerRight, CellCount };
 
 constexpr int firstTwoCellLevel = 17;
 constexpr int firstFourCellLevel = 25;
+constexpr double loneCellTargetScale = 3;
 
 struct OneRowLevel {
     Rule secondVehicle;
@@ -33,7 +33,7 @@ struct Band {
     int firstLevel;
     int emptyCells;
     int decoys;
-    int firstHeaders;
+    int firstHeaders; // the first level's entry
 };
 
 // clang-format off
@@ -147,8 +147,8 @@ Plan oneRowPlan(int level)
 
 Plan fourCellPlan(int level)
 {
-    const Band& band = *std::ranges::find_if(bands | std::views::reverse,
-                                             [level](const Band& b) { return b.firstLevel <= level; });
+    const Band& band =
+        *std::find_if(bands.rbegin(), bands.rend(), [level](const Band& b) { return b.firstLevel <= level; });
     constexpr Rule wrongRelation = "==x ===";
     Plan plan{
         .grid = layout::fourCellGrid,
@@ -223,7 +223,7 @@ Puzzle combinationsPuzzle(const PuzzleContext& context, const Picker& picker, Ra
                   .pieces = candidates(plan, contents, picker, random)};
     if (context.level < firstTwoCellLevel) {
         for (Piece& piece : puzzle.pieces)
-            piece.targetScale = 3;
+            piece.targetScale = loneCellTargetScale;
     }
     if (fourCells) {
         const int relation = contents.animals.front().categories[relationCategory];

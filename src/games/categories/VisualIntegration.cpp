@@ -8,6 +8,7 @@ namespace {
 // (ear, pattern, windows) has colour, shape and three ornaments, and then the orientation that it suits.
 constexpr int partCategories = 5;
 constexpr int firstPartOrientation = 2;
+constexpr int firstOrnament = 2;
 constexpr int secondPartOrientation = 5;
 
 constexpr int noOrnament = 5;
@@ -90,15 +91,12 @@ Picker secondPartsFor(const PictureRow& first, const Picker& picker)
         {secondPartOrientation, PictureCondition::Equal, first.categories[firstPartOrientation]});
 }
 
-PictureRow pickQuestionSecondPart(const Picker& suitable, const PictureRow& example, int level)
+Picker ornamentedForLevel(const Picker& secondParts, int level)
 {
     const auto comparison =
         level < firstOrnamentedLevel ? PictureCondition::Equal : PictureCondition::Different;
-    // Categories 2 to 4 are the ornaments.
-    return suitable.where({2, comparison, noOrnament})
-        .where({3, comparison, noOrnament})
-        .where({4, comparison, noOrnament})
-        .pick("xx", example);
+    // A part has either all three ornaments or none.
+    return secondParts.where({firstOrnament, comparison, noOrnament});
 }
 
 } // namespace
@@ -111,7 +109,7 @@ Puzzle visualIntegrationPuzzle(const PuzzleContext& context, const Picker& picke
 
     const PictureRow first = picker.firstParts().pick("xx", exampleFirst);
     const PictureRow second =
-        pickQuestionSecondPart(secondPartsFor(first, picker), exampleSecond, context.level);
+        ornamentedForLevel(secondPartsFor(first, picker), context.level).pick("xx", exampleSecond);
     const PictureRow answer = picker.wholeOf(first, second, partCategories);
     const std::vector<Rule>& decoys = levelRow(decoyRows, mixedLevels, context);
 

@@ -96,6 +96,7 @@ const std::map<int, Arrangement> scaledDownArrangements = {
 };
 // clang-format on
 
+constexpr double scaleDownFactor = 0.75;
 constexpr int firstColourLevel = 10;
 
 QStringList toyName(const PictureRow& toy, int level, Language language)
@@ -126,13 +127,14 @@ Puzzle woodenToysPuzzle(const PuzzleContext& context, const Picker& picker, Rand
     const Row& row = levelRow(rows, mixedLevels, context);
     const int decoys = int(row.decoys.size());
     const Arrangement& places = (row.scaledDown ? scaledDownArrangements : fullSizeArrangements).at(decoys);
-    const double scale = row.scaledDown ? 0.75 : 1;
+    const double scale = row.scaledDown ? scaleDownFactor : 1;
     const PictureRow toy = picker.pick(row.target);
     const QPointF example = centredAt(places.example, toy.size);
+    const QString hollow = QString(toy.file).replace("wood", "woho");
 
     Puzzle puzzle{
         .background = imageFile(decoys <= 1 ? layout::fewToysBackground : layout::manyToysBackground),
-        .fixed = {{.file = QString(toy.file).replace("wood", "woho"), .topLeft = example, .scale = scale}},
+        .fixed = {{.file = hollow, .topLeft = example, .scale = scale}},
         .pieces = scatter(picker.withDecoys(toy, row.decoys), places.candidates, random, scale),
         .instruction = words(toyName(toy, context.level, context.language)),
     };

@@ -41,6 +41,7 @@ const std::map<GameType, Theme> themes = {
 };
 // clang-format on
 
+constexpr double targetScale = 0.5;
 // The size of the colour cards, which no table lists.
 constexpr QSize unlistedSize{210, 210};
 
@@ -81,7 +82,7 @@ public:
                 .home = centredAt(homes[index], size, m_theme.scale),
                 .scale = m_theme.scale,
                 .target = onPath,
-                .targetScale = 0.5,
+                .targetScale = targetScale,
                 .entryX = m_theme.queue ? std::optional(m_theme.queue(index)) : std::nullopt,
             });
         }

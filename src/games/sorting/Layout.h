@@ -2,7 +2,7 @@
 
 #include "support/Random.h"
 
-#include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 #include <array>
@@ -15,6 +15,18 @@ inline constexpr const char* background = "bg_sort";
 // The centres of the two bins, where their samples lie.
 inline constexpr std::array<QPointF, 2> bins = {{{750, 220}, {1700, 220}}};
 inline constexpr int targetScale = 3;
+
+// A bin as it is drawn.
+constexpr QRectF binBox(int bin)
+{
+    return {bins.at(bin) - QPointF(336, 208), QSizeF(672, 436)};
+}
+
+// A piece that reaches into this part of its bin is in it, wherever its own spot lies.
+constexpr QRectF binFloor(int bin)
+{
+    return binBox(bin).adjusted(70, 70, -70, -70);
+}
 
 // Where the centre of a piece with this box on the stage settles. Chance keeps the pieces from stacking.
 QPointF spotInBin(int bin, QSize box, Random& random);

@@ -5,7 +5,6 @@
 #include "games/sorting/Themes.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace oskelund::sorting {
 namespace {
@@ -20,11 +19,10 @@ struct Task {
 Task taskFor(const Course& course, const PuzzleContext& context)
 {
     const int level = std::clamp(context.level, 1, context.game.maxLevel);
-    const Stage& stage = *std::ranges::find_if(course.stages | std::views::reverse,
-                                               [level](const Stage& s) { return s.firstLevel <= level; });
-    const int sorted = stage.attributes[context.puzzleNumber % stage.attributes.size()];
-    return {sorted,
-            stage.counts.empty() ? course.fullTable[sorted] : stage.counts.at(level - stage.firstLevel)};
+    const LevelRun& run = *std::find_if(course.runs.rbegin(), course.runs.rend(),
+                                        [level](const LevelRun& r) { return r.firstLevel <= level; });
+    const int sorted = run.attributes[context.puzzleNumber % run.attributes.size()];
+    return {sorted, run.counts.empty() ? course.rotation[sorted] : run.counts.at(level - run.firstLevel)};
 }
 
 // The pictures of one bin: every combination of the other attributes, in the order of their names.
@@ -44,6 +42,24 @@ QStringList binFiles(const Theme& theme, const Task& task, int binValue)
     return files;
 }
 
+double scaleFor(const Theme& theme, int pieces)
+{
+    if (pieces <= 6)
+        return theme.scales.upToSix;
+    return pieces <= 12 ? theme.scales.upToTwelve : theme.scales.more;
+}
+
+Piece pieceFor(int bin, const QString& file, QSize size, double scale, QPointF place, Random& random)
+{
+    const QPointF spot = layout::spotInBin(bin, size * globalScale * scale, random);
+    return {.file = file,
+            .home = centredAt(place, size, scale),
+            .scale = scale,
+            .target = centredAt(spot, size, scale),
+            .targetScale = layout::targetScale,
+            .bin = layout::binFloor(bin)};
+}
+
 class SortGenerator : public Generator {
 public:
     explicit SortGenerator(const Theme& theme) : m_theme(theme) {}
@@ -56,7 +72,7 @@ public:
         const std::array files = {binFiles(m_theme, task, leftValue), binFiles(m_theme, task, rightValue)};
 
         const int count = int(files[0].size() + files[1].size());
-        const double scale = m_theme.scales[count <= 6 ? 0 : count <= 12 ? 1 : 2];
+        const double scale = scaleFor(m_theme, count);
         const std::vector<QPointF> homes = random.sample(layout::startPlaces(count), count);
 
         Puzzle puzzle{.background = imageFile(layout::background),
@@ -67,12 +83,7 @@ public:
                 if (file == files[bin].front())
                     puzzle.fixed.push_back({file, centredAt(layout::bins[bin], size, scale), scale});
                 puzzle.pieces.push_back(
-                    {.file = file,
-                     .home = centredAt(homes[puzzle.pieces.size()], size, scale),
-                     .scale = scale,
-                     .target =
-                         centredAt(layout::spotInBin(bin, size * globalScale * scale, random), size, scale),
-                     .targetScale = layout::targetScale});
+                    pieceFor(bin, file, size, scale, homes[puzzle.pieces.size()], random));
             }
         }
         return puzzle;

@@ -6,7 +6,7 @@ namespace oskelund::sorting {
 namespace {
 
 // clang-format off
-// Each course lists: first level, sorted attributes, counts level by level; and lastly its full table.
+// Each course lists: first level, sorted attributes, counts level by level; and lastly its rotation.
 
 namespace objects {
 enum { Shape, Size, Colour, Number };
@@ -92,7 +92,7 @@ const Course course = {{
 } // namespace pairs
 // clang-format on
 
-constexpr std::array usualScales = {0.8, 0.7, 0.6};
+constexpr Scales usualScales{0.8, 0.7, 0.6};
 
 Theme wholesTheme(PictureTable table, const char* name, const char* partWord)
 {

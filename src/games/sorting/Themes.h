@@ -22,16 +22,23 @@ struct Attribute {
 };
 
 // Consecutive levels. They sort by one attribute, with counts for each level, or else by several attributes
-// in turn, with the counts of a full table.
-struct Stage {
+// in turn, with the counts of the course's rotation.
+struct LevelRun {
     int firstLevel;
     std::vector<int> attributes;
     std::vector<Counts> counts;
 };
 
 struct Course {
-    std::vector<Stage> stages;
-    std::array<Counts, attributeCount> fullTable; // 24 pictures, by the sorted attribute
+    std::vector<LevelRun> runs;
+    std::array<Counts, attributeCount> rotation; // 24 pictures, by the sorted attribute
+};
+
+// By the number of pieces.
+struct Scales {
+    double upToSix;
+    double upToTwelve;
+    double more;
 };
 
 // What one game sorts.
@@ -39,7 +46,7 @@ struct Theme {
     PictureTable table;
     const char* name; // of a picture, with a # for each attribute
     std::array<Attribute, attributeCount> attributes;
-    std::array<double, 3> scales; // for up to 6, up to 12, and more pictures
+    Scales scales;
     const Course& course;
 };
 

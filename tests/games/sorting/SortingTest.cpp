@@ -38,6 +38,7 @@ TEST(Sorting, EachPieceGoesToTheSampleThatSharesTheNamedAttribute)
             for (const Piece& piece : puzzle.pieces) {
                 const bool goesLeft = piece.target.value().x() < 1024;
                 EXPECT_EQ(attributesOf(piece.file)[digit], (goesLeft ? left : right)[digit]);
+                EXPECT_TRUE(piece.bin.contains(goesLeft ? QPointF(500, 220) : QPointF(1950, 220)));
                 files << piece.file;
             }
             EXPECT_EQ(files.size(), puzzle.pieces.size());

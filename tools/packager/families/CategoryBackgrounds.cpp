@@ -119,7 +119,7 @@ Drawing workbench(QPointF example)
     Drawing bench = wash("#f8f1e4", "#f0e5d1");
     for (double y = 128; y < stage.height(); y += 128)
         bench += band(y, y + 1.5, "#e6d8bf");
-    const QRectF tray = boxAround(logical(example), {330, 330});
+    const QRectF tray = boxAround(logical(example), {354, 354});
     return bench + rectangle(tray, "#c9a26d", 24).shadowed(6, {0, 4}, 0.2) +
            rectangle(inset(tray, 10), "#ecd7b2", 16);
 }
@@ -141,8 +141,8 @@ Drawing patternPath()
 Drawing sortingBins()
 {
     Drawing table = wash("#eee9df", "#f6f3ec");
-    for (const QPointF& centre : sorting::layout::bins) {
-        const QRectF bin = boxAround(logical(centre) + QPointF(0, 5), {336, 218});
+    for (const int side : {0, 1}) {
+        const QRectF bin = logical(sorting::layout::binBox(side));
         table += rectangle(bin, verticalGradient("#c9a26d", "#b58a52"), 26).shadowed(4, {0, 3}, 0.2) +
                  rectangle(inset(bin, 9), verticalGradient("#efe2c9", "#fbf5e8"), 18);
     }

@@ -16,8 +16,9 @@ constexpr std::array<QSize, phrases::nounCount> largeSizes = {{
 }};
 // clang-format on
 
-// Far enough apart for small and large to be evident with nothing to compare them to.
-constexpr std::array<double, phrases::sizeCount> sizeFactors = {0.64, 0.37, 1};
+// Far enough apart for small and large to be evident with nothing to compare them to. The small ones
+// must still be made out at a third of their size, on a full sorting table.
+constexpr std::array<double, phrases::sizeCount> sizeFactors = {0.64, 0.44, 1};
 
 constexpr int margin = 3;
 constexpr int widestInGroup = 330; // two of them must fit beside the stage's left edge

@@ -7,67 +7,89 @@ namespace {
 
 using categories::secondPartBase;
 
+// Six candidates stand so close that a pair must keep within 158 x 142, or be low if it is wider.
 constexpr QSize pairSize{200, 160};
 constexpr QSizeF vehicleSize{124, 92};
-constexpr QSizeF animalSize{66, 66};
-// A vehicle alone is lifted by this much, so that it stands on the rim of the grid.
-constexpr QPointF aboveGrid{0, 10};
+constexpr QSizeF animalSize{72, 63};
 
-constexpr std::array animalPaints = {Green, Red, Violet};
-constexpr std::array vehiclePaints = {Blue, Yellow};
+// Green, red and violet, far enough apart in lightness for those who confuse the hues.
+constexpr std::array animalPaints = {"#62c13f", "#d0241f", "#7b4fd6"};
+constexpr std::array vehiclePaints = {"#2f86ea", "#fbc91b"};
 
 struct Vehicle {
     const char* art;
     double seatX; // the middle of its cabin
 };
 
-constexpr std::array<Vehicle, 3> vehicles = {
-    {{"toy-vehicles/car", 80}, {"toy-vehicles/plane", 61}, {"toy-vehicles/cart", 74}}};
+constexpr std::array<Vehicle, 3> vehicles = {{{"toys/car", 80}, {"toys/plane", 61}, {"toys/cart", 74}}};
 
-enum Relation { Behind, InFront, Under, OnTop, Left, Right, Inside };
+enum class Relation { Behind, InFront, Under, OnTop, Left, Right, Inside };
+using enum Relation;
 
 struct ToyTable {
     PictureTable table;
     std::array<const char*, 3> animals;
     std::array<Relation, 3> relations;
-    double scale;  // as large as the widest or tallest relation allows
-    QRectF ground; // shows depth, and which two belong together in a row of pairs
 };
 
 constexpr std::array<ToyTable, 3> toyTables = {{
-    {PictureTable::Toys, {"dog", "sauropod", "duck"}, {Behind, InFront, Inside}, 1.03, {-76, 14, 152, 48}},
-    {PictureTable::Otop, {"dog", "sauropod", "bug"}, {Under, OnTop, Inside}, 0.93, {}},
-    {PictureTable::TlR, {"dog", "sauropod", "duck"}, {Left, Right, Inside}, 0.88, {-102, 30, 204, 28}},
+    {PictureTable::Toys, {"nouns/dog", "toys/dinosaur", "toys/duck"}, {Behind, InFront, Inside}},
+    {PictureTable::Otop, {"nouns/dog", "toys/dinosaur", "toys/caterpillar"}, {Under, OnTop, Inside}},
+    {PictureTable::TlR, {"nouns/dog", "toys/dinosaur", "toys/duck"}, {Left, Right, Inside}},
 }};
 
 // Everything is composed around the origin, and faces left until it is turned.
 
-Drawing mirroredAtOrigin(const Drawing& drawing)
+Drawing zoomed(const Drawing& drawing, double factor)
 {
-    return drawing.transformed(QTransform::fromScale(-1, 1));
+    return drawing.transformed(QTransform::fromScale(factor, factor));
 }
 
 Drawing animalOf(const ToyTable& toys, const Attributes& values)
 {
-    const QColor paint = colour(animalPaints[values[1]]);
-    return noto(toys.animals[values[0]])
-        .recoloured(paint)
-        .fit(boxAround({}, animalSize), standing)
-        .outlined(Qt::white, 1.5);
+    return art(toys.animals[values[0]]).tinted(animalPaints[values[1]]).placed(boxAround({}, animalSize));
 }
 
 // With a passenger, who sits between its glass and its shell.
 Drawing vehicleOf(const Attributes& values, const Drawing& passenger = {})
 {
     const Drawing vehicle = art(vehicles[values[0] - secondPartBase].art)
-                                .tinted(colour(vehiclePaints[values[1] - secondPartBase]))
+                                .tinted(vehiclePaints[values[1] - secondPartBase])
                                 .placed(boxAround({}, vehicleSize));
     return vehicle.without(".shell") + passenger + vehicle.without(".glass");
 }
 
 Drawing facing(const Attributes& vehicleValues, const Drawing& drawing)
 {
-    return vehicleValues[2] == secondPartBase ? drawing : mirroredAtOrigin(drawing);
+    return vehicleValues[2] == secondPartBase ? drawing : drawing.transformed(QTransform::fromScale(-1, 1));
+}
+
+// Shows depth, and which two belong together in a row of pairs.
+Drawing ground(const QRectF& box)
+{
+    return rectangle(box, "#d6d4cc", 12);
+}
+
+constexpr QRectF deepGround{-78, -18, 156, 88};
+
+// What is nearer stands lower and hides the other. An animal behind also keeps to the tail, for those who
+// take the word in that sense.
+Drawing behind(const Drawing& animal, const Drawing& vehicle)
+{
+    return ground(deepGround) + zoomed(animal, 1.08).moved(36, -35) + zoomed(vehicle, 1.08).moved(-10, 14);
+}
+
+Drawing inFront(const Drawing& animal, const Drawing& vehicle)
+{
+    return ground(deepGround) + zoomed(vehicle, 1.08).moved(2, -21) +
+           zoomed(animal, 1.18).outlined(Qt::white, 2.5).moved(-2, 27);
+}
+
+// The vehicle stands on a ramp, or it would seem to float.
+Drawing under(const Drawing& animal, const Drawing& vehicle)
+{
+    return art("toys/ramp").placed({-66, 4, 132, 66}) + zoomed(vehicle, 0.84).moved(0, -34) +
+           zoomed(animal, 0.92).moved(0, 41);
 }
 
 Drawing pairOf(const Drawing& animal, const Attributes& vehicleValues, Relation relation)
@@ -75,46 +97,45 @@ Drawing pairOf(const Drawing& animal, const Attributes& vehicleValues, Relation 
     const auto turned = [&](const Drawing& drawing) { return facing(vehicleValues, drawing); };
     const Drawing vehicle = vehicleOf(vehicleValues);
     const double seatX = vehicles[vehicleValues[0] - secondPartBase].seatX - vehicleSize.width() / 2;
+    // Left and right are the viewer's, whichever way the vehicle faces.
+    const auto beside = [&](int side) {
+        const Drawing row = ground({-102, 30, 204, 14}) + turned(animal).moved(side * 66, 10) +
+                            turned(vehicle).moved(side * -39, -4);
+        return zoomed(row, 0.9);
+    };
 
     switch (relation) {
-    // "Behind" may mean farther away or at the tail, and "in front" nearer or at the nose. Both are shown
-    // at once, so that either reading finds the answer.
-    case Behind: return turned(mirroredAtOrigin(animal).moved(50, 2) + vehicle.moved(-20, 6));
-    case InFront: return turned(vehicle.moved(16, -4) + animal.moved(-30, 25));
-    case Under: return turned(animal.moved(0, 44) + vehicle.moved(0, -31));
-    case OnTop: return turned(vehicle.moved(0, 32) + animal.moved(seatX, -44));
-    // Left and right are the viewer's, whichever way the vehicle faces.
-    case Left: return turned(animal).moved(-65, 13) + turned(vehicle).moved(36, 0);
-    case Right: return turned(animal).moved(65, 13) + turned(vehicle).moved(-36, 0);
-    case Inside: return turned(vehicleOf(vehicleValues, animal.scaled(0.86).moved(seatX + 2, -2)));
+    case Behind: return turned(behind(animal, vehicle));
+    case InFront: return turned(inFront(animal, vehicle));
+    case Under: return turned(zoomed(under(animal, vehicle), 0.95));
+    case OnTop: return turned(zoomed(vehicle.moved(0, 31) + animal.moved(seatX, -45), 0.89));
+    case Left: return beside(-1);
+    case Right: return beside(1);
+    case Inside:
+        return turned(zoomed(vehicleOf(vehicleValues, zoomed(animal, 0.86).moved(seatX + 1, -5)), 1.2));
     }
     return {};
 }
 
 void addToyTable(Package& package, const ToyTable& toys)
 {
-    const auto onCanvas = [&](const Drawing& drawing) {
-        return drawing.transformed(QTransform::fromScale(toys.scale, toys.scale))
-            .moved(boxOf(pairSize).center());
-    };
+    constexpr QPointF centre = boxOf(pairSize).center();
+    // A vehicle alone is lifted, so that it stands on the rim of the grid.
+    constexpr QPointF aboveGrid = centre - QPointF(0, 10);
     const std::vector<Attributes> allAnimals = crossProduct({3, 3, 3});
     const std::vector<Attributes> allVehicles = crossProduct({3, 2, 2}, secondPartBase);
 
-    // An animal alone does not show where it is to go, and has room to be larger.
-    for (const Attributes& animal : allAnimals)
-        addToTable(package, toys.table, animal, pairSize, onCanvas(animalOf(toys, animal).scaled(1.4)),
-                   categories::partType);
     for (const Attributes& vehicle : allVehicles)
         addToTable(package, toys.table, vehicle, pairSize,
-                   facing(vehicle, vehicleOf(vehicle)).moved(boxOf(pairSize).center() - aboveGrid),
+                   facing(vehicle, vehicleOf(vehicle)).moved(aboveGrid), categories::partType);
+    for (const Attributes& values : allAnimals) {
+        const Drawing animal = animalOf(toys, values);
+        // Alone, it does not show where it is to go, and has room to be larger.
+        addToTable(package, toys.table, values, pairSize, zoomed(animal, 1.6).moved(centre),
                    categories::partType);
-
-    const Drawing ground = toys.ground.isEmpty() ? Drawing() : ellipse(toys.ground, "#d9dfd2");
-    for (const Attributes& animal : allAnimals) {
         for (const Attributes& vehicle : allVehicles)
-            addWholeToTable(
-                package, toys.table, animal, vehicle, pairSize,
-                onCanvas(ground + pairOf(animalOf(toys, animal), vehicle, toys.relations[animal[2]])));
+            addWholeToTable(package, toys.table, values, vehicle, pairSize,
+                            pairOf(animal, vehicle, toys.relations[values[2]]).moved(centre));
     }
 }
 

@@ -20,6 +20,7 @@ struct Figure {
     std::array<const char*, 3> detailShapes;
     std::array<const char*, 3> detailPaints;
     std::array<QPointF, 3> ornaments;
+    QSizeF ornamentSize;
     QRectF detailAlone;         // where the detail is shown without its main part
     const char* body = nullptr; // of a figure seen from above: it has two like sides, and turns by rotating
 };
@@ -30,7 +31,8 @@ const std::array<Figure, 3> figures = {{
      .paints = {"#4a90e2", "#4fb05c", "#a2a7ae"},
      .detailShapes = {"elephants/ear-round", "elephants/ear-pointed", "elephants/ear-wavy"},
      .detailPaints = {"#fca311", "#ee4452", "#b27ae0"},
-     .ornaments = {{{118, 68}, {150, 70}, {130, 101}}},
+     .ornaments = {{{127, 57}, {152, 82}, {130, 112}}},
+     .ornamentSize = {31, 31},
      .detailAlone = {60, 35, 130, 150}},
     {.table = PictureTable::Tran,
      .shapes = {"trains/steam", "trains/express", "trains/electric"},
@@ -38,6 +40,7 @@ const std::array<Figure, 3> figures = {{
      .detailShapes = {"trains/windows-round", "trains/windows-diamond", "trains/windows-square"},
      .detailPaints = {"#fca311", "#5cc4f2", "#e878c0"},
      .ornaments = {{{52, 117}, {97, 117}, {142, 117}}},
+     .ornamentSize = {26, 26},
      .detailAlone = {37, 35, 176, 150}},
     {.table = PictureTable::Butr,
      .shapes = {"butterflies/wings-round", "butterflies/wings-pointed", "butterflies/wings-scalloped"},
@@ -46,6 +49,7 @@ const std::array<Figure, 3> figures = {{
                       "butterflies/pattern-triangle"},
      .detailPaints = {"#fca311", "#ee3a4c", "#8fe9f0"},
      .ornaments = {{{189, 57}, {154, 94}, {164, 150}}},
+     .ornamentSize = {27, 27},
      .detailAlone = {35, 20, 180, 180},
      .body = "butterflies/body"},
 }};
@@ -78,9 +82,10 @@ Drawing detail(const Figure& figure, const Attributes& values)
     for (int i = 0; i < 3 && value(2 + i) > 0; ++i) {
         const Drawing ornament = art(ornamentArt[value(2 + i) - 1]);
         const QPointF place = figure.ornaments[i];
-        drawing += ornament.placed(boxAround(place, {25, 25}));
+        drawing += ornament.placed(boxAround(place, figure.ornamentSize));
         if (figure.body)
-            drawing += ornament.placed(boxAround({canvas.width() - place.x(), place.y()}, {25, 25}));
+            drawing +=
+                ornament.placed(boxAround({canvas.width() - place.x(), place.y()}, figure.ornamentSize));
     }
     return drawing;
 }

@@ -7,9 +7,9 @@ namespace oskelund::packager {
 namespace {
 
 // All sizes share one canvas, so that a toy keeps its centre.
-constexpr QSize toySize{280, 280};
-// Medium, small and large.
-constexpr std::array sides = {194.0, 134.0, 270.0};
+constexpr QSize toySize{304, 304};
+// Medium, small and large. The large ones just fit side by side on a sorting table.
+constexpr std::array sides = {220.0, 162.0, 296.0};
 
 // Facing left, right and up.
 Drawing oriented(const Drawing& toy, int orientation)
@@ -35,7 +35,7 @@ void addWoodenToys(Package& package)
                                     .fit(boxAround(boxOf(toySize).center(), {side, side}));
         const Drawing toy = oriented(upright, values[3]);
         addToTable(package, PictureTable::Wood, values, toySize, toy);
-        package.flatPicture("woho_" + digits(values), toySize, hollowFor(toy));
+        package.picture("woho_" + digits(values), toySize, hollowFor(toy));
     }
 }
 

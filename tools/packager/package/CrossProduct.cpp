@@ -41,9 +41,8 @@ QString digits(const Attributes& attributes)
 void addToTable(Package& package, PictureTable table, const Attributes& attributes, QSize size,
                 const Drawing& drawing, int type)
 {
-    const QString name = tableName(table) + '_' + digits(attributes);
-    package.flatPicture(name, size, drawing);
-    package.row(name, rowOf(table, attributes, type));
+    package.picture(tableName(table) + '_' + digits(attributes), size, drawing,
+                    rowOf(table, attributes, type));
 }
 
 void addWholeToTable(Package& package, PictureTable table, const Attributes& first, const Attributes& second,
@@ -52,8 +51,7 @@ void addWholeToTable(Package& package, PictureTable table, const Attributes& fir
     Attributes both = first;
     both.insert(both.end(), second.begin(), second.end());
     const QString name = tableName(table) + '_' + digits(first) + '_' + digits(second);
-    package.flatPicture(name, size, drawing);
-    package.row(name, rowOf(table, both, categories::wholeType));
+    package.picture(name, size, drawing, rowOf(table, both, categories::wholeType));
 }
 
 } // namespace oskelund::packager

@@ -3,7 +3,6 @@
 #include "Files.h"
 #include "drawing/Studio.h"
 #include "package/Database.h"
-#include "package/Palette.h"
 #include "package/Png.h"
 #include "support/Error.h"
 
@@ -22,11 +21,6 @@ void Package::picture(const QString& name, QSize size, const Drawing& drawing, c
     this->row(name, row, where);
 }
 
-void Package::flatPicture(const QString& name, QSize size, const Drawing& drawing, Where where)
-{
-    addPicture(imageFile(name), size, drawing, true, where);
-}
-
 void Package::background(const QString& name, const Drawing& drawing, Where where)
 {
     picture(name, backgroundSize, drawing, where);
@@ -34,7 +28,13 @@ void Package::background(const QString& name, const Drawing& drawing, Where wher
 
 void Package::pictureFile(const QString& file, QSize size, const Drawing& drawing, Where where)
 {
-    addPicture(file, size, drawing, false, where);
+    const auto make = [&studio = m_studio, file, size, drawing, where] {
+        const QImage image = size.isEmpty() ? QImage() : studio.render(drawing, size);
+        if (inkOf(image).isEmpty())
+            throw Error(place(where) + ": " + file + " comes out blank");
+        return encodePng(image);
+    };
+    add({file, keyOf(pngRevision, m_studio.key(drawing, size)), make}, {where, size, drawing});
 }
 
 void Package::row(const QString& name, const Row& row, Where where)
@@ -80,18 +80,6 @@ std::vector<Output> Package::outputs() const
     std::vector<Output> all = m_outputs;
     all.push_back(databaseOutput(rows));
     return all;
-}
-
-void Package::addPicture(const QString& file, QSize size, const Drawing& drawing, bool flat, Where where)
-{
-    const auto make = [&studio = m_studio, file, size, drawing, flat, where] {
-        const QImage image = size.isEmpty() ? QImage() : studio.render(drawing, size);
-        if (inkOf(image).isEmpty())
-            throw Error(place(where) + ": " + file + " comes out blank");
-        return encodePng(flat ? withPalette(image) : image);
-    };
-    const auto key = keyOf(pngRevision, m_studio.key(drawing, size));
-    add({file, flat ? keyOf(paletteRevision, key) : key, make}, {where, size, drawing});
 }
 
 void Package::add(Output output, const Added& added)

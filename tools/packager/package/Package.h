@@ -45,8 +45,6 @@ public:
     // The same, with a row in the database. A table keeps its rows in the order they were added.
     void picture(const QString& name, QSize size, const Drawing& drawing, const Row& row,
                  Where where = Where::current());
-    // In 256 colours, at a third of the bytes: for large families of drawings without broad gradients.
-    void flatPicture(const QString& name, QSize size, const Drawing& drawing, Where where = Where::current());
     void background(const QString& name, const Drawing& drawing, Where where = Where::current());
     // A picture anywhere in the package: "words/EN/dog.png".
     void pictureFile(const QString& file, QSize size, const Drawing& drawing, Where where = Where::current());
@@ -76,7 +74,6 @@ private:
         Where where;
     };
 
-    void addPicture(const QString& file, QSize size, const Drawing& drawing, bool flat, Where where);
     void add(Output output, const Added& added);
 
     Studio& m_studio;

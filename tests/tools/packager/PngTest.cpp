@@ -1,4 +1,3 @@
-#include "package/Palette.h"
 #include "package/Png.h"
 
 #include <QPainter>
@@ -7,7 +6,7 @@
 namespace oskelund::packager {
 namespace {
 
-TEST(Palette, KeepsFlatColoursAndTransparencyAndStaysCloseAtSoftEdges)
+TEST(Png, KeepsFlatColoursAndTransparencyAndStaysCloseAtSoftEdges)
 {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -20,7 +19,7 @@ TEST(Palette, KeepsFlatColoursAndTransparencyAndStaysCloseAtSoftEdges)
     }
     painter.end();
 
-    const QImage stored = QImage::fromData(encodePng(withPalette(image)));
+    const QImage stored = QImage::fromData(encodePng(image));
     ASSERT_EQ(stored.format(), QImage::Format_Indexed8);
     const QImage shown = stored.convertToFormat(image.format());
     EXPECT_EQ(shown.pixel(0, 0), 0);

@@ -28,7 +28,8 @@ protected:
         app.awaitPuzzle();
         app.solvePuzzle();
         const Duration solved = app.clock.uptime();
-        while (app.screens().currentName() == screenName::puzzles && !app.play().inPlay())
+        while (app.screens().currentName() == screenName::puzzles && !app.play().inPlay() &&
+               app.clock.uptime() - solved < 1min)
             app.wait(100ms);
         return app.clock.uptime() - solved;
     }

@@ -13,6 +13,9 @@ if(OSKELUND_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
+# A program loads only the libraries that it calls, which keeps the start short.
+add_link_options(-Wl,--as-needed)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})

@@ -23,7 +23,7 @@ using enum Source;
 constexpr Portrait portraits[] = {
     {Noun, "dog"},              {Drawn, "cat"},             {Noto, "rabbit"},           {Drawn, "monkey"},
     {Noto, "cow"},              {Noto, "horse"},            {Drawn, "bear"},            {Noto, "elephant"},
-    {Noto, "giraffe"},          {Drawn, "lion"},            {Noto, "duck"},             {Noto, "sauropod"},
+    {Noto, "giraffe"},          {Drawn, "lion"},            {Noto, "duck"},             {Drawn, "dinosaur"},
     {Drawn, "turtle"},          {Drawn, "sheep"},           {Drawn, "crocodile"},       {Noto, "hippopotamus"},
     {Noto, "zebra"},            {Drawn, "leopard"},         {Drawn, "lizard"},          {Drawn, "bird"},
     {Noto, "whale"},            {Noto, "rhinoceros"},       {Noto, "mouse"},            {Drawn, "frog"},

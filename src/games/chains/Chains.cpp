@@ -81,6 +81,7 @@ private:
         const QSize size(m_game.pictureSide, m_game.pictureSide);
         const std::vector<int> starts = random.indexes(length, length);
         std::vector<Piece> pieces;
+        pieces.reserve(length);
         for (int position = 0; position < length; ++position) {
             pieces.push_back({
                 .file = imageFile(m_game.picturePrefix + QString::number(chain[position])),

@@ -9,39 +9,39 @@ namespace {
 
 struct Row {
     int animalsInSentence;
-    const char* question;
     int answer; // 0 for n0, and so on
+    const char* question;
 };
 
 // clang-format off
 constexpr Row rows[] = {
-    /*  0 */ {2, "_who_won",  1},
-    /*  1 */ {2, "_who_won",  0},
-    /*  2 */ {2, "_who_lost", 1},
-    /*  3 */ {2, "_who_lost", 0},
-    /*  4 */ {2, "_who_won",  0},
-    /*  5 */ {2, "_who_won",  1},
-    /*  6 */ {2, "_who_won",  1},
-    /*  7 */ {3, "_who_won",  2},
-    /*  8 */ {3, "_who_won",  0},
-    /*  9 */ {3, "_who_won",  2},
-    /* 10 */ {3, "_who_won",  2},
-    /* 11 */ {3, "_who_won",  1},
-    /* 12 */ {3, "_who_won",  0},
-    /* 13 */ {3, "_who_won",  2},
-    /* 14 */ {3, "_who_won",  1},
-    /* 15 */ {3, "_who_won",  2},
-    /* 16 */ {2, "_who_lost", 1},
-    /* 17 */ {2, "_who_lost", 0},
-    /* 18 */ {2, "_who_lost", 0},
-    /* 19 */ {3, "_who_lost", 1},
-    /* 20 */ {3, "_who_lost", 2},
-    /* 21 */ {3, "_who_lost", 0},
-    /* 22 */ {3, "_who_lost", 2},
-    /* 23 */ {3, "_who_lost", 0},
-    /* 24 */ {3, "_who_lost", 1},
-    /* 25 */ {3, "_who_lost", 2},
-    /* 26 */ {3, "_who_lost", 1},
+    /*  0 */ {2, 1, "_who_won"},
+    /*  1 */ {2, 0, "_who_won"},
+    /*  2 */ {2, 1, "_who_lost"},
+    /*  3 */ {2, 0, "_who_lost"},
+    /*  4 */ {2, 0, "_who_won"},
+    /*  5 */ {2, 1, "_who_won"},
+    /*  6 */ {2, 1, "_who_won"},
+    /*  7 */ {3, 2, "_who_won"},
+    /*  8 */ {3, 0, "_who_won"},
+    /*  9 */ {3, 2, "_who_won"},
+    /* 10 */ {3, 2, "_who_won"},
+    /* 11 */ {3, 1, "_who_won"},
+    /* 12 */ {3, 0, "_who_won"},
+    /* 13 */ {3, 2, "_who_won"},
+    /* 14 */ {3, 1, "_who_won"},
+    /* 15 */ {3, 2, "_who_won"},
+    /* 16 */ {2, 1, "_who_lost"},
+    /* 17 */ {2, 0, "_who_lost"},
+    /* 18 */ {2, 0, "_who_lost"},
+    /* 19 */ {3, 1, "_who_lost"},
+    /* 20 */ {3, 2, "_who_lost"},
+    /* 21 */ {3, 0, "_who_lost"},
+    /* 22 */ {3, 2, "_who_lost"},
+    /* 23 */ {3, 0, "_who_lost"},
+    /* 24 */ {3, 1, "_who_lost"},
+    /* 25 */ {3, 2, "_who_lost"},
+    /* 26 */ {3, 1, "_who_lost"},
 };
 
 // No level asks who lost: the only place on the track is the winner's.

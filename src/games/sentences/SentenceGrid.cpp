@@ -62,6 +62,7 @@ std::vector<Piece> waitingAnimals(const QString& picturePrefix, QSize size, cons
     const auto starts =
         count == 2 ? random.sample(layout.twoStarts, count) : random.sample(layout.threeStarts, count);
     std::vector<Piece> pieces;
+    pieces.reserve(count);
     for (int i = 0; i < count; ++i) {
         pieces.push_back({
             .file = imageFile(picturePrefix + QString::number(animals[i])),

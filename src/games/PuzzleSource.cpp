@@ -27,7 +27,7 @@ Piece storedPiece(const StoredSprite& sprite, double scale)
 
 Puzzle storedPuzzle(const StoredScenes& scenes, const PuzzleContext& context)
 {
-    const int bundle = context.game.bundle + context.level;
+    const int bundle = bundleOf(context.game, context.level);
     const int count = scenes.countInBundle(bundle);
     if (count == 0)
         throw Error(QStringLiteral("The package has no scenes in bundle %1.").arg(bundle));
@@ -72,7 +72,9 @@ Rehearsal::Rehearsal(const PuzzleContext& first, std::uint32_t seed, const Pictu
                      const StoredScenes& scenes)
     : context(first), m_random(seed), m_source(pictures, scenes)
 {
-    context.sceneIndex = int((seed - 1) % 1000);
+    // The seed 1 begins with a level's first stored scene, the seed 2 with its second, and so on.
+    constexpr std::uint32_t ampleSceneCount = 1000;
+    context.sceneIndex = int((seed - 1) % ampleSceneCount);
 }
 
 Puzzle Rehearsal::next()

@@ -61,8 +61,8 @@ QString Screen::longText(const QString& name) const
 
 void Screen::openLink(const QString& key) const
 {
-    if (m_services.deployment.has(key))
-        m_services.device.openLink(QUrl(m_services.deployment.value(key)));
+    if (m_services.deployment.has(key) && !m_services.device.openLink(QUrl(m_services.deployment.value(key))))
+        qCWarning(logApp) << "Cannot open the link" << key;
 }
 
 void Screen::setAlarm()

@@ -44,6 +44,8 @@ void Screens::settle()
             m_current = std::move(screen);
             m_currentName = name;
             emit currentChanged();
+        } else {
+            silence();
         }
     }
 }
@@ -56,6 +58,11 @@ void Screens::close()
     const auto closing = std::move(m_current);
     m_currentName.clear();
     emit currentChanged();
+    silence();
+}
+
+void Screens::silence()
+{
     m_speaker.stopSpeech();
     m_speaker.stopMusic();
 }

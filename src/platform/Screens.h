@@ -53,6 +53,8 @@ private:
         }
     };
 
+    void silence();
+
     Speaker& m_speaker;
     std::map<QString, Factory, IgnoringCase> m_factories;
     std::unique_ptr<Screen> m_current;

@@ -67,7 +67,6 @@ void GameVisit::recordSolvedPuzzle(int stars, const QDateTime& now)
 
     GameVisit next = *this;
     ++next.m_puzzlesSolved;
-    next.m_firstPuzzle = false;
     m_student.preferences().transact([&] {
         if (m_tour)
             next.advanceInTour();
@@ -82,7 +81,7 @@ void GameVisit::advanceInGame(int stars, const QDateTime& now)
     countPuzzle(now);
     m_firstInLevel = false;
     if (!adaptLevel(stars, now.date()))
-        moveToNextScene();
+        moveScenes(1);
     setTodaysEntry(m_student, keys::levelHistory(*m_game), now.date(), m_level);
     if (isEndOfGame())
         finishGame(now.date());
@@ -170,7 +169,7 @@ void GameVisit::enterTourStep()
 void GameVisit::moveToScene(int index)
 {
     const int count = sceneCount();
-    m_sceneIndex = count == 0 ? 0 : (index + count) % count;
+    m_sceneIndex = count == 0 ? 0 : (index % count + count) % count;
 }
 
 int GameVisit::sceneCount() const

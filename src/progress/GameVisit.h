@@ -21,7 +21,6 @@ public:
     bool isTour() const { return m_tour; }
 
     int level() const { return m_level; }
-    int beginningLevel() const { return m_beginningLevel; }
     // What there is to congratulate on at the end: never negative, and 0 in a tour.
     int levelsGained() const;
 
@@ -29,9 +28,7 @@ public:
     // Also the step of a tour. It equals puzzleCount() at the end of the game.
     int puzzlesSolved() const { return m_puzzlesSolved; }
     bool isEndOfGame() const { return m_puzzlesSolved >= m_puzzleCount; }
-    // Nothing was solved since the visit began or resumed.
-    bool isFirstPuzzle() const { return m_firstPuzzle; }
-    // Nothing was solved since then, or since the level changed.
+    // Nothing was solved since the visit began or resumed, or since the level changed.
     bool isFirstInLevel() const { return m_firstInLevel; }
 
     // Whether the mascot reacts and praises. Games whose puzzles follow in quick succession go without.
@@ -46,9 +43,8 @@ public:
     // Null in a generated game, or if the package has no scene for this level.
     const StoredScene* scene() const;
     int sceneIndex() const { return m_sceneIndex; }
-    // Both wrap around.
-    void moveToNextScene() { moveToScene(m_sceneIndex + 1); }
-    void moveToPreviousScene() { moveToScene(m_sceneIndex - 1); }
+    // Forwards or backwards, wrapping around.
+    void moveScenes(int step) { moveToScene(m_sceneIndex + step); }
 
     // For the developer's walk through all levels. Stores nothing.
     void jumpToLevel(int level);
@@ -76,7 +72,6 @@ private:
     int m_beginningLevel = 1;
     int m_puzzleCount = 0;
     int m_puzzlesSolved = 0;
-    bool m_firstPuzzle = true;
     bool m_firstInLevel = true;
     int m_sceneIndex = 0;
 };

@@ -58,7 +58,7 @@ int Student::level(const Game& game) const
 int Student::puzzlesPerVisit(const Game& game) const
 {
     const auto count = keys::puzzlesPerVisit(game);
-    return get(count) >= 1 ? get(count) : count.fallback;
+    return get(count) >= 1 ? std::min(get(count), maxPuzzlesPerVisit) : count.fallback;
 }
 
 std::vector<int> Student::games(Selection selection) const

@@ -6,6 +6,7 @@
 namespace oskelund {
 
 constexpr int maxStudents = 20;
+constexpr int maxPuzzlesPerVisit = 20;
 
 // One person's share of the preferences. It holds no state of its own and is cheap to copy.
 class Student {
@@ -55,7 +56,7 @@ public:
 
     // Always one of the game's levels, whatever is stored.
     int level(const Game& game) const;
-    // At least 1.
+    // From 1 to maxPuzzlesPerVisit, whatever is stored.
     int puzzlesPerVisit(const Game& game) const;
     // The indexes of the games with that state, ascending.
     std::vector<int> games(Selection selection) const;

@@ -36,10 +36,10 @@ void DeveloperAids::keyPressed(Qt::Key key)
         return;
     switch (key) {
     case Qt::Key_N:
-    case Qt::Key_Right: return showScene(true);
+    case Qt::Key_Right: return showScene(1);
     case Qt::Key_P:
     case Qt::Key_Left:
-    case Qt::Key_Backspace: return showScene(false);
+    case Qt::Key_Backspace: return showScene(-1);
     case Qt::Key_S:
     case Qt::Key_Space: return m_play.solve();
     case Qt::Key_C: return captureScreenshot();
@@ -54,11 +54,11 @@ void DeveloperAids::keyPressed(Qt::Key key)
     }
 }
 
-void DeveloperAids::showScene(bool next)
+void DeveloperAids::showScene(int step)
 {
     if (!m_play.inPlay())
         return;
-    next ? m_play.visit().moveToNextScene() : m_play.visit().moveToPreviousScene();
+    m_play.visit().moveScenes(step);
     m_play.showPuzzle();
 }
 
@@ -80,7 +80,7 @@ void DeveloperAids::toggleCapturing()
 
 void DeveloperAids::captureAndMoveOn()
 {
-    m_screen.timers().after(4s, [this] { showScene(true); });
+    m_screen.timers().after(4s, [this] { showScene(1); });
     m_capturing = m_screen.timers().after(8s, [this] { captureAndMoveOn(); });
     captureScreenshot();
 }

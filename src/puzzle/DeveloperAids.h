@@ -13,7 +13,7 @@ public:
     bool capturing() const { return m_capturing != 0; }
 
 private:
-    void showScene(bool next);
+    void showScene(int step);
     void captureScreenshot();
     void toggleCapturing();
     void captureAndMoveOn();

@@ -28,6 +28,12 @@ QRectF touchBox(const QRectF& box)
     return box.adjusted(-wider, -taller, wider, taller);
 }
 
+// Nobody can tell two such pieces apart, so either may take the other's place.
+bool areTwins(const Piece& a, const Piece& b)
+{
+    return a.file == b.file && a.scale == b.scale && a.order == b.order;
+}
+
 } // namespace
 
 LivePuzzle::LivePuzzle(Puzzle puzzle, const PlayRules& rules, PictureShapes& pictures, const Clock& clock)
@@ -153,7 +159,6 @@ std::optional<int> LivePuzzle::pieceAt(QPointF point) const
     return closest;
 }
 
-// Nobody can tell two pieces with one picture apart, so either may take the other's place.
 bool LivePuzzle::takePlace(int piece)
 {
     Piece& dropped = m_puzzle.pieces[piece];
@@ -165,7 +170,7 @@ bool LivePuzzle::takePlace(int piece)
     if (!own->overlapped) {
         const auto twins = std::ranges::find_if(m_markers, [&](const Marker& marker) {
             return marker.accepts && marker.overlapped && !m_pieces[marker.owner].placed &&
-                   m_puzzle.pieces[marker.owner].file == dropped.file;
+                   areTwins(m_puzzle.pieces[marker.owner], dropped);
         });
         if (twins == m_markers.end())
             return false;

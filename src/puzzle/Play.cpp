@@ -61,12 +61,12 @@ void Play::showPuzzle()
         leave();
         return;
     }
+    m_shownLevel = visit().level();
     m_starsEarned = visit().puzzlesSolved();
     speak(first);
 
+    m_services.playerHash.setSceneStatus(sceneName(), PlayerHash::sceneStarted);
     m_screen.attempt([this] {
-        m_services.playerHash.flush();
-        m_services.playerHash.setSceneStatus(sceneName(), PlayerHash::sceneStarted);
         if (const auto counter = m_puzzle->puzzle().nextArithmeticCounter)
             m_services.preferences.set(keys::arithmeticCounter, *counter);
         if (m_statistics)
@@ -113,9 +113,19 @@ QString Play::sceneName() const
 
 void Play::leave()
 {
-    m_screen.attempt([this] { m_services.playerHash.flush(); });
     const bool toTour = visit().isTour() && m_services.navigator.has(screenName::parentTour);
-    m_services.navigator.open(toTour ? screenName::parentTour : screenName::home);
+    leaveFor(toTour ? screenName::parentTour : screenName::home);
+}
+
+void Play::leaveFor(QStringView screen)
+{
+    saveSceneStatus();
+    m_services.navigator.open(screen);
+}
+
+void Play::saveSceneStatus()
+{
+    m_screen.attempt([this] { m_services.playerHash.flush(); });
 }
 
 void Play::repeatInstruction()
@@ -224,24 +234,33 @@ void Play::complete()
     m_screen.attempt([this] { record(); });
     m_timers.after(pauseToFlyLastObjectInPlace, [this] { lightStar(); });
     m_timers.after(pauseBeforeDimForTransition, [this] { dim(); });
-    if (visit().isTour()) {
-        m_solveResting = true;
-        m_timers.after(solveButtonRest, [this] {
-            m_solveResting = false;
-            emit changed();
-        });
-    }
+    // A level that was earned is announced at once; that of the tour's next step waits for its puzzle.
+    if (visit().isTour())
+        restSolveButton();
+    else
+        m_shownLevel = visit().level();
     enter(Phase::Solved);
 }
 
+void Play::restSolveButton()
+{
+    m_timers.restart(m_solveResting, solveButtonRest, [this] {
+        m_solveResting = 0;
+        emit changed();
+    });
+}
+
+// If the visit cannot store the puzzle, nothing else takes note of it either, and the game goes on without
+// its star.
 void Play::record()
 {
+    const QString solvedScene = sceneName();
     const StoredScene* scene = visit().scene();
     const PuzzleIdentity identity{QString::number(visit().bundle()),
                                   scene ? scene->insideBundleNum : QString::number(visit().level()),
                                   visit().student().index()};
-    m_services.playerHash.setSceneStatus(sceneName(), PlayerHash::sceneCompleted);
     visit().recordSolvedPuzzle(m_puzzle->scorecard().stars(), m_services.clock.now());
+    m_services.playerHash.setSceneStatus(solvedScene, PlayerHash::sceneCompleted);
     if (m_statistics && !visit().isTour())
         m_statistics->puzzleSolved(m_puzzle->scorecard().statisticsLine(identity, m_services.clock.uptime()));
 }
@@ -257,23 +276,28 @@ void Play::lightStar()
 
 void Play::dim()
 {
-    const bool praises = visit().playsEncouragement();
+    saveSceneStatus();
     if (visit().isEndOfGame()) {
         m_timers.after(transitionDuration, [this] { leave(); });
         m_screen.attempt([this] { celebrate(); });
-    } else if (praises) {
+    } else if (visit().playsEncouragement()) {
         const Duration more = visit().game().instructsEveryPuzzle ? additionalToCompletePraise : 0s;
         m_timers.after(minimumPraise + more, [this] { showPuzzle(); });
     } else {
         m_timers.after(0s, [this] { showPuzzle(); });
     }
     enter(Phase::Dimmed);
+    m_screen.attempt([this] { praise(); });
+}
 
-    if (m_services.preferences.get(keys::mascotReactions) != MascotReactions::None) {
-        const Mascot::Mood mood = m_mascot.nextFinishMood();
-        if (praises)
-            m_mascot.react(mood);
-    }
+// The moods take their turns even in a game that goes without praise.
+void Play::praise()
+{
+    if (m_services.preferences.get(keys::mascotReactions) == MascotReactions::None)
+        return;
+    const Mascot::Mood mood = m_mascot.nextFinishMood();
+    if (visit().playsEncouragement())
+        m_mascot.react(mood);
 }
 
 // The effects take turns up to the ninth; the tenth plays only if the stored counter asks for it.
@@ -294,7 +318,7 @@ void Play::playIfSoundOn(const char* effect)
 
 QString Play::levelLine() const
 {
-    return oskelund::levelLine(m_services.translator, visit().game().name, visit().level(),
+    return oskelund::levelLine(m_services.translator, visit().game().name, m_shownLevel,
                                visit().game().maxLevel);
 }
 

@@ -44,6 +44,7 @@ public:
     void solve();
     // To the screen that the visit was begun from.
     void leave();
+    void leaveFor(QStringView screen);
 
     // The pointer, in stage pixels. press() says whether it met a piece.
     bool press(QPointF point);
@@ -67,7 +68,7 @@ public:
     int starCount() const { return visit().puzzleCount(); }
     int starsEarned() const { return m_starsEarned; }
     bool canRepeat() const { return m_phase == Phase::Thinking; }
-    bool canSolve() const { return inPlay() && !m_solveResting; }
+    bool canSolve() const { return inPlay() && m_solveResting == 0; }
     bool dimmed() const { return m_phase == Phase::Dimmed; }
     // 1 to 10 while the end of the game is celebrated, otherwise 0.
     int transitionEffect() const { return m_transitionEffect; }
@@ -89,9 +90,12 @@ private:
     void reactTo(Drop drop);
     void complete();
     void record();
+    void restSolveButton();
     void lightStar();
     void dim();
     void celebrate();
+    void praise();
+    void saveSceneStatus();
     void playIfSoundOn(const char* effect);
 
     Screen& m_screen;
@@ -107,9 +111,10 @@ private:
 
     Phase m_phase = Phase::Solved;
     Timers::Id m_speaking = 0;
+    Timers::Id m_solveResting = 0;
+    int m_shownLevel = 1;
     int m_starsEarned = 0;
     int m_transitionEffect = 0;
-    bool m_solveResting = false;
 };
 
 } // namespace oskelund

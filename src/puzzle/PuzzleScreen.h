@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Navigator.h"
 #include "puzzle/DeveloperAids.h"
 #include "puzzle/Menu.h"
 #include "puzzle/Play.h"
@@ -48,6 +49,7 @@ public:
     Q_INVOKABLE void repeatInstruction() { m_play.repeatInstruction(); }
     Q_INVOKABLE void solveForMe();
     Q_INVOKABLE void leave() { m_play.leave(); }
+    Q_INVOKABLE void goHome() { m_play.leaveFor(screenName::home); }
     Q_INVOKABLE void toggleSound();
     Q_INVOKABLE void closeTips();
 

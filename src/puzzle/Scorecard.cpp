@@ -1,13 +1,14 @@
 #include "puzzle/Scorecard.h"
 
+#include "progress/StarWindow.h"
+#include "support/Dates.h"
+
 #include <QStringList>
 
 #include <algorithm>
 
 namespace oskelund {
 namespace {
-
-constexpr int mostStars = 5;
 
 // With a decimal point in every locale, since a comma would split the field.
 QString seconds(std::chrono::duration<double> time)
@@ -32,7 +33,7 @@ Drop Scorecard::record(const Drag& drag, bool placed)
 
 int Scorecard::stars() const
 {
-    return std::max(1, mostStars - m_incorrect);
+    return std::max(1, maxStars - m_incorrect);
 }
 
 int Scorecard::hoveringCount() const
@@ -62,8 +63,8 @@ QString Scorecard::statisticsLine(const PuzzleIdentity& identity, Duration solve
     };
 
     return QStringList{
-        m_shownAt.toString("M/d/yyyy"),
-        m_shownAt.toString("HHmmss"),
+        shortDateString(m_shownAt.date()),
+        sixDigitTime(m_shownAt.time()),
         identity.bundle,
         identity.level,
         QString::number(stars()),

@@ -51,6 +51,22 @@ TEST_F(ScreensTest, AFailureIsShownOnceAndOutlivesTheScreen)
     EXPECT_EQ(app.screens().notice(), "");
 }
 
+TEST_F(ScreensTest, AScreenThatLeadsOnAtOnceLeavesNoSoundBehind)
+{
+    struct Passing final : Screen {
+        using Screen::Screen;
+        void start() override
+        {
+            services().speaker.playMusic("tune");
+            services().navigator.open(u"Other");
+        }
+    };
+    app.screens().add(u"Passing", [this] { return std::make_unique<Passing>(app.services(), ""); });
+    app.open(u"Passing");
+    EXPECT_EQ(app.screens().currentName(), "Other");
+    EXPECT_EQ(app.speaker.music, "");
+}
+
 TEST(Window, APageEndsBeforeItsModel)
 {
     TestApp app;

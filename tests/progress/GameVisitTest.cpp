@@ -209,7 +209,7 @@ TEST_F(GameVisitTest, StoredScenesResumeAndWrapAroundWithinEachLevel)
     student.set(keys::lastSolvedScene(shapes, 4), 6);
     GameVisit visit = play(shapes, {5});
     EXPECT_EQ(visit.scene()->name, "1003/0");
-    visit.moveToPreviousScene();
+    visit.moveScenes(-1);
     EXPECT_EQ(visit.scene()->name, "1003/9");
     solve(visit, {5, 5, 5, 5});
     EXPECT_EQ(visit.scene()->name, "1004/7");

@@ -166,6 +166,10 @@ TEST_F(LivePuzzleTest, PiecesThatLookAlikeMayTakeEachOthersPlace)
     clock.advance(1s);
     EXPECT_EQ(drag(homeB, placeA), Drop::Correct);
     EXPECT_EQ(pose(0).box.topLeft(), placeB);
+
+    puzzle.pieces[1].scale = 1.5;
+    show(puzzle);
+    EXPECT_EQ(drag(homeA, placeB), Drop::Wrong) << "a larger copy is no look-alike";
 }
 
 TEST_F(LivePuzzleTest, WhereBoxesOverlapAPressTakesThePieceWhoseInkIsUnderIt)

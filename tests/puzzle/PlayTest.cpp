@@ -1,6 +1,7 @@
 #include "harness/TestApp.h"
 #include "puzzle/Instruction.h"
 #include "puzzle/StatisticsSink.h"
+#include "testing/FullDisk.h"
 #include "testing/Visit.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Games by what these tests need of them.
+constexpr int stored = 0;
 constexpr int silentAfterFirst = 2;
 constexpr int locking = 8;
 constexpr int hiding = 9;
@@ -134,6 +136,42 @@ TEST_F(PlayTest, HammeringOnSolveForMeCompletesEachTourStepOnce)
     }
     EXPECT_EQ(app.preferences().get(keys::toursFinished), 1);
     EXPECT_EQ(app.preferences().get(keys::totalSolvedPuzzles), 0);
+}
+
+TEST_F(PlayTest, TheTourNamesTheLevelOfThePuzzleThatIsShowing)
+{
+    app.services().visit =
+        GameVisit::beginTour(app.student(), catalogue()[silentAfterFirst], app.services().scenes);
+    app.open(screenName::puzzles);
+    app.screen<PuzzleScreen>().solveForMe();
+    app.wait(4s);
+    EXPECT_EQ(app.play().levelLine(), "Improve Attention to Details: LEVEL 3 of 50");
+    app.wait(100ms);
+    EXPECT_EQ(app.play().levelLine(), "Improve Attention to Details: LEVEL 4 of 50");
+}
+
+TEST_F(PlayTest, APuzzleThatCannotBeSavedIsReportedAndEarnsNothingAndThePlayGoesOn)
+{
+    const ExpectedWarnings expected;
+    app.startGame(stored, 1);
+    const QString scene = app.play().sceneName();
+    app.awaitPuzzle();
+    {
+        const FullDisk fullDisk;
+        app.solvePuzzle();
+        app.wait(1s);
+        EXPECT_EQ(app.services().playerHash.sceneStatus(scene), PlayerHash::sceneStarted);
+        app.wait(4s);
+    }
+    EXPECT_TRUE(app.screens().notice().startsWith("That did not work"));
+    EXPECT_EQ(app.play().starsEarned(), 0);
+    EXPECT_EQ(app.play().sceneName(), scene);
+
+    solveAndTime();
+    EXPECT_EQ(app.play().starsEarned(), 1);
+    app.restart();
+    EXPECT_EQ(app.preferences().get(keys::totalSolvedPuzzles), 1);
+    EXPECT_EQ(app.services().playerHash.sceneStatus(scene), PlayerHash::sceneCompleted);
 }
 
 TEST_F(PlayTest, TheSoundSwitchSilencesEffectsAndPraiseButNotDrops)

@@ -1,6 +1,7 @@
 #include "support/Mail.h"
 
 #include "support/Error.h"
+#include "support/Smtp.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace oskelund;
@@ -17,6 +18,12 @@ int main(int argc, char* argv[])
         {"start", bench::startUp},  {"generate", bench::generating}, {"save", bench::saving},
         {"speak", bench::speaking}, {"play", bench::playing},        {"package", bench::packaging},
     };
+    for (const QString& name : chosen) {
+        if (std::ranges::none_of(measurements, [&](const auto& each) { return name == each.first; })) {
+            std::cerr << "bench: there is no measurement " << qPrintable(name) << '\n';
+            return 2;
+        }
+    }
     try {
         for (const auto& [name, measure] : measurements) {
             if (chosen.isEmpty() || chosen.contains(name))

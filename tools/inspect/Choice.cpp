@@ -5,15 +5,6 @@
 
 namespace oskelund::inspect {
 
-int numberBetween(const QString& text, const QString& option, int least, int most)
-{
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (!isNumber || value < least || value > most)
-        throw Error(QStringLiteral("--%1 takes a number from %2 to %3").arg(option).arg(least).arg(most));
-    return value;
-}
-
 Choice::Choice(const QStringList& arguments, const QList<QCommandLineOption>& ownOptions)
     : m_pictures(packageDir() + "/images.sqlite"), m_scenes(StoredScenes::load(packageDir() + "/scenes.xml"))
 {

@@ -30,6 +30,4 @@ private:
     StoredScenes m_scenes;
 };
 
-int numberBetween(const QString& text, const QString& option, int least, int most);
-
 } // namespace oskelund::inspect

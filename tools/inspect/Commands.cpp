@@ -16,4 +16,13 @@ QString requiredOption(const QCommandLineParser& parser, const QString& name)
     return parser.value(name);
 }
 
+int numberBetween(const QString& text, const QString& option, int least, int most)
+{
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (!isNumber || value < least || value > most)
+        throw Error(QStringLiteral("--%1 takes a number from %2 to %3").arg(option).arg(least).arg(most));
+    return value;
+}
+
 } // namespace oskelund::inspect

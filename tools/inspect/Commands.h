@@ -13,5 +13,6 @@ void family(const QStringList& arguments);
 
 QString packageDir();
 QString requiredOption(const QCommandLineParser& parser, const QString& name);
+int numberBetween(const QString& text, const QString& option, int least, int most);
 
 } // namespace oskelund::inspect

@@ -16,6 +16,7 @@ namespace {
 constexpr int sheetWidth = 1900;
 constexpr int labelHeight = 22;
 constexpr int gap = 8;
+constexpr int mostPictures = 5000;
 
 // A pattern without a folder is looked for in images/.
 QStringList picturesMatching(const QString& pattern)
@@ -106,9 +107,11 @@ void family(const QStringList& arguments)
         files << picturesMatching(pattern);
     if (files.isEmpty())
         throw Error("name the pictures to show");
-    const QStringList shown = sample(files, std::max(1, parser.value("most").toInt()));
-    const int cell = parser.value("cell").toInt();
-    if (!contactSheet(shown, cell > 0 ? std::optional(cell) : std::nullopt).save(out))
+    const QStringList shown = sample(files, numberBetween(parser.value("most"), "most", 1, mostPictures));
+    std::optional<int> cell;
+    if (parser.isSet("cell"))
+        cell = numberBetween(parser.value("cell"), "cell", 1, sheetWidth);
+    if (!contactSheet(shown, cell).save(out))
         throw Error("cannot write " + out);
     std::printf("%d of %d pictures\n", int(shown.size()), int(files.size()));
 }

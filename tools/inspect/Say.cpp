@@ -3,6 +3,7 @@
 
 #include "platform/audio/Sound.h"
 #include "puzzle/Instruction.h"
+#include "support/Error.h"
 
 namespace oskelund::inspect {
 
@@ -12,8 +13,11 @@ void say(const QStringList& arguments)
     const QString out = requiredOption(choice.parser(), "out");
 
     QStringList files;
-    for (const Clip& clip : clipsToSpeak(choice.rehearse(choice.level()).next(), true))
+    for (const Clip& clip : clipsToSpeak(choice.rehearse(choice.level()).next(), true)) {
         files << clip.file(choice.language());
+        if (!soundLength(packageDir() + '/' + files.last()))
+            throw Error("the package lacks " + files.last());
+    }
     writeSound(out, joinClips(packageDir(), files));
 }
 

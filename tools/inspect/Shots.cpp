@@ -29,8 +29,7 @@ public:
         services.visit =
             GameVisit::begin(Student::current(services.preferences), choice.game(), services.scenes);
         services.visit->jumpToLevel(level);
-        for (int scene = choice.rehearse(level).context.sceneIndex; scene > 0; --scene)
-            services.visit->moveToNextScene();
+        services.visit->moveScenes(choice.rehearse(level).context.sceneIndex);
 
         m_application.screens().open(screenName::puzzles);
         m_application.screens().settle();

@@ -42,7 +42,7 @@ Card {
             primary: true
             glyph: "home"
             text: qsTr("Home")
-            onClicked: panel.model.leave()
+            onClicked: panel.model.goHome()
         }
         T.Slider {
             id: slider

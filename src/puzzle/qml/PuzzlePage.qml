@@ -35,7 +35,7 @@ Rectangle {
         onReleased: mouse => {
             page.model.move(mapToItem(stageView, mouse.x, mouse.y));
             page.model.release();
-            if (!onPiece && !page.model.tour)
+            if (!onPiece)
                 page.model.menu.swipe(pressedAt, mouse.x, width);
         }
         onCanceled: page.model.cancelDrag()

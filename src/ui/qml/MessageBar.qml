@@ -19,7 +19,8 @@ Rectangle {
     Accessible.name: message.text
 
     Behavior on opacity {
-        NumberAnimation { duration: bar.message.fading ? 1000 : 0 }
+        id: fade
+        NumberAnimation { duration: fade.targetValue === 0 ? 1000 : 0 }
     }
 
     Label {

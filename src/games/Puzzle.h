@@ -49,6 +49,7 @@ struct Piece {
 // Everything that is seen and heard in one puzzle. Later pictures and pieces lie in front of earlier ones.
 struct Puzzle {
     QString background;
+    std::vector<FixedPicture> gaps; // complete a background that serves several layouts: where answers go
     std::vector<FixedPicture> fixed;
     std::vector<Piece> pieces;
 

@@ -41,6 +41,8 @@ LivePuzzle::LivePuzzle(Puzzle puzzle, const PlayRules& rules, PictureShapes& pic
       m_shown(clock.uptime()), m_scorecard(clock)
 {
     requirePicture(pictures, m_puzzle.background);
+    for (const FixedPicture& gap : m_puzzle.gaps)
+        m_gaps.push_back({gap.file, Figure(pictures, gap.file, gap.scale).box(gap.topLeft)});
     for (const FixedPicture& picture : m_puzzle.fixed)
         m_fixed.emplace_back(pictures, picture.file, picture.scale);
 

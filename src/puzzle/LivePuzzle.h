@@ -42,6 +42,8 @@ public:
     // Once solved: lifts the covers, and lets the distractors that stay recede.
     void reveal() { m_revealed = true; }
 
+    // They belong to the background, and never change.
+    const std::vector<Pose>& gaps() const { return m_gaps; }
     // The fixed pictures, then the pieces.
     std::vector<Pose> poses() const;
     // Whether poses() will change by time alone.
@@ -90,6 +92,7 @@ private:
     Duration m_shown;
     Scorecard m_scorecard;
 
+    std::vector<Pose> m_gaps;
     std::vector<Figure> m_fixed;
     std::vector<LivePiece> m_pieces;
     std::vector<Marker> m_markers;

@@ -1,9 +1,19 @@
 #include "puzzle/Stage.h"
 
+#include <algorithm>
+
 namespace oskelund {
 namespace {
 
 enum Role { FileRole = Qt::UserRole, BoxRole, ScaleRole, OpacityRole, DepthRole };
+
+// Of two rows at one depth, the earlier lies behind.
+std::vector<Pose> rowsOf(const LivePuzzle& puzzle)
+{
+    std::vector<Pose> rows = puzzle.gaps();
+    std::ranges::move(puzzle.poses(), std::back_inserter(rows));
+    return rows;
+}
 
 } // namespace
 
@@ -11,7 +21,7 @@ void Stage::show(const LivePuzzle& puzzle, PictureShapes& pictures)
 {
     beginResetModel();
     m_puzzle = &puzzle;
-    m_poses = puzzle.poses();
+    m_poses = rowsOf(puzzle);
     endResetModel();
 
     if (m_background != puzzle.puzzle().background) {
@@ -28,7 +38,7 @@ void Stage::refresh()
         return;
     // Asked first, so that the poses taken when it says no are the final ones.
     const bool moving = m_puzzle->moving();
-    const std::vector<Pose> before = std::exchange(m_poses, m_puzzle->poses());
+    const std::vector<Pose> before = std::exchange(m_poses, rowsOf(*m_puzzle));
     for (int row = 0; row < std::ssize(m_poses); ++row) {
         if (m_poses[row] != before[row])
             emit dataChanged(index(row), index(row), {BoxRole, ScaleRole, OpacityRole, DepthRole});

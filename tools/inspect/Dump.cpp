@@ -26,7 +26,9 @@ class Describer {
 public:
     QJsonObject describe(const Puzzle& puzzle, const PuzzleContext& context, int seed)
     {
-        QJsonArray fixed, pieces, clips;
+        QJsonArray gaps, fixed, pieces, clips;
+        for (const FixedPicture& gap : puzzle.gaps)
+            gaps << describe(gap);
         for (const FixedPicture& picture : puzzle.fixed)
             fixed << describe(picture);
         for (const Piece& piece : puzzle.pieces)
@@ -40,6 +42,7 @@ public:
             {"seed", seed},
             {"index", context.puzzleNumber},
             {"background", puzzle.background},
+            {"gaps", gaps},
             {"fixed", fixed},
             {"pieces", pieces},
             {"clips", clips},

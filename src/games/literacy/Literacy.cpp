@@ -1,6 +1,6 @@
 #include "games/literacy/Literacy.h"
 
-#include "games/Placement.h"
+#include "games/Gaps.h"
 #include "games/literacy/Cards.h"
 #include "games/literacy/Exercise.h"
 #include "games/literacy/LiteracyLayout.h"
@@ -11,6 +11,8 @@ namespace oskelund::literacy {
 namespace {
 
 using namespace phrases;
+
+constexpr double movedPictureGapScale = 0.9;
 
 struct Picture {
     QString file;
@@ -98,8 +100,10 @@ public:
             deal.files = {object.file};
             deal.size = object.size;
             deal.scale = readingLayout.hintScale;
+            puzzle.gaps = pictureGap.standingAt(deal.slotFeet, movedPictureGapScale);
         } else {
             puzzle.fixed = hint(level, exercise.phrase, readingLayout, pictures);
+            puzzle.gaps = wordGap.standingAt(deal.slotFeet, deal.scale);
         }
         puzzle.pieces = dealCards(deal);
         return puzzle;
@@ -123,6 +127,7 @@ public:
         Deal deal = dealOf(exercise, writingLayout, random);
         deal.scale = writingCardScale(wordCount, int(deal.files.size()));
         Puzzle puzzle{.background = imageFile(writingBackground(wordCount)),
+                      .gaps = wordGap.standingAt(deal.slotFeet, deal.scale),
                       .fixed = hint(level, exercise.phrase, writingLayout, pictures),
                       .pieces = dealCards(deal)};
         // Closer to the slots of a short phrase, which leave the left of the stage empty.

@@ -1,5 +1,7 @@
 #include "games/numbers/Arithmetic.h"
 
+#include "games/Gaps.h"
+
 #include <span>
 
 namespace oskelund::numbers {
@@ -71,6 +73,7 @@ Puzzle layOut(const Equation& equation, const ArithmeticLevel& level, Random& ra
 
     Puzzle puzzle{
         .background = imageFile(arithmeticBackground(equation.operation, grid.count)),
+        .gaps = {numberGap.centredAt({gap.x, y}, grid.scale)},
         .pieces = answerCards(grid, firstAnswerCard(gap.number, random), gap.number, {gap.x, y}),
     };
     for (const auto [number, x] : std::span(cells).first(2))

@@ -110,7 +110,7 @@ Puzzle ComparisonGenerator::generate(const PuzzleContext& context, Random& rando
     const QStringList signs{signCard(Sign::Greater), signCard(Sign::Less), signCard(Sign::Same)};
     const int correct = left.value > right.value ? 0 : left.value < right.value ? 1 : 2;
     Puzzle puzzle{
-        .background = imageFile("bg_math_compare"),
+        .background = imageFile(comparisonBackground),
         .pieces = choices(comparisonCards, signs, correct, comparisonTarget, comparisonSignSize),
     };
     show(left, level.structure, 0, puzzle);

@@ -79,7 +79,7 @@ Puzzle CountEverythingGenerator::generate(const PuzzleContext& context, Random& 
     const int count = random.between(level.count.first, level.count.last);
     const bool crowd = level.count.first > 10;
     return {
-        .background = imageFile("background_count"),
+        .background = imageFile(countBackground),
         .fixed = family == animalFamily ? scatteredAnimals(count, crowd, random)
                                         : scatteredThings(family, count, random, pictures),
         .pieces = answerCards(countCards, crowd ? 11 : 3, count, countTarget),

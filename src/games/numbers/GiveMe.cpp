@@ -3,6 +3,7 @@
 #include "games/Placement.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Levels.h"
+#include "games/phrases/PhraseLayout.h"
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
@@ -122,7 +123,7 @@ QStringList request(const PuzzleContext& context, Face face, int digit)
 {
     if (context.level > lastSpokenLevel)
         return {"_countAndGiveMeThisNumber"};
-    const QString giveMe = "inpl_" + QString::number(context.puzzleNumber % 4);
+    const QString giveMe = "inpl_" + QString::number(context.puzzleNumber % phrases::openingCount);
     return face == Balls ? ballsRequest(giveMe, digit, context.language)
                          : digitRequest(giveMe, digit, context.language);
 }
@@ -143,7 +144,7 @@ Puzzle GiveMeGenerator::generate(const PuzzleContext& context, Random& random, c
     random.shuffle(places);
 
     Puzzle puzzle{
-        .background = imageFile("lang_bg_2"),
+        .background = imageFile(phrases::roomyPlace.background),
         .fixed = {{imageFile(numberCard(digit, level.face == Balls ? Tallies : Fingers)), hintTopLeft}},
         .instruction = words(request(context, level.face, digit)),
     };
@@ -152,6 +153,7 @@ Puzzle GiveMeGenerator::generate(const PuzzleContext& context, Random& random, c
             {imageFile(numberCard(numbers[card], level.face)), centredAt(places[card], cardSize)});
     }
     puzzle.pieces.front().target = standingAt(targetFoot, cardSize);
+    puzzle.pieces.front().targetScale = phrases::shelfTargetScale;
     return puzzle;
 }
 

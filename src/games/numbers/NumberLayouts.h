@@ -30,6 +30,7 @@ struct CardGrid {
 
 // Counting and selective attention.
 
+inline constexpr auto countBackground = "background_count";
 inline constexpr QPointF countTarget{1750, 220};
 inline constexpr CardGrid countCards{10, 10, {146, 1330}, {195, 0}, 0.35};
 inline constexpr CardGrid attentionCards{8, 8, {400, 1330}, {195, 0}, 0.35};
@@ -80,8 +81,10 @@ struct ExpressionLine {
     constexpr CardGrid cards() const { return {21, 7, {300, 820}, {244, 244}, scale}; }
 };
 
+inline constexpr auto threeNumberBackground = "bd_math_3numbers";
 inline constexpr ExpressionLine threeNumberLine{6, {560, 320}, 200, 0.47};
 
+inline constexpr auto orderOfOperationsBackground = "bd_math_parenthesis";
 // clang-format off
 inline constexpr std::array<ExpressionLine, 7> orderOfOperationsLines = {{
     // length, first, step, scale
@@ -97,6 +100,7 @@ inline constexpr std::array<ExpressionLine, 7> orderOfOperationsLines = {{
 
 // Comparison.
 
+inline constexpr auto comparisonBackground = "bg_math_compare";
 inline constexpr QSize comparisonSignSize{156, 156};
 inline constexpr QRectF comparisonSignFace{23, 20, 110, 88}; // high enough to clear the stars
 inline constexpr QPointF comparisonTarget{1060, 740};

@@ -1,3 +1,4 @@
+#include "games/Gaps.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Expressions.h"
 
@@ -86,7 +87,9 @@ Puzzle OrderOfOperationsGenerator::generate(const PuzzleContext& context, Random
 
     const int length = int(expression.form.size()) + 1; // with "="
     const ExpressionLine& line = *std::ranges::find(orderOfOperationsLines, length, &ExpressionLine::length);
-    return layOut(expression, "bd_math_parenthesis", line, random);
+    Puzzle puzzle = layOut(expression, orderOfOperationsBackground, line, random);
+    puzzle.gaps = {numberGap.centredAt(line.target(), line.scale)};
+    return puzzle;
 }
 
 } // namespace oskelund::numbers

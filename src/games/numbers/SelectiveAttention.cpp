@@ -89,7 +89,7 @@ Puzzle SelectiveAttentionGenerator::generate(const PuzzleContext& context, Rando
 
     const auto places = total < 8 ? std::span<const PlaceRow>(fewPlaces) : manyPlaces;
     return {
-        .background = imageFile("background_count"),
+        .background = imageFile(countBackground),
         .fixed = scatter(names, thingSize(names.first(), pictures), pictureScale, places, random),
         .pieces = answerCards(attentionCards, 1, answer, countTarget),
         .instruction = words(question(noun, colour, context.language)),

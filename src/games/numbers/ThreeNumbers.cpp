@@ -75,7 +75,7 @@ Puzzle ThreeNumberGenerator::generate(const PuzzleContext& context, Random& rand
     const char firstSign = random.pick(level.firstSigns);
     const char secondSign = random.pick(level.secondSigns);
     const Expression expression = expressionFor(firstSign, secondSign, drawTerms(3, level.digits, random));
-    return layOut(expression, "bd_math_3numbers", threeNumberLine, random);
+    return layOut(expression, threeNumberBackground, threeNumberLine, random);
 }
 
 } // namespace oskelund::numbers

@@ -1,6 +1,6 @@
 #include "games/opposites/Opposites.h"
 
-#include "games/Placement.h"
+#include "games/Gaps.h"
 #include "games/literacy/Cards.h"
 #include "games/opposites/NamedSets.h"
 #include "games/opposites/OppositesLayout.h"
@@ -22,16 +22,29 @@ std::vector<QPointF> shuffledRow(const Points& rows, int count, Random& random)
     return random.sample(rows.at(count), count);
 }
 
+// Pictures and word cards share their backgrounds, but not their places.
+struct Layout {
+    const Points& rows;
+    const Points& traySlots;
+    Gap gap;
+};
+
+const Layout pictureLayout{pictureRows, pictureTraySlots, pictureGap};
+const Layout cardLayout{cardRows, cardTraySlots, wordGap};
+
 // Places `deal`, whose files follow the comparison's objects.
-Puzzle layOut(const Comparison& comparison, Deal deal, const Points& rows, const Points& traySlots,
-              Random& random)
+Puzzle layOut(const Comparison& comparison, Deal deal, const Layout& layout, Random& random)
 {
     const int count = int(deal.files.size());
-    const bool gathers = comparison.task == GiveMeAll;
-    const auto& field = count <= std::ssize(smallField) ? smallField : largeField;
-    deal.centres = gathers ? random.sample(field, count) : shuffledRow(rows, count, random);
-    deal.slotFeet = (gathers ? traySlots : slotRows).at(comparison.numCorrect);
-    return {.background = imageFile(gathers ? trayBackground : rowBackground(comparison.numCorrect)),
+    if (comparison.task == GiveMeAll) {
+        deal.centres = random.sample(count <= std::ssize(smallField) ? smallField : largeField, count);
+        deal.slotFeet = layout.traySlots.at(comparison.numCorrect);
+        return {.background = imageFile(trayBackground), .pieces = dealCards(deal)};
+    }
+    deal.centres = shuffledRow(layout.rows, count, random);
+    deal.slotFeet = slotRows.at(comparison.numCorrect);
+    return {.background = imageFile(rowBackground(comparison.numCorrect)),
+            .gaps = layout.gap.standingAt(deal.slotFeet, deal.scale),
             .pieces = dealCards(deal)};
 }
 
@@ -49,7 +62,7 @@ public:
         for (const Graded object : comparison.objects)
             deal.files << gradedPictureFile(set, object);
 
-        Puzzle puzzle = layOut(comparison, deal, pictureRows, pictureTraySlots, random);
+        Puzzle puzzle = layOut(comparison, deal, pictureLayout, random);
         puzzle.instruction = words({questionClip(set, comparison)});
         return puzzle;
     }
@@ -85,6 +98,7 @@ Puzzle readAndFind(const NamedSet& names, const PuzzleContext& context, Random& 
     }
 
     Puzzle puzzle{.background = imageFile(rowBackground(1)),
+                  .gaps = wordGap.standingAt(deal.slotFeet, deal.scale),
                   .pieces = dealCards(deal),
                   .instruction = words({names.name(answer, context.language)})};
     if (step < levelsPerRound - 1)
@@ -129,7 +143,7 @@ Puzzle readAndCompare(const NamedSet& names, const PuzzleContext& context, Rando
         question << shown[0] << "_or" << shown[1];
     }
 
-    Puzzle puzzle = layOut(comparison, deal, cardRows, cardTraySlots, random);
+    Puzzle puzzle = layOut(comparison, deal, cardLayout, random);
     puzzle.instruction = words(question);
     return puzzle;
 }

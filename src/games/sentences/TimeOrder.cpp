@@ -1,6 +1,6 @@
 #include "games/sentences/TimeOrder.h"
 
-#include "games/Placement.h"
+#include "games/Gaps.h"
 #include "games/RowChoice.h"
 #include "games/sentences/Grids.h"
 #include "games/sentences/SentenceGrid.h"
@@ -74,7 +74,10 @@ public:
         QStringList clips = timeOrderSentence(row, animals, context.language);
         if (context.level > 1)
             varyWording(clips, row, random);
-        return {.background = imageFile("lang_bg_1"), .pieces = pieces, .instruction = words(clips)};
+        return {.background = imageFile("lang_bg_1"),
+                .gaps = pictureGap.standingAt({timeOrderLayout.target}, 0.9),
+                .pieces = pieces,
+                .instruction = words(clips)};
     }
 
 private:

@@ -23,7 +23,7 @@ Drawing bigToSmall(int type, int grade)
 {
     constexpr int ball = 2;
     constexpr std::array scales = {1.0, 0.72, 0.48, 0.27};
-    const std::array objects = {noun(ball), noto("wrapped-gift"), noto("teddy-bear"), noto("alarm-clock")};
+    const std::array objects = {noun(ball), noto("wrapped-gift"), noto("potted-plant"), noto("alarm-clock")};
     return objects[type].fit(room, standing).scaled(scales[grade], standing);
 }
 
@@ -33,6 +33,12 @@ GradedSet drawnSet(const QString& quality, std::array<const char*, typeCount> ob
     return [=](int type, int grade) {
         return art(QStringLiteral("graded/%1/%2-%3").arg(quality, objects[type]).arg(grade)).placed(room);
     };
+}
+
+// They are slender, and would be faint on a small screen.
+Drawing longToShort(int type, int grade)
+{
+    return drawnSet("long", {"pencil", "ruler", "bench", "scarf"})(type, grade).scaled(1.12, 1.7);
 }
 
 Drawing happyToSad(int type, int grade)
@@ -75,7 +81,7 @@ void addGradedPictures(Package& package)
 {
     addSet(package, "op00_", bigToSmall);
     addSet(package, "op02_", drawnSet("tall", {"building", "fir", "ladder", "vase"}));
-    addSet(package, "op04_", drawnSet("long", {"pencil", "ruler", "bench", "scarf"}));
+    addSet(package, "op04_", longToShort);
     addSet(package, "op05_", drawnSet("thick", {"book", "log", "candle", "pencil"}));
     addSet(package, "op06_", drawnSet("wide", {"door", "window", "road", "river"}));
     addSet(package, "op07_", happyToSad);

@@ -1,4 +1,5 @@
 #include "families/Families.h"
+#include "games/Gaps.h"
 #include "games/literacy/Cards.h"
 #include "games/literacy/LiteracyLayout.h"
 #include "games/opposites/Comparison.h"
@@ -6,7 +7,7 @@
 #include "games/phrases/PhraseLayout.h"
 
 // The games of phrases, reading, writing and opposites share one quiet room. It holds no objects, since any
-// of them could be taken for an answer, and a niche in the wall or a rack always marks where answers go.
+// of them could be taken for an answer, and a shelf always marks where answers go.
 
 namespace oskelund::packager {
 namespace {
@@ -16,7 +17,7 @@ constexpr double height = backgroundSize.height();
 
 const QColor nicheTop("#c5dddb");
 const QColor nicheBottom("#eaf4f0");
-const Stroke invitation{QColor("#5f9a9a"), 2.5, true};
+const Stroke invitation{QColor("#478685"), 2.5, true};
 
 // Faintly striped wallpaper, lit from the middle of the room.
 Drawing wall(double bottom)
@@ -66,39 +67,43 @@ Drawing shelf(const QRectF& above, double depth)
            rectangle(edge, verticalGradient("#d2ab72", "#bd935a"), 2);
 }
 
-Drawing archedNiche(phrases::AnswerPlace place, double halfWidth)
+// A niche above a deep shelf with a mat. `mat` is on the stage, and `top` is the niche's.
+Drawing nicheAbove(const QRectF& matOnStage, double top)
 {
-    const QPointF foot = logical(place.foot);
-    const QRectF opening(foot.x() - halfWidth, foot.y() - 390, 2 * halfWidth, 390);
-    const auto arch = [&](const QRectF& box) {
+    const QRectF mat = logical(matOnStage);
+    const QRectF board = mat.adjusted(-16, -10, 16, 10);
+    const QRectF opening(QPointF(board.left() + 9, top / globalScale), board.topRight() - QPointF(9, 0));
+    const auto arch = [](const QRectF& box) {
+        constexpr double rise = 80;
         QPainterPath path(box.bottomLeft());
-        path.arcTo(QRectF(box.topLeft(), QSizeF(box.width(), 1.7 * halfWidth)), 180, -180);
+        path.arcTo(QRectF(box.topLeft(), QSizeF(box.width(), 2 * rise)), 180, -180);
         path.lineTo(box.bottomRight());
         return path;
     };
-    const QRectF mat = boxAround(foot - QPointF(0, 8), {1.6 * halfWidth, 64});
+    const double depth = board.height() / 2;
     return room(700) + shape(arch(opening.adjusted(-9, -9, 9, 0)), Qt::white).shadowed(5, {0, 2}, 0.14) +
            shape(arch(opening), verticalGradient(nicheTop, nicheBottom)) +
-           ellipse(boxAround(foot - QPointF(0, 130), {2 * halfWidth, 340}),
-                   radialGradient(translucent(Qt::white, 0.8), translucent(Qt::white, 0))) +
-           shelf(opening.adjusted(-9, 0, 9, -8), 44) + ellipse(mat, translucent(Qt::white, 0.8), invitation);
+           shelf(board.adjusted(0, 0, 0, -depth), depth) +
+           rectangle(mat, translucent(Qt::white, 0.8), depth / 2, invitation);
 }
 
-// The back of a rack, with a dashed outline around what is to come.
+void addNiches(Package& package)
+{
+    // The games of vocabulary and numbers stand their answers on this mat too, at its front and its back.
+    // The hint of the number game hangs above the niche, and its cards begin just right of the shelf.
+    const double roomyX = phrases::roomyPlace.foot.x() - 20;
+    package.background(phrases::roomyPlace.background, nicheAbove(boxAround({roomyX, 955}, {620, 170}), 440));
+    const QPointF crowded = phrases::crowdedPlace.foot - QPointF(0, 20);
+    package.background(phrases::crowdedPlace.background, nicheAbove(boxAround(crowded, {450, 130}), 440));
+}
+
+// An empty place on a shelf.
 Drawing recess(const QRectF& box)
 {
-    return rectangle(box, verticalGradient(nicheTop, nicheBottom), 14, {Qt::white, 3})
-               .shadowed(4, {0, 1}, 0.12) +
-           rectangle(box.adjusted(8, 8, -8, -16), translucent(Qt::white, 0.35), 9, invitation);
+    return rectangle(box, verticalGradient(nicheTop, nicheBottom), 12, invitation);
 }
 
-constexpr double rackDepth = 11;
-
-// Its shelf juts out by `extraDepth` more.
-Drawing rack(const QRectF& box, double extraDepth = 0)
-{
-    return recess(box) + shelf(box.adjusted(0, 0, 0, extraDepth / 2), rackDepth + extraDepth / 2);
-}
+constexpr double shelfDepth = 11;
 
 // The box that pictures of `size` cover, standing on these points of the stage.
 QRectF span(const std::vector<QPointF>& feet, QSizeF size)
@@ -109,14 +114,14 @@ QRectF span(const std::vector<QPointF>& feet, QSizeF size)
     return box;
 }
 
-// One rack serves phrases of several lengths, so it outlines the whole phrase rather than each word.
+// One shelf serves phrases of several lengths. Each puzzle stands a gap on it for each word.
 QRectF phraseBox(const literacy::LiteracyLayout& layout, int fewestWords, int mostWords,
                  double (*cardScale)(int))
 {
     QRectF box;
     for (int words = fewestWords; words <= mostWords; ++words)
         box |= span(layout.slotFeet.at(words), QSizeF(literacy::wordCardSize) * cardScale(words));
-    return box.adjusted(-13, -16, 13, 0);
+    return box.adjusted(-4, 0, 4, 0);
 }
 
 void addLiteracyBackgrounds(Package& package)
@@ -124,12 +129,13 @@ void addLiteracyBackgrounds(Package& package)
     using namespace literacy;
     // The floor reaches up to where an object stands behind the table. The time-order game stands its
     // animals on the front of this shelf.
-    package.background(readingBackground,
-                       room(70) + rack(phraseBox(readingLayout, 1, 4, readingCardScale), 32));
+    const QRectF phrase = phraseBox(readingLayout, 1, 4, readingCardScale);
+    package.background(readingBackground, room(70) + shelf(phrase.translated(0, 16), shelfDepth + 16));
     for (const int words : {2, 4, 6}) {
         const auto largestScale = [](int count) { return writingCardScale(count, count); };
         package.background(writingBackground(words),
-                           room(292) + rack(phraseBox(writingLayout, words - 1, words, largestScale)));
+                           room(292) +
+                               shelf(phraseBox(writingLayout, words - 1, words, largestScale), shelfDepth));
     }
 }
 
@@ -141,14 +147,13 @@ Drawing arrow(QPointF from, QPointF to)
            polygon({to + QPointF(8, 0), to + QPointF(-14, -11), to + QPointF(-14, 11)}, colour, {colour, 2});
 }
 
+// Each puzzle stands its own gaps on these shelves, since a word is much lower than a picture.
 Drawing slotRow(const std::vector<QPointF>& feet)
 {
-    const double spacing = feet.size() == 1 ? 260 : logical(feet.back() - feet[feet.size() - 2]).x();
-    const QSizeF slot(std::min(spacing - 4, 250.0), opposites::gradedPictureSize.height() + 14);
+    const double shelfWidth = feet.size() == 4 ? 178 : 230;
     Drawing row;
     for (const QPointF foot : feet)
-        row += recess(span({foot}, slot));
-    row += shelf(span(feet, slot), rackDepth);
+        row += shelf(span({foot}, {shelfWidth, 1}), shelfDepth);
     if (feet.size() > 1)
         row += arrow(logical(feet.front()) + QPointF(0, 56), logical(feet.back()) + QPointF(0, 56));
     return row;
@@ -160,16 +165,18 @@ void addOppositesBackgrounds(Package& package)
     for (const auto& [count, feet] : slotRows)
         package.background(rowBackground(count), room(440) + slotRow(feet));
     const QRectF tray =
-        span(pictureTraySlots.at(objectTypeCount), QSizeF(gradedPictureSize) * trayPictureScale);
-    package.background(trayBackground, room(740) + rack(tray.adjusted(-12, -10, 12, 0)));
+        span(pictureTraySlots.at(objectTypeCount), QSizeF(gradedPictureSize) * trayPictureScale)
+            .adjusted(-8, -4, 8, 0);
+    package.background(trayBackground, room(740) + recess(tray) + shelf(tray, shelfDepth));
 }
 
 } // namespace
 
 void addLanguageBackgrounds(Package& package)
 {
-    package.background(phrases::roomyPlace.background, archedNiche(phrases::roomyPlace, 195));
-    package.background(phrases::crowdedPlace.background, archedNiche(phrases::crowdedPlace, 126));
+    for (const Gap& gap : {wordGap, pictureGap})
+        package.picture(gap.picture, gap.size, recess(boxOf(gap.size, 5)));
+    addNiches(package);
 
     // The floor reaches up past the baskets behind the furniture.
     package.background(phrases::furnitureBackground, room(150));

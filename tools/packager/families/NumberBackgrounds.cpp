@@ -1,6 +1,6 @@
 #include "cast/MathSigns.h"
 #include "families/Families.h"
-#include "games/Placement.h"
+#include "games/Gaps.h"
 #include "games/categories/Layout.h"
 #include "games/numbers/Cards.h"
 
@@ -39,12 +39,17 @@ Drawing board(const QRectF& onStage, QColor top = boardTop, QColor bottom = boar
 }
 
 // An empty place that the card which belongs there just covers.
-Drawing gap(QPointF target, double scale, QSize size = cardSize, const QRectF& face = cardFace)
+Drawing gap(const QRectF& face)
 {
-    const QRectF box(logical(centredAt(target, size, scale)) + face.topLeft() * scale, face.size() * scale);
-    const TextStyle style{.size = 0.6 * box.height(), .colour = QColor("#b98a2c"), .bold = true};
-    return rectangle(inset(box, 2), gapColour, box.height() / 8, {QColor("#c9952c"), 2.5, true}) +
-           text("?", box, style);
+    const TextStyle style{.size = 0.6 * face.height(), .colour = QColor("#9a6c12"), .bold = true};
+    const double rim = face.height() / 32;
+    return rectangle(inset(face, rim), gapColour, face.height() / 8, {QColor("#c08a1e"), rim, true}) +
+           text("?", face, style);
+}
+
+Drawing gapAt(QPointF target, double scale, QSize size = cardSize, const QRectF& face = cardFace)
+{
+    return gap({logical(centredAt(target, size, scale)) + face.topLeft() * scale, face.size() * scale});
 }
 
 // Three like cells, since the gap may be the second or the third.
@@ -91,19 +96,14 @@ Drawing threeNumbers()
     const ExpressionLine& line = threeNumberLine;
     const QPointF margin(160, 170);
     return wallAndDesk(650) + board({line.first - margin, line.target() + margin}) +
-           gap(line.target(), line.scale);
+           gapAt(line.target(), line.scale);
 }
 
-// The gap moves with the length of the line, so the whole end of the board is lit.
+// The gap moves with the length of the line, so each puzzle brings its own.
 Drawing orderOfOperations()
 {
-    const QPointF nearest = orderOfOperationsLines.front().target();
-    const QRectF strip(24, nearest.y() - 160, stageSize.width() - 48, 320);
-    const QRectF end(QPointF(nearest.x() - 190, strip.top() + 24), strip.bottomRight() - QPointF(22, 24));
-    QLinearGradient light(0, 0, 1, 0);
-    light.setCoordinateMode(QGradient::ObjectMode);
-    light.setStops({{0, translucent(gapColour, 0)}, {0.3, gapColour}});
-    return wallAndDesk(660) + board(strip) + rectangle(logical(end), light, 12);
+    const double y = orderOfOperationsLines.front().first.y();
+    return wallAndDesk(660) + board({24, y - 160, stageSize.width() - 48, 320});
 }
 
 Drawing comparison()
@@ -114,19 +114,20 @@ Drawing comparison()
     return wallAndDesk(1225) + board({QPointF(40, top), QPointF(centre.x() - 14, bottom)}) +
            board({QPointF(centre.x() + 14, top), QPointF(stageSize.width() - 40, bottom)}, "#dbe2f0",
                  "#edf0f8") +
-           gap(centre, comparisonCards.scale, comparisonSignSize, comparisonSignFace);
+           gapAt(centre, comparisonCards.scale, comparisonSignSize, comparisonSignFace);
 }
 
 } // namespace
 
 void addNumberBackgrounds(Package& package)
 {
+    package.picture(numberGap.picture, numberGap.size, gap(cardFace));
     addArithmeticBackgrounds(package);
-    package.background("background_count", wallAndDesk(1200) + board(boxAround(countTarget, {240, 240})) +
-                                               gap(countTarget, countCards.scale));
-    package.background("bd_math_3numbers", threeNumbers());
-    package.background("bd_math_parenthesis", orderOfOperations());
-    package.background("bg_math_compare", comparison());
+    package.background(countBackground, wallAndDesk(1200) + board(boxAround(countTarget, {240, 240})) +
+                                            gapAt(countTarget, countCards.scale));
+    package.background(threeNumberBackground, threeNumbers());
+    package.background(orderOfOperationsBackground, orderOfOperations());
+    package.background(comparisonBackground, comparison());
 }
 
 } // namespace oskelund::packager

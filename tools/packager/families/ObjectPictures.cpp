@@ -21,7 +21,9 @@ constexpr std::array<QSize, phrases::nounCount> largeSizes = {{
 constexpr std::array<double, phrases::sizeCount> sizeFactors = {0.64, 0.44, 1};
 
 constexpr int margin = 3;
-constexpr int widestInGroup = 330; // two of them must fit beside the stage's left edge
+
+// By size. Two side by side must fit on the narrower shelf, and clear it while they wait beside it.
+constexpr std::array<int, phrases::sizeCount> widestInGroup = {176, 112, 272};
 
 Drawing objectOf(Features features)
 {
@@ -53,7 +55,8 @@ Arrangement arrange(Features features)
     if (features.count == 1)
         return {size + QSize(2 * margin, margin), {{QPointF(margin, margin), size}}};
 
-    size = size.scaled(std::min(size.width(), widestInGroup), size.height(), Qt::KeepAspectRatio);
+    size =
+        size.scaled(std::min(size.width(), widestInGroup[features.size]), size.height(), Qt::KeepAspectRatio);
     constexpr int gap = 16;
     const int step = size.width() + gap;
     const int lowerRow = features.count == 3 ? margin + size.height() + gap / 2 : margin;

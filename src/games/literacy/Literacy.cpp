@@ -4,6 +4,7 @@
 #include "games/literacy/Cards.h"
 #include "games/literacy/Exercise.h"
 #include "games/literacy/LiteracyLayout.h"
+#include "games/phrases/Picker.h"
 
 #include <algorithm>
 
@@ -21,8 +22,7 @@ struct Picture {
 
 Picture lookUp(Features features, const PictureDatabase& pictures)
 {
-    const QString file = imageFile(pictureName(features));
-    return {file, pictures.size(PictureTable::Lang, file).value_or(QSize(250, 250))};
+    return {imageFile(pictureName(features)), pictureSize(features, pictures)};
 }
 
 bool readsRightToLeft(Language language)

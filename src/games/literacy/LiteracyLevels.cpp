@@ -1,8 +1,6 @@
 #include "games/literacy/LiteracyLevels.h"
 
-#include "support/Error.h"
-
-#include <algorithm>
+#include "games/LevelTable.h"
 
 namespace oskelund::literacy {
 namespace {
@@ -184,10 +182,7 @@ bool skipsNumbers(Language language)
 
 const LiteracyLevel& literacyLevel(GameType type, int level, Language language)
 {
-    const auto& levels = type == GameType::Reading ? readingLevels : writingLevels;
-    auto row = std::ranges::lower_bound(levels, level, {}, &LiteracyLevel::lastLevel);
-    if (row == levels.end())
-        throw Error(QStringLiteral("Reading and writing have no level %1").arg(level));
+    const LiteracyLevel* row = &rowFor(type == GameType::Reading ? readingLevels : writingLevels, level);
     while (skipsNumbers(language) && countsObjects(*row))
         --row;
     return *row;

@@ -1,5 +1,7 @@
 #include "games/numbers/ArithmeticLevels.h"
 
+#include "games/LevelTable.h"
+
 #include <span>
 
 namespace oskelund::numbers {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/numbers/Levels.h"
+#include "games/numbers/Range.h"
 
 namespace oskelund::numbers {
 

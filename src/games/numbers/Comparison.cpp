@@ -1,7 +1,8 @@
 #include "games/numbers/Comparison.h"
 
+#include "games/LevelTable.h"
 #include "games/numbers/Cards.h"
-#include "games/numbers/Levels.h"
+#include "games/numbers/Range.h"
 
 namespace oskelund::numbers {
 namespace {
@@ -39,6 +40,7 @@ constexpr Level levels[] = {
 };
 // clang-format on
 
+constexpr double rightSideShift = 1100;
 constexpr int animalsInTurn = 12;
 constexpr int animalsAtRandom = 13;
 
@@ -49,7 +51,7 @@ struct Side {
 
 Side drawSide(const Level& level, int animal, Random& random)
 {
-    const auto draw = [&] { return random.between(level.digits.first, level.digits.last); };
+    const auto draw = [&] { return level.digits.draw(random); };
     const int value = draw();
     switch (level.structure) {
     case Numbers: return {value, {numberCard(value)}};
@@ -114,7 +116,7 @@ Puzzle ComparisonGenerator::generate(const PuzzleContext& context, Random& rando
         .pieces = choices(comparisonCards, signs, correct, comparisonTarget, comparisonSignSize),
     };
     show(left, level.structure, 0, puzzle);
-    show(right, level.structure, 1100, puzzle);
+    show(right, level.structure, rightSideShift, puzzle);
     return puzzle;
 }
 

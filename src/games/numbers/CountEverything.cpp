@@ -1,18 +1,25 @@
+#include "games/LevelTable.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Counting.h"
-#include "games/numbers/Levels.h"
+#include "games/numbers/Range.h"
 #include "games/numbers/Scatter.h"
+#include "games/phrases/Picker.h"
 
 namespace oskelund::numbers {
 namespace {
 
 // After the nouns 0-9.
-constexpr int animalFamily = 10;
+constexpr int animalFamily = phrases::nounCount;
+constexpr int animalCount = 20;
 
 constexpr Range balls{ball, ball};
-constexpr Range smallThings{0, 4};
-constexpr Range allThings{0, 9};
+constexpr Range smallThings{0, phrases::portableNounCount - 1};
+constexpr Range allThings{0, phrases::nounCount - 1};
 constexpr Range animals{animalFamily, animalFamily};
+
+// The first answer card of the early levels, and of the late ones.
+constexpr int smallestCount = 3;
+constexpr int smallestCrowd = 11;
 
 struct Level {
     int lastLevel;
@@ -44,26 +51,25 @@ constexpr PlaceRow crowdPlaces[] = {
 
 std::span<const PlaceRow> placesFor(int count)
 {
-    return count < 8 ? fewPlaces : morePlaces;
+    return count < manyPictures ? fewPlaces : morePlaces;
 }
 
 std::vector<FixedPicture> scatteredThings(int noun, int count, Random& random,
                                           const PictureDatabase& pictures)
 {
     constexpr std::array scaleByNoun = {0.4, 0.5, 0.55, 0.45, 0.35, 0.3, 0.3, 0.3, 0.3, 0.3};
-    constexpr int large = 2;
-    constexpr int colours = 5;
     QStringList names;
     for (int index = 0; index < count; ++index)
-        names << thingPicture(noun, large, index % colours);
-    return scatter(names, thingSize(names.first(), pictures), scaleByNoun[noun], placesFor(count), random);
+        names << phrases::pictureName({noun, phrases::Large, index % phrases::colourCount});
+    const QSize size = phrases::pictureSize({noun, phrases::Large}, pictures);
+    return scatter(names, size, scaleByNoun[noun], placesFor(count), random);
 }
 
 std::vector<FixedPicture> scatteredAnimals(int count, bool crowd, Random& random)
 {
     constexpr QSize size(150, 150);
     QStringList names;
-    for (const int animal : random.indexes(20, count))
+    for (const int animal : random.indexes(animalCount, count))
         names << "flex_a" + QString::number(animal);
     return crowd ? scatter(names, size, 0.75, crowdPlaces, random)
                  : scatter(names, size, 0.95, placesFor(count), random);
@@ -75,14 +81,14 @@ Puzzle CountEverythingGenerator::generate(const PuzzleContext& context, Random& 
                                           const PictureDatabase& pictures)
 {
     const Level& level = rowFor(levels, context.level);
-    const int family = random.between(level.families.first, level.families.last);
-    const int count = random.between(level.count.first, level.count.last);
-    const bool crowd = level.count.first > 10;
+    const int family = level.families.draw(random);
+    const int count = level.count.draw(random);
+    const bool crowd = level.count.first >= smallestCrowd;
     return {
         .background = imageFile(countBackground),
         .fixed = family == animalFamily ? scatteredAnimals(count, crowd, random)
                                         : scatteredThings(family, count, random, pictures),
-        .pieces = answerCards(countCards, crowd ? 11 : 3, count, countTarget),
+        .pieces = answerCards(countCards, crowd ? smallestCrowd : smallestCount, count, countTarget),
         .instruction = words({context.language == Language::DE ? "_countEverythingAndGiveMeThisNumber"
                                                                : "_countAndGiveMeThisNumber"}),
     };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/Generator.h"
-#include "games/numbers/Levels.h"
 #include "games/numbers/NumberLayouts.h"
+#include "games/numbers/Range.h"
 
 #include <string>
 

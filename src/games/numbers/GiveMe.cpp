@@ -1,8 +1,9 @@
 #include "games/numbers/GiveMe.h"
 
+#include "games/LevelTable.h"
 #include "games/Placement.h"
 #include "games/numbers/Cards.h"
-#include "games/numbers/Levels.h"
+#include "games/numbers/Range.h"
 #include "games/phrases/PhraseLayout.h"
 #include "language/Grammar.h"
 #include "language/Korean.h"
@@ -153,7 +154,7 @@ Puzzle GiveMeGenerator::generate(const PuzzleContext& context, Random& random, c
             {imageFile(numberCard(numbers[card], level.face)), centredAt(places[card], cardSize)});
     }
     puzzle.pieces.front().target = standingAt(targetFoot, cardSize);
-    puzzle.pieces.front().targetScale = phrases::shelfTargetScale;
+    puzzle.pieces.front().targetScale = phrases::standTargetScale;
     return puzzle;
 }
 

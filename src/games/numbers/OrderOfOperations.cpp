@@ -1,4 +1,5 @@
 #include "games/Gaps.h"
+#include "games/LevelTable.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Expressions.h"
 
@@ -78,7 +79,7 @@ Puzzle OrderOfOperationsGenerator::generate(const PuzzleContext& context, Random
                                             const PictureDatabase&)
 {
     const Level& level = rowFor(levels, context.level);
-    const auto structure = Structure(random.between(level.structures.first, level.structures.last));
+    const auto structure = Structure(level.structures.draw(random));
     const Terms terms = drawTerms(4, level.digits, random);
 
     Expression expression = random.pick(variants(structure, terms));

@@ -1,8 +1,6 @@
 #include "games/numbers/Scatter.h"
 
 #include "games/numbers/Cards.h"
-#include "games/phrases/Phrase.h"
-#include "support/Log.h"
 
 namespace oskelund::numbers {
 
@@ -18,19 +16,6 @@ std::vector<FixedPicture> scatter(const QStringList& names, QSize size, double s
     for (const QPointF place : random.sample(places, int(names.size())))
         fixed.push_back(fixedCard(names[std::ssize(fixed)], place, scale, size));
     return fixed;
-}
-
-QString thingPicture(int noun, int size, int colour)
-{
-    return phrases::pictureName({noun, size, colour, 1});
-}
-
-QSize thingSize(const QString& name, const PictureDatabase& pictures)
-{
-    if (const auto size = pictures.size(PictureTable::Lang, imageFile(name)))
-        return *size;
-    qCWarning(logApp) << "The picture database has no size for" << name;
-    return {250, 250};
 }
 
 } // namespace oskelund::numbers

@@ -17,8 +17,7 @@ struct PlaceRow {
 std::vector<FixedPicture> scatter(const QStringList& names, QSize size, double scale,
                                   std::span<const PlaceRow> rows, Random& random);
 
-// The name of the picture of one thing.
-QString thingPicture(int noun, int size, int colour);
-QSize thingSize(const QString& name, const PictureDatabase& pictures);
+// From this many pictures on, they take the larger grid of places.
+inline constexpr int manyPictures = 8;
 
 } // namespace oskelund::numbers

@@ -1,7 +1,9 @@
+#include "games/LevelTable.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Counting.h"
-#include "games/numbers/Levels.h"
+#include "games/numbers/Range.h"
 #include "games/numbers/Scatter.h"
+#include "games/phrases/Picker.h"
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
@@ -31,24 +33,26 @@ constexpr Level levels[] = {
 constexpr int firstLevelOfAnyNoun = 22;
 constexpr int firstLevelOfMixedNouns = 24;
 
-constexpr int nounCount = 5;
-constexpr int grey = 0; // never asked for
-constexpr int lastColour = 4;
-constexpr int plainSize = 0;
+constexpr Range colours{phrases::grey + 1, phrases::colourCount - 1};
 constexpr double pictureScale = 0.5;
 
 constexpr PlaceRow fewPlaces[] = {{{689, 373}, 310, 3}, {{844, 653}, 310, 3}, {{689, 933}, 310, 3}};
 constexpr PlaceRow manyPlaces[] = {
     {{479, 223}, 310, 4}, {{324, 503}, 310, 6}, {{169, 783}, 310, 6}, {{324, 1063}, 310, 6}};
 
+QString thingPicture(int noun, int colour)
+{
+    return phrases::pictureName({.noun = noun, .colour = colour});
+}
+
 // Shares either the noun or the colour with what is sought.
 QString decoy(int noun, int colour, bool mixedNouns, Random& random)
 {
-    const int decoyNoun = mixedNouns ? random.below(nounCount) : noun;
+    const int decoyNoun = mixedNouns ? random.below(phrases::portableNounCount) : noun;
     if (decoyNoun != noun)
-        return thingPicture(decoyNoun, plainSize, colour);
-    const int decoyColour = random.between(1, lastColour);
-    return thingPicture(noun, plainSize, decoyColour == colour ? grey : decoyColour);
+        return thingPicture(decoyNoun, colour);
+    const int decoyColour = colours.draw(random);
+    return thingPicture(noun, decoyColour == colour ? phrases::grey : decoyColour);
 }
 
 QStringList question(int noun, int colour, Language language)
@@ -78,19 +82,19 @@ Puzzle SelectiveAttentionGenerator::generate(const PuzzleContext& context, Rando
                                              const PictureDatabase& pictures)
 {
     const Level& level = rowFor(levels, context.level);
-    const int noun = context.level >= firstLevelOfAnyNoun ? random.below(nounCount) : ball;
-    const int colour = random.between(1, lastColour);
-    const int answer = random.between(level.targets.first, level.targets.last);
+    const int noun = context.level >= firstLevelOfAnyNoun ? random.below(phrases::portableNounCount) : ball;
+    const int colour = colours.draw(random);
+    const int answer = level.targets.draw(random);
     const int total = std::min(answer + level.decoys, mostPictures);
 
-    QStringList names(answer, thingPicture(noun, plainSize, colour));
+    QStringList names(answer, thingPicture(noun, colour));
     while (names.size() < total)
         names << decoy(noun, colour, context.level >= firstLevelOfMixedNouns, random);
 
-    const auto places = total < 8 ? std::span<const PlaceRow>(fewPlaces) : manyPlaces;
+    const auto places = total < manyPictures ? std::span<const PlaceRow>(fewPlaces) : manyPlaces;
     return {
         .background = imageFile(countBackground),
-        .fixed = scatter(names, thingSize(names.first(), pictures), pictureScale, places, random),
+        .fixed = scatter(names, phrases::pictureSize({noun}, pictures), pictureScale, places, random),
         .pieces = answerCards(attentionCards, 1, answer, countTarget),
         .instruction = words(question(noun, colour, context.language)),
     };

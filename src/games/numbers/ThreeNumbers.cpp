@@ -1,3 +1,4 @@
+#include "games/LevelTable.h"
 #include "games/numbers/Cards.h"
 #include "games/numbers/Expressions.h"
 

@@ -24,7 +24,7 @@ Puzzle NounPhrases::generate(const PuzzleContext& context, Random& random, const
     Puzzle puzzle{.background = imageFile(place.background),
                   .pieces = offer(picked, nounPhraseChoices, level.scale, random)};
     puzzle.pieces.front().target = standingAt(place.foot, answer.size, level.scale);
-    puzzle.pieces.front().targetScale = shelfTargetScale;
+    puzzle.pieces.front().targetScale = standTargetScale;
     puzzle.instruction =
         words(nounPhraseSpeech(level.structure, featuresOf(answer), context.language, context.puzzleNumber));
     return puzzle;

@@ -14,9 +14,10 @@ constexpr int nounCount = 10;
 constexpr int portableNounCount = 5;
 enum Furniture { Table = portableNounCount, Chair, Couch, Slide, Bed };
 
-// No instruction asks for the medium size or for grey, colour 0.
+// No instruction asks for the medium size or for grey.
 enum ObjectSize { Medium, Small, Large };
 constexpr int sizeCount = 3;
+constexpr int grey = 0;
 constexpr int colourCount = 5;
 constexpr int maxObjectCount = 3;
 
@@ -30,7 +31,7 @@ constexpr int openingCount = 4;
 struct Features {
     int noun = 0;
     int size = Medium;
-    int colour = 0;
+    int colour = grey;
     int count = 1;
 
     bool operator==(const Features&) const = default;
@@ -60,7 +61,7 @@ struct Phrase {
     Features object;
     int preposition = On;
     int placeNoun = Table;
-    int placeColour = 0;
+    int placeColour = grey;
     int variation = 0; // of the opening
 };
 

@@ -44,8 +44,8 @@ struct AnswerPlace {
 inline constexpr AnswerPlace roomyPlace{"lang_bg_2", {500, 1000}};
 inline constexpr AnswerPlace crowdedPlace{"lang_bg_3", {350, 1000}}; // with three or four choices
 
-// The shelf is the only place to aim at, so a drop anywhere on it will do.
-inline constexpr double shelfTargetScale = 3;
+// The stand is the only place to aim at, so a drop anywhere on it will do.
+inline constexpr double standTargetScale = 3;
 
 inline constexpr auto furnitureBackground = "prep_background";
 inline constexpr auto pairedFurnitureBackground = "prep_background2";

@@ -2,6 +2,7 @@
 
 #include "games/Placement.h"
 #include "support/Error.h"
+#include "support/Log.h"
 
 namespace oskelund::phrases {
 namespace {
@@ -60,7 +61,7 @@ std::vector<PictureRow> pickPictures(Features wanted, const std::vector<Differen
         if (wanted.size == anyValue && decoys.size() == 1)
             conditions.push_back({SizeColumn, Different, Medium});
         if (wanted.colour == anyValue)
-            conditions.push_back({ColourColumn, Different, 0});
+            conditions.push_back({ColourColumn, Different, grey});
         picked.push_back(pick(conditions));
     }
     return picked;
@@ -71,6 +72,16 @@ Features featuresOf(const PictureRow& picture)
     const auto& categories = picture.categories;
     return {categories[NounColumn], categories[SizeColumn], categories[ColourColumn],
             categories[CountColumn] + 1};
+}
+
+QSize pictureSize(Features features, const PictureDatabase& pictures)
+{
+    constexpr QSize guess(250, 250);
+    const QString name = pictureName(features);
+    const auto size = pictures.size(PictureTable::Lang, imageFile(name));
+    if (!size)
+        qCWarning(logApp) << "The picture database has no size for" << name;
+    return size.value_or(guess);
 }
 
 std::vector<Piece> offer(const std::vector<PictureRow>& picked, const Choices& choices, double scale,

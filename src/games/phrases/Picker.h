@@ -19,6 +19,7 @@ std::vector<PictureRow> pickPictures(Features wanted, const std::vector<Differen
                                      Random& random, const PictureDatabase& pictures);
 
 Features featuresOf(const PictureRow& picture);
+QSize pictureSize(Features features, const PictureDatabase& pictures);
 
 // The pictures as pieces without targets, at shuffled places.
 std::vector<Piece> offer(const std::vector<PictureRow>& picked, const Choices& choices, double scale,

@@ -1,8 +1,6 @@
 #include "games/phrases/PrepositionLevels.h"
 
-#include "support/Error.h"
-
-#include <algorithm>
+#include "games/LevelTable.h"
 
 namespace oskelund::phrases {
 namespace {
@@ -118,10 +116,7 @@ const std::vector<PrepositionLevel> levels = {
 
 const PrepositionLevel& prepositionLevel(int level)
 {
-    const auto row = std::ranges::lower_bound(levels, level, {}, &PrepositionLevel::lastLevel);
-    if (row == levels.end())
-        throw Error(QStringLiteral("The language game has no level %1").arg(level));
-    return *row;
+    return rowFor(levels, level);
 }
 
 } // namespace oskelund::phrases

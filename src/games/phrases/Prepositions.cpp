@@ -17,7 +17,7 @@ std::vector<PictureRow> pickFurniture(FurnitureRule rule, Random& random, const 
     const PictureCondition kind = rule.noun == anyValue ? PictureCondition{KindColumn, AtLeast, Table}
                                                         : PictureCondition{KindColumn, Equal, rule.noun};
     const PictureRow named = pickRow(
-        PictureTable::Prep, {kind, {ColourColumn, byColour ? Different : Equal, 0}}, random, pictures);
+        PictureTable::Prep, {kind, {ColourColumn, byColour ? Different : Equal, grey}}, random, pictures);
     if (rule.second == FurnitureRule::None)
         return {named};
     return {named, pickRow(PictureTable::Prep,
@@ -111,7 +111,7 @@ Puzzle Prepositions::generate(const PuzzleContext& context, Random& random, cons
     const PrepositionLevel& level = prepositionLevel(context.level);
     const bool namesSize = mentions(level.structure, Word::Size);
     const Features wanted{anyValue, namesSize ? anyValue : Medium,
-                          mentions(level.structure, Word::Colour) ? anyValue : 0};
+                          mentions(level.structure, Word::Colour) ? anyValue : grey};
     const std::vector<PictureRow> objects =
         pickPictures(wanted, level.decoys, portableNounCount, random, pictures);
     const std::vector<PictureRow> furniture = pickFurniture(level.furniture, random, pictures);

@@ -41,8 +41,8 @@ TEST(SelectiveAttention, TheAnswerIsTheNumberOfPicturesThatTheQuestionNames)
         ASSERT_TRUE(asked.hasMatch());
         int sought = 0;
         for (const FixedPicture& picture : puzzle.fixed) {
-            const bool sameNoun = nameOf(picture.file).mid(5, 1) == asked.captured(2);
-            const bool sameColour = nameOf(picture.file).mid(7, 1) == asked.captured(1);
+            const bool sameNoun = baseName(picture.file).mid(5, 1) == asked.captured(2);
+            const bool sameColour = baseName(picture.file).mid(7, 1) == asked.captured(1);
             EXPECT_TRUE(sameNoun || (sameColour && context.level >= 24));
             sought += sameNoun && sameColour;
         }
@@ -62,7 +62,7 @@ TEST(SelectiveAttention, QuestionsFollowEachLanguage)
     };
     for (const auto& [language, question] : cases) {
         const Puzzle puzzle = Visit(selectiveAttention, 1, language).next();
-        EXPECT_EQ(spoken(puzzle), question.arg(nameOf(puzzle.fixed.front().file)[7]));
+        EXPECT_EQ(spoken(puzzle), question.arg(baseName(puzzle.fixed.front().file)[7]));
     }
 }
 

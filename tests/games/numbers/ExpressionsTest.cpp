@@ -16,7 +16,7 @@ QString written(const std::vector<FixedPicture>& cards)
 {
     QString text;
     for (const FixedPicture& card : cards) {
-        const QString name = nameOf(card.file);
+        const QString name = baseName(card.file);
         if (name.startsWith("sign_"))
             text += QString(" +-*/=()")[name.mid(5).toInt()];
         else
@@ -87,7 +87,7 @@ TEST(Comparison, TheMarkedSignIsTrueOfTheTwoSides)
             (picture.topLeft.x() < 1000 ? left : right).push_back(picture);
 
         const int lead = valueOf(written(left)) - valueOf(written(right));
-        const QString sign = nameOf(marked(puzzle).file);
+        const QString sign = baseName(marked(puzzle).file);
         EXPECT_EQ(sign, QString(lead > 0 ? "sign_8" : lead < 0 ? "sign_9" : "sign_0"));
         EXPECT_EQ(gapOf(puzzle, 156), QPoint(1060, 740));
         if (context.level <= 7) {

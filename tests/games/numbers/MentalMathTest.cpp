@@ -14,7 +14,7 @@ constexpr int mentalMath = 12;
 
 QString operationOf(const Puzzle& puzzle)
 {
-    return nameOf(puzzle.background).mid(19);
+    return baseName(puzzle.background).mid(19);
 }
 
 int coversOf(const Puzzle& puzzle)
@@ -30,8 +30,8 @@ TEST(GiveMe, TheHintAndTheRequestNameTheMarkedCard)
         const Piece card = marked(puzzle);
         const QString number = QString::number(answerOf(puzzle));
         const bool balls = context.level <= 34 || context.level == 69 || context.level == 71;
-        EXPECT_EQ(nameOf(card.file), (balls ? "numb_o" : "numb_n") + number);
-        EXPECT_EQ(nameOf(puzzle.fixed.at(0).file), (balls ? "numb_t" : "numb_h") + number);
+        EXPECT_EQ(baseName(card.file), (balls ? "numb_o" : "numb_n") + number);
+        EXPECT_EQ(baseName(puzzle.fixed.at(0).file), (balls ? "numb_t" : "numb_h") + number);
         EXPECT_EQ(spoken(puzzle).contains("numb_" + number), context.level <= 68);
         EXPECT_EQ(*card.target, QPointF(450 - 256, 925 - 512));
     });

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "testing/Described.h"
 #include "testing/Visit.h"
-
-#include <QFileInfo>
 
 // Reads a number puzzle as a person would, from the pictures and their places.
 namespace oskelund::test {
 
-inline QString nameOf(const QString& file)
-{
-    return QFileInfo(file).baseName();
-}
-
 // The 12 of "images/numb_n12.png".
 inline int numberOn(const QString& file)
 {
-    return nameOf(file).mid(6).toInt();
+    return baseName(file).mid(6).toInt();
 }
 
 // Of a card of this declared side.

@@ -38,7 +38,7 @@ GradedSet drawnSet(const QString& quality, std::array<const char*, typeCount> ob
 // They are slender, and would be faint on a small screen.
 Drawing longToShort(int type, int grade)
 {
-    return drawnSet("long", {"pencil", "ruler", "bench", "scarf"})(type, grade).scaled(1.12, 1.7);
+    return drawnSet("long", {"pencil", "ruler", "bench", "scarf"})(type, grade).scaled(1.06, 1.7);
 }
 
 Drawing happyToSad(int type, int grade)

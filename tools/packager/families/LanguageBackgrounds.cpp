@@ -7,7 +7,7 @@
 #include "games/phrases/PhraseLayout.h"
 
 // The games of phrases, reading, writing and opposites share one quiet room. It holds no objects, since any
-// of them could be taken for an answer, and a shelf always marks where answers go.
+// of them could be taken for an answer, and a stand or a shelf always marks where answers go.
 
 namespace oskelund::packager {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 constexpr double width = backgroundSize.width();
 constexpr double height = backgroundSize.height();
 
-const QColor nicheTop("#c5dddb");
-const QColor nicheBottom("#eaf4f0");
+const QColor recessTop("#c5dddb");
+const QColor recessBottom("#eaf4f0");
 const Stroke invitation{QColor("#478685"), 2.5, true};
 
 // Faintly striped wallpaper, lit from the middle of the room.
@@ -67,40 +67,41 @@ Drawing shelf(const QRectF& above, double depth)
            rectangle(edge, verticalGradient("#d2ab72", "#bd935a"), 2);
 }
 
-// A niche above a deep shelf with a mat. `mat` is on the stage, and `top` is the niche's.
-Drawing nicheAbove(const QRectF& matOnStage, double top)
+// A round stand with a mat, in a pool of light. The light has no edge for a large answer to cross.
+Drawing stand(const QRectF& topOnStage)
 {
-    const QRectF mat = logical(matOnStage);
-    const QRectF board = mat.adjusted(-16, -10, 16, 10);
-    const QRectF opening(QPointF(board.left() + 9, top / globalScale), board.topRight() - QPointF(9, 0));
-    const auto arch = [](const QRectF& box) {
-        constexpr double rise = 80;
-        QPainterPath path(box.bottomLeft());
-        path.arcTo(QRectF(box.topLeft(), QSizeF(box.width(), 2 * rise)), 180, -180);
-        path.lineTo(box.bottomRight());
-        return path;
-    };
-    const double depth = board.height() / 2;
-    return room(700) + shape(arch(opening.adjusted(-9, -9, 9, 0)), Qt::white).shadowed(5, {0, 2}, 0.14) +
-           shape(arch(opening), verticalGradient(nicheTop, nicheBottom)) +
-           shelf(board.adjusted(0, 0, 0, -depth), depth) +
-           rectangle(mat, translucent(Qt::white, 0.8), depth / 2, invitation);
+    constexpr double thickness = 13;
+    constexpr double floorY = 722;
+    const QRectF top = logical(topOnStage);
+    const QPointF middle = top.center();
+    const Drawing light = ellipse(boxAround(middle - QPointF(0, 110), {1.25 * top.width(), 480}),
+                                  radialGradient(QColor("#b7d8d4"), translucent("#d5e8e2", 0)));
+
+    const Fill wood = horizontalGradient("#d2ab72", "#b3884f");
+    const QRectF foot = boxAround({middle.x(), floorY}, {150, 30});
+    const Drawing leg = ellipse(foot.translated(0, 8), translucent("#4a3a24", 0.25)).blurred(4) +
+                        ellipse(foot.translated(0, 5), wood) + ellipse(foot, "#e2c596") +
+                        rectangle({middle.x() - 17, middle.y(), 34, floorY + 3 - middle.y()}, wood, 7);
+    const Drawing rim = ellipse(top.translated(0, thickness), wood) +
+                        rectangle({top.left(), middle.y(), top.width(), thickness}, wood);
+    return light + leg + rim + ellipse(top, verticalGradient("#e2c596", "#f0dbb4")) +
+           ellipse(top.adjusted(18, 8, -18, -8), translucent(Qt::white, 0.8), invitation);
 }
 
-void addNiches(Package& package)
+void addStands(Package& package)
 {
-    // The games of vocabulary and numbers stand their answers on this mat too, at its front and its back.
-    // The hint of the number game hangs above the niche, and its cards begin just right of the shelf.
-    const double roomyX = phrases::roomyPlace.foot.x() - 20;
-    package.background(phrases::roomyPlace.background, nicheAbove(boxAround({roomyX, 955}, {620, 170}), 440));
-    const QPointF crowded = phrases::crowdedPlace.foot - QPointF(0, 20);
-    package.background(phrases::crowdedPlace.background, nicheAbove(boxAround(crowded, {450, 130}), 440));
+    using namespace phrases;
+    // The games of numbers and vocabulary use the larger one too, a little behind and before this foot.
+    const QRectF roomy = boxAround(roomyPlace.foot - QPointF(20, 48), {730, 226});
+    package.background(roomyPlace.background, room(700) + stand(roomy));
+    const QRectF crowded = boxAround(crowdedPlace.foot - QPointF(0, 24), {590, 180});
+    package.background(crowdedPlace.background, room(700) + stand(crowded));
 }
 
 // An empty place on a shelf.
-Drawing recess(const QRectF& box)
+Drawing recess(const QRectF& box, double rim = invitation.width)
 {
-    return rectangle(box, verticalGradient(nicheTop, nicheBottom), 12, invitation);
+    return rectangle(box, verticalGradient(recessTop, recessBottom), 12, {invitation.colour, rim, true});
 }
 
 constexpr double shelfDepth = 11;
@@ -174,9 +175,10 @@ void addOppositesBackgrounds(Package& package)
 
 void addLanguageBackgrounds(Package& package)
 {
-    for (const Gap& gap : {wordGap, pictureGap})
-        package.picture(gap.picture, gap.size, recess(boxOf(gap.size, 5)));
-    addNiches(package);
+    // Narrower than their card, since the cards of a long phrase touch.
+    package.picture(wordGap.picture, wordGap.size, recess(boxOf(wordGap.size, 6).adjusted(8, 0, -8, 0), 4));
+    package.picture(pictureGap.picture, pictureGap.size, recess(boxOf(pictureGap.size, 3)));
+    addStands(package);
 
     // The floor reaches up past the baskets behind the furniture.
     package.background(phrases::furnitureBackground, room(150));

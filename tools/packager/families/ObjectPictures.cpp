@@ -22,7 +22,7 @@ constexpr std::array<double, phrases::sizeCount> sizeFactors = {0.64, 0.44, 1};
 
 constexpr int margin = 3;
 
-// By size. Two side by side must fit on the narrower shelf, and clear it while they wait beside it.
+// By size. Two side by side must fit on the smaller stand, and clear it while they wait beside it.
 constexpr std::array<int, phrases::sizeCount> widestInGroup = {176, 112, 272};
 
 Drawing objectOf(Features features)

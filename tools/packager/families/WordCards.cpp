@@ -36,7 +36,7 @@ Drawing card(const QString& wording, Language language)
     const QRectF face = boxOf(literacy::wordCardSize, 3).translated(0, -1);
     return rectangle(face.translated(0, 3), translucent("#4a3a24", 0.25), 12) +
            rectangle(face, verticalGradient("#ffffff", "#fbf8f1"), 12, {"#8fa3a8", 1.5}) +
-           text(wording, face.adjusted(10, 2, -10, -2), {.size = 60, .bold = true, .language = language});
+           text(wording, face.adjusted(14, 2, -14, -2), {.size = 60, .bold = true, .language = language});
 }
 
 } // namespace

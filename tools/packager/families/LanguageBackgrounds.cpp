@@ -67,25 +67,22 @@ Drawing shelf(const QRectF& above, double depth)
            rectangle(edge, verticalGradient("#d2ab72", "#bd935a"), 2);
 }
 
-// A round stand with a mat, in a pool of light. The light has no edge for a large answer to cross.
-Drawing stand(const QRectF& topOnStage)
+// A low round stand under a spotlight. Nothing rises behind it for a large answer to cross, and it has no
+// legs, with which it would be a table.
+Drawing roomWithStand(const QRectF& topOnStage)
 {
-    constexpr double thickness = 13;
-    constexpr double floorY = 722;
+    constexpr double floorTop = 375;
+    constexpr double thickness = 24;
     const QRectF top = logical(topOnStage);
     const QPointF middle = top.center();
-    const Drawing light = ellipse(boxAround(middle - QPointF(0, 110), {1.25 * top.width(), 480}),
-                                  radialGradient(QColor("#b7d8d4"), translucent("#d5e8e2", 0)));
-
-    const Fill wood = horizontalGradient("#d2ab72", "#b3884f");
-    const QRectF foot = boxAround({middle.x(), floorY}, {150, 30});
-    const Drawing leg = ellipse(foot.translated(0, 8), translucent("#4a3a24", 0.25)).blurred(4) +
-                        ellipse(foot.translated(0, 5), wood) + ellipse(foot, "#e2c596") +
-                        rectangle({middle.x() - 17, middle.y(), 34, floorY + 3 - middle.y()}, wood, 7);
-    const Drawing rim = ellipse(top.translated(0, thickness), wood) +
-                        rectangle({top.left(), middle.y(), top.width(), thickness}, wood);
-    return light + leg + rim + ellipse(top, verticalGradient("#e2c596", "#f0dbb4")) +
-           ellipse(top.adjusted(18, 8, -18, -8), translucent(Qt::white, 0.8), invitation);
+    const QList<QPointF> beam = {
+        {middle.x() - 40, -20}, {middle.x() + 40, -20}, {top.right(), middle.y()}, {top.left(), middle.y()}};
+    const Fill side = horizontalGradient("#8dbbb6", "#5f9794");
+    return room(floorTop) + polygon(beam, translucent(Qt::white, 0.6)).blurred(10) +
+           ellipse(inset(top, -4).translated(0, thickness + 5), translucent("#4a3a24", 0.28)).blurred(6) +
+           ellipse(top.translated(0, thickness), side) +
+           rectangle({top.left(), middle.y(), top.width(), thickness}, side) + ellipse(top, recessTop) +
+           ellipse(top.adjusted(16, 8, -16, -8), translucent(Qt::white, 0.8), invitation);
 }
 
 void addStands(Package& package)
@@ -93,9 +90,9 @@ void addStands(Package& package)
     using namespace phrases;
     // The games of numbers and vocabulary use the larger one too, a little behind and before this foot.
     const QRectF roomy = boxAround(roomyPlace.foot - QPointF(20, 48), {730, 226});
-    package.background(roomyPlace.background, room(700) + stand(roomy));
-    const QRectF crowded = boxAround(crowdedPlace.foot - QPointF(0, 24), {590, 180});
-    package.background(crowdedPlace.background, room(700) + stand(crowded));
+    package.background(roomyPlace.background, roomWithStand(roomy));
+    const QRectF crowded = boxAround(crowdedPlace.foot - QPointF(0, 24), {570, 180});
+    package.background(crowdedPlace.background, roomWithStand(crowded));
 }
 
 // An empty place on a shelf.

@@ -44,6 +44,7 @@ std::vector<Piece> choices(const CardGrid& grid, const QStringList& names, int c
                            QSize size)
 {
     std::vector<Piece> pieces;
+    pieces.reserve(grid.count);
     for (int index = 0; index < grid.count; ++index) {
         pieces.push_back({.file = imageFile(names[index]),
                           .home = centredAt(grid.place(index), size, grid.scale),

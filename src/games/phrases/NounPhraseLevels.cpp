@@ -8,7 +8,7 @@ namespace {
 using enum Structure;
 
 // A decoy of another noun, size, colour or quantity.
-constexpr Differences N = OtherNoun, S = OtherSize, C = OtherColour, Q = OtherCount;
+enum : Differences { N = OtherNoun, S = OtherSize, C = OtherColour, Q = OtherCount };
 
 constexpr bool intro = true;
 constexpr FeatureRule any = anyValue;

@@ -90,6 +90,7 @@ std::vector<Piece> offer(const std::vector<PictureRow>& picked, const Choices& c
     std::vector<QPointF> centres = choices.at(picked.size() - 1);
     random.shuffle(centres);
     std::vector<Piece> pieces;
+    pieces.reserve(picked.size());
     for (const PictureRow& picture : picked)
         pieces.push_back({picture.file, centredAt(centres[pieces.size()], picture.size, scale), scale});
     return pieces;

@@ -8,7 +8,7 @@ namespace {
 using enum Structure;
 
 // A decoy of another noun, size or colour.
-constexpr Differences N = OtherNoun, S = OtherSize, C = OtherColour;
+enum : Differences { N = OtherNoun, S = OtherSize, C = OtherColour };
 
 constexpr FurnitureRule anyPiece{anyValue};
 constexpr FurnitureRule twoKinds{anyValue, FurnitureRule::OtherKind};

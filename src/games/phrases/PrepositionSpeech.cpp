@@ -96,7 +96,7 @@ void movePlaceToFront(std::vector<Word>& words, Language language)
         return;
     const auto place =
         language == CN ? std::next(std::ranges::find(words, To)) : std::ranges::find(words, Prep);
-    std::ranges::rotate(words, place);
+    std::rotate(words.begin(), place, words.end());
 }
 
 } // namespace

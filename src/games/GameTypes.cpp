@@ -120,6 +120,7 @@ PlayRules playRules(const Game& game, int level)
             level >= row.hidesPiecesFromLevel || std::ranges::count(memoryTrainingBundles, game.bundle) > 0,
         .orderMatters = game.type == TimeOrder,
         .distractorsStay = game.type == OddOneOut,
+        .hidesMascot = game.type == CountEverything || game.type == CarriesOrRides,
     };
 }
 

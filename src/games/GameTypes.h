@@ -26,6 +26,7 @@ struct PlayRules {
     bool hidesPieces = false; // during the instruction, to train memory
     bool orderMatters = false;
     bool distractorsStay = false; // when the puzzle is solved
+    bool hidesMascot = false;     // which might be counted, or taken for a rider; it is still heard
 };
 
 PlayRules playRules(const Game& game, int level);

@@ -83,7 +83,8 @@ void Play::buildPuzzle()
     m_puzzle->setHidden(m_puzzle->rules().hidesPieces);
     m_stage.show(*m_puzzle, m_services.pictures);
 
-    const bool withMascot = m_services.preferences.get(keys::mascotReactions) != MascotReactions::None;
+    const bool withMascot = !m_puzzle->rules().hidesMascot &&
+                            m_services.preferences.get(keys::mascotReactions) != MascotReactions::None;
     m_spots = findSpots(m_puzzle->puzzle(), m_services.pictures, m_puzzle->rules().repeatButton, withMascot,
                         m_spots);
 }

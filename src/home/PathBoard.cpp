@@ -11,6 +11,8 @@ namespace oskelund {
 namespace {
 
 constexpr int reportsWithHint = 11;
+constexpr int announcementSeconds = 10;
+constexpr int longAnnouncementSeconds = 12;
 
 } // namespace
 
@@ -30,32 +32,33 @@ void PathBoard::open(bool newSession)
 
 void PathBoard::announce()
 {
-    const QString header = translate("A new Daily Session has been created.") + ' ';
-    const int spare = int(m_path->selection().size()) - m_path->length();
+    QString text = translate("A new Daily Session has been created.");
+    if (hasSettings())
+        text += ' ' + explainChoice();
+    m_messages.show(text, repeatsGames() ? longAnnouncementSeconds : announcementSeconds);
+}
+
+// How the path follows from the games that are selected in the settings.
+QString PathBoard::explainChoice() const
+{
     const QString selected = QString::number(m_path->selection().size());
     const QString length = QString::number(m_path->length());
-
-    if (spare < 0) {
-        m_messages.show(header +
-                            translate("Some games on the 'Daily Path' are repeated since fewer games are set "
-                                      "ON than the 'Number of Games in a Daily Session'.") +
-                            ' ' + translate("You can add games in Settings"),
-                        12);
-    } else if (spare == 0) {
-        m_messages.show(
-            header + translate("All") + ' ' + selected + ' ' +
-                translate("games currently selected in the Settings has been added to the Daily Path"),
-            10);
-    } else if (m_screen.services().translator.language() == Language::KR) {
-        // Korean gives the two numbers in the other order.
-        m_messages.show(header + "새로운 일일 세션이 생성되었습니다. 현재 설정에서 선택한 " + selected +
-                            " 개의 게임 중에서 " + length + " 개의 게임이 무작위로 선택되었습니다.",
-                        10);
-    } else {
-        m_messages.show(header + length + ' ' + translate("games were randomly chosen from") + ' ' +
-                            selected + ' ' + translate("games that are currently set ON in Settings"),
-                        10);
+    if (repeatsGames()) {
+        return translate("Some games on the 'Daily Path' are repeated since fewer games are set ON than the "
+                         "'Number of Games in a Daily Session'.") +
+               ' ' + translate("You can add games in Settings");
     }
+    if (selected == length) {
+        return translate("All") + ' ' + selected + ' ' +
+               translate("games currently selected in the Settings has been added to the Daily Path");
+    }
+    // Korean gives the two numbers in the other order.
+    if (m_screen.services().translator.language() == Language::KR) {
+        return "현재 설정에서 선택한 " + selected + " 개의 게임 중에서 " + length +
+               " 개의 게임이 무작위로 선택되었습니다.";
+    }
+    return length + ' ' + translate("games were randomly chosen from") + ' ' + selected + ' ' +
+           translate("games that are currently set ON in Settings");
 }
 
 QStringList PathBoard::makeReport()
@@ -70,14 +73,18 @@ QStringList PathBoard::makeReport()
     };
     const int last = student.get(keys::lastProgressScore);
     const Services& services = m_screen.services();
-    const bool hint = services.translator.language() == Language::EN &&
-                      services.navigator.has(screenName::parentCorner) &&
+    const bool hint = services.translator.language() == Language::EN && hasSettings() &&
                       services.preferences.get(keys::reportHintsShown) < reportsWithHint;
     if (hint)
         services.preferences.increment(keys::reportHintsShown);
     return {line(translate("Daily Progress Score"), score),
             last >= 1 ? line(translate("Last Progress Score"), last) : "",
             hint ? "Go to SETTINGS > PROGRESS for more information" : ""};
+}
+
+bool PathBoard::hasSettings() const
+{
+    return m_screen.services().navigator.has(screenName::parentCorner);
 }
 
 bool PathBoard::isLocked() const

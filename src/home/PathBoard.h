@@ -40,11 +40,14 @@ signals:
 
 private:
     QString translate(const QString& english) const { return m_screen.translate(english); }
+    bool hasSettings() const;
     bool isLocked() const;
+    bool repeatsGames() const { return std::ssize(m_path->selection()) < m_path->length(); }
     bool canPlay(int step) const;
     // Null beyond the end of the path.
     const Game* upcoming(int stepsAhead) const;
     void announce();
+    QString explainChoice() const;
     QStringList makeReport();
 
     Screen& m_screen;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 
 namespace oskelund {
 namespace {
@@ -53,6 +54,25 @@ public:
 private:
     const Translator& m_translator;
 };
+
+bool isButton(const QQuickItem* item)
+{
+    return item && item->inherits("QQuickAbstractButton");
+}
+
+// The first button within reach that its view has marked `primary`.
+QQuickItem* primaryButton(QQuickItem* item)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    if (isButton(item) && item->property("primary").toBool())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* button = primaryButton(child))
+            return button;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -101,8 +121,20 @@ void Window::keyPressEvent(QKeyEvent* event)
         return;
     if (event->key() == Qt::Key_F11)
         setVisibility(visibility() == FullScreen ? Windowed : FullScreen);
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        pressEnter();
     else
         m_screens.pressKey(Qt::Key(event->key()));
+}
+
+// Qt's buttons answer only to the space bar, and only once Tab has reached them.
+void Window::pressEnter()
+{
+    QQuickItem* focused = activeFocusItem();
+    if (focused && focused->inherits("QQuickTextInput"))
+        focused->nextItemInFocusChain()->forceActiveFocus(Qt::TabFocusReason);
+    else if (QQuickItem* button = isButton(focused) ? focused : primaryButton(contentItem()))
+        QMetaObject::invokeMethod(button, "clicked");
 }
 
 } // namespace oskelund

@@ -20,6 +20,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void pressEnter();
+
     Screens& m_screens;
     std::unique_ptr<QTranslator> m_viewTranslator;
 };

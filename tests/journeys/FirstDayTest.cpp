@@ -46,5 +46,20 @@ TEST(FirstDay, ANewUserPlaysAGameAndComesBackToTheNextStep)
     EXPECT_EQ(app.screen<HomeScreen>().path()->currentGame(), nextGame);
 }
 
+TEST(FirstDay, EnterPressesTheMainButtonAndNeverOneBehindADialog)
+{
+    TestApp app;
+    app.open(screenName::home);
+    app.showWindow();
+    app.click("EN");
+    app.click("option1");
+    app.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(app.item("nextTip"));
+    app.pressKey(Qt::Key_Return);
+    ASSERT_EQ(openScreen(app), screenName::home);
+    app.pressKey(Qt::Key_Enter);
+    EXPECT_EQ(openScreen(app), screenName::puzzles);
+}
+
 } // namespace
 } // namespace oskelund::test

@@ -68,7 +68,7 @@ Item {
         IconButton {
             objectName: "toggleSound"
             visible: header.model.hasSoundButton
-            glyph: header.model.soundOn ? "sound_on" : "sound_off"
+            glyph: header.model.soundOn ? "note" : "note_off"
             text: header.model.soundOn ? qsTr("Turn sound effects off") : qsTr("Turn sound effects on")
             onClicked: header.model.toggleSound()
         }
@@ -82,19 +82,11 @@ Item {
         }
     }
 
-    Rectangle {
+    Button {
         anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
-        width: confirmation.width + 2 * Theme.gap
-        height: 44
-        radius: Theme.radius
-        color: Theme.ink
+        height: 48
         visible: header.model.confirmingExit
-
-        Label {
-            id: confirmation
-            anchors.centerIn: parent
-            text: qsTr("Tap to Confirm")
-            color: Theme.paper
-        }
+        text: qsTr("Tap to Confirm")
+        onClicked: header.model.tapExit()
     }
 }

@@ -12,6 +12,7 @@ T.Button {
     required property bool current
     required property bool playable
     required property bool breathing
+    readonly property bool primary: current
 
     component Badge: Rectangle {
         property alias glyph: sign.name
@@ -59,11 +60,11 @@ T.Button {
             opacity: step.playable ? 1 : 0.8
             sourceSize: Qt.size(208, 208)
         }
+        FocusRing { visible: step.visualFocus }
         Badge {
             visible: step.done || step.current
             width: step.current ? 52 : 38
             glyph: step.current ? "play" : step.done ? "check" : ""
         }
-        FocusRing { visible: step.visualFocus }
     }
 }

@@ -8,21 +8,24 @@ Item {
 
     property int mood: Mascot.Resting
 
-    // By mood: eyes, mouth, right hand, how high each hand is raised, how far they come together, and
-    // how much the hands swing, the body sways and the body hops.
-    readonly property var looks: ({
-        [Mascot.Resting]:  ["open",   "smile",     "open",  0,    0,    0,   0,   0, 0],
-        [Mascot.Correct]:  ["happy",  "smile",     "open",  0.3,  0.3,  0,   0,   0, 3],
-        [Mascot.Wrong]:    ["open",   "pondering", "open",  0.35, 0.35, 0,   0,   5, 0],
-        [Mascot.Cheering]: ["happy",  "open",      "open",  1,    1,    0,   0,   0, 7],
-        [Mascot.Clapping]: ["happy",  "open",      "open",  -0.2, -0.2, 1,   0,   0, 1],
-        [Mascot.Dancing]:  ["happy",  "open",      "open",  0.7,  0.7,  0,   1,   7, 2],
-        [Mascot.ThumbsUp]: ["open",   "open",      "thumb", 0,    0.6,  0,   0,   0, 2],
-        [Mascot.Idle]:     ["closed", "smile",     "open",  0,    0,    0,   0,   3, 0],
-        [Mascot.Tapped]:   ["happy",  "open",      "open",  0,    0.8,  0,   0.6, 3, 0],
-        [Mascot.Thinking]: ["open",   "pondering", "open",  0,    -0.1, 0.5, 0,   0, 0]
+    // `left` and `right` raise a hand, `clap` brings both together and `ponder` the right one to the chin.
+    // On the beat the hands `swing`, and the body may `sway` by degrees and `hop` by pixels.
+    readonly property var calm: ({
+        eyes: "open", mouth: "smile", hand: "open", left: 0, right: 0, clap: 0, ponder: 0, swing: 0, sway: 0, hop: 0
     })
-    readonly property var look: looks[mood]
+    readonly property var looks: ({
+        [Mascot.Correct]:  { eyes: "happy", left: 0.3, right: 0.3, hop: 3 },
+        [Mascot.Wrong]:    { mouth: "pondering", left: 0.35, right: 0.35, sway: 5 },
+        [Mascot.Cheering]: { eyes: "happy", mouth: "open", left: 1, right: 1, hop: 7 },
+        [Mascot.Clapping]: { eyes: "happy", mouth: "open", left: -0.3, right: -0.3, clap: 1, hop: 1 },
+        [Mascot.Dancing]:  { eyes: "happy", mouth: "open", left: 0.7, right: 0.7, swing: 1, sway: 7, hop: 2 },
+        [Mascot.ThumbsUp]: { mouth: "open", hand: "thumb", right: 0.6, hop: 2 },
+        [Mascot.Idle]:     { eyes: "closed", sway: 3 },
+        [Mascot.Tapped]:   { eyes: "happy", mouth: "open", right: 0.8, swing: 0.6, sway: 3 },
+        [Mascot.Thinking]: { mouth: "pondering", right: -0.1, ponder: 0.5 }
+    })
+    readonly property var look: Object.assign({}, calm, looks[mood])
+    readonly property real clapped: look.clap * (1.1 - 0.5 * Math.abs(beat))
 
     // Swings between -1 and 1 about once a second.
     property real beat
@@ -66,26 +69,26 @@ Item {
     Part {
         name: "body"
         x: (view.width - width) / 2
-        y: view.height - height - Math.abs(view.beat) * view.look[8] * scale
+        y: view.height - height - Math.abs(view.beat) * view.look.hop * scale
         scale: view.width / width
-        rotation: view.beat * view.look[7]
+        rotation: view.beat * view.look.sway
         transformOrigin: Item.Bottom
 
-        Part { name: "eyes_" + view.look[0] }
-        Part { name: "mouth_" + view.look[1] }
+        Part { name: "eyes_" + view.look.eyes }
+        Part { name: "mouth_" + view.look.mouth }
         Hand {
             name: "hand_open"
             side: -1
-            raised: view.look[3]
-            together: view.mood === Mascot.Clapping ? 1 - 0.5 * Math.abs(view.beat) : 0
-            swing: view.beat * view.look[6]
+            raised: view.look.left
+            together: view.clapped
+            swing: view.beat * view.look.swing
         }
         Hand {
-            name: "hand_" + view.look[2]
+            name: "hand_" + view.look.hand
             side: 1
-            raised: view.look[4]
-            together: view.look[5] * (1 - 0.5 * Math.abs(view.beat))
-            swing: view.beat * view.look[6]
+            raised: view.look.right
+            together: view.clapped + view.look.ponder
+            swing: view.beat * view.look.swing
         }
     }
 }

@@ -31,7 +31,7 @@ Card {
             objectName: "toggleSound"
             visible: panel.model.menu.isOpen && panel.model.hasSoundButton
             size: 72
-            glyph: panel.model.soundOn ? "sound_on" : "sound_off"
+            glyph: panel.model.soundOn ? "note" : "note_off"
             text: panel.model.soundOn ? qsTr("Turn sound effects off") : qsTr("Turn sound effects on")
             onClicked: panel.model.toggleSound()
         }

@@ -8,6 +8,8 @@ namespace {
 constexpr QSize horizonSize(1400, 168);
 constexpr QSize boardSize(744, 441);
 const QColor grass("#dfeac6");
+const QColor sand("#f6ebcd");
+const QColor verge("#d9c79b");
 
 // Everything below a line through `tops`, down to the foot of a picture.
 Drawing ridge(const QList<QPointF>& tops, double foot, const Fill& fill)
@@ -88,7 +90,6 @@ Drawing road()
                                           {0.885, 0.6},
                                           {0.89, 0.83}});
     const QPainterPath line = curveThrough(bends);
-    const QRectF clearing = boxAround(bends.back(), {84, 70});
 
     Drawing drawing;
     for (const QPointF foot : onBoard({{0.02, 0.66},
@@ -104,9 +105,22 @@ Drawing road()
                                        {0.975, 0.58},
                                        {0.13, 0.97}}))
         drawing += tuft(foot);
-    const Stroke verge{"#d9c79b", 5};
-    return drawing + shape(line, {}, {verge.colour, 47}) + ellipse(clearing, {}, verge) +
-           shape(line, {}, {"#f6ebcd", 42}) + ellipse(clearing, "#f6ebcd");
+    return drawing + shape(line, {}, {verge, 47}) + shape(line, {}, {sand, 42});
+}
+
+// Where the road ends. The play time's button, if there is one, covers it.
+Drawing goal()
+{
+    constexpr QPointF centre(56, 56);
+    constexpr QPointF foot(42, 88);
+    constexpr QPointF top(42, 24);
+    return layers({
+        circle(centre, 53, sand, {verge, 3.5}),
+        ellipse(boxAround(foot, {40, 12}), verge),
+        polygon({top + QPointF(2, 4), {86, 42}, {44, 57}}, "#d9695a", {"#d9695a", 3}),
+        line(foot, top, {"#8a6a48", 4.5}),
+        circle(top, 4.5, "#e9b13c"),
+    });
 }
 
 Drawing grove()
@@ -169,6 +183,7 @@ void addHomeGround(Package& package)
     };
     addCoarse("home/horizon", horizonSize, horizon());
     addCoarse("home/road", boardSize, road());
+    package.picture("home/goal", {112, 112}, goal());
     package.picture("home/grove", {150, 144}, grove());
     package.picture("home/pond", {236, 190}, pond());
 

@@ -70,14 +70,15 @@ Motifs lookingGames(const Package& package)
 Motifs numberGames()
 {
     const auto ball = [](int tint) { return noun(2, colour(tint)); };
+    constexpr QRectF shortSum{22, 40, 84, 48};
     const Drawing balls = sideBySide({ball(Red), ball(Red), ball(Red)}, {0, 60, 130, 42}, 3);
     return {
-        {12, wide(figures("2+3"))},
+        {12, figures("2+3").fit(shortSum)},
         {23, alone(figures("3").fit({40, 0, 50, 52}) + balls)},
         {24, four(ball(Green), noun(1, colour(Blue)), noun(4, colour(Red)), ball(Green))},
         {39, wide(figures("1+2+3"))},
-        {40, wide(figures("(1+2)").fit({0, 0, 90, 36}) + figures("× 3").fit({0, 42, 90, 28}))},
-        {41, wide(figures("5>2"))},
+        {40, alone(figures("(1+2)").fit({0, 0, 90, 36}) + figures("× 3").fit({0, 42, 90, 28}))},
+        {41, figures("5>2").fit(shortSum)},
     };
 }
 

@@ -155,6 +155,7 @@ Rectangle {
         Loader {
             anchors { top: parent.top; topMargin: 6; horizontalCenter: parent.horizontalCenter }
             active: page.model.tipsShown
+            visible: !page.model.menu.isOpen
             sourceComponent: Tips { onClosed: page.model.closeTips() }
         }
 

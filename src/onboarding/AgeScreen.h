@@ -6,7 +6,7 @@
 namespace oskelund {
 
 // Chooses the start set by the student's age.
-class AgeScreen : public OnboardingScreen {
+class AgeScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

@@ -6,7 +6,7 @@
 namespace oskelund {
 
 // The first screen after an evaluation: e-mail address, month of birth and gender.
-class ContactScreen : public OnboardingScreen {
+class ContactScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

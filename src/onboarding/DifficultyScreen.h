@@ -7,7 +7,7 @@
 namespace oskelund {
 
 // Asks how hard the first exercises should be, has the answer confirmed, and applies its start set.
-class DifficultyScreen : public OnboardingScreen {
+class DifficultyScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

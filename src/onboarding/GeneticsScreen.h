@@ -5,7 +5,7 @@
 namespace oskelund {
 
 // A form for the variations that a genetic test has found.
-class GeneticsScreen : public OnboardingScreen {
+class GeneticsScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

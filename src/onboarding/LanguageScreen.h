@@ -7,7 +7,7 @@
 namespace oskelund {
 
 // Chooses the language that the app speaks and writes.
-class LanguageScreen : public OnboardingScreen {
+class LanguageScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

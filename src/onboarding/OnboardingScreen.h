@@ -4,7 +4,8 @@
 
 namespace oskelund {
 
-// The ways out that the onboarding screens share.
+// The ways out that the onboarding screens share. They name this class with its namespace, without which
+// qmllint does not find what they inherit.
 class OnboardingScreen : public Screen {
     Q_OBJECT
     QML_ELEMENT

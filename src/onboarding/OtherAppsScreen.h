@@ -7,7 +7,7 @@
 namespace oskelund {
 
 // The maker's other apps and pages, as far as the deployment names any. With none it is passed over.
-class OtherAppsScreen : public OnboardingScreen {
+class OtherAppsScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

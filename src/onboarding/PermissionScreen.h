@@ -5,7 +5,7 @@
 namespace oskelund {
 
 // Asks for access to external storage, on devices that keep part of the app there. In English only.
-class PermissionScreen : public OnboardingScreen {
+class PermissionScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

@@ -5,7 +5,7 @@
 namespace oskelund {
 
 // Names the students of this device and chooses the one who plays.
-class ProfilesScreen : public OnboardingScreen {
+class ProfilesScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

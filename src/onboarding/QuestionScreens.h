@@ -6,7 +6,7 @@
 namespace oskelund {
 
 // One question with one answer to choose, which is stored in English whatever the app language.
-class QuestionScreen : public OnboardingScreen {
+class QuestionScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

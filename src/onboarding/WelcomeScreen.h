@@ -5,7 +5,7 @@
 namespace oskelund {
 
 // A greeting after installation: a letter, or a signpost to the tour and the registration.
-class WelcomeScreen : public OnboardingScreen {
+class WelcomeScreen : public oskelund::OnboardingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

@@ -6,8 +6,8 @@ Item {
     id: header
 
     required property HomeScreen model
-    readonly property Item tourButton: tour
-    readonly property Item settingsButton: settings
+    readonly property Button tourButton: tour
+    readonly property Button settingsButton: settings
 
     height: Theme.controlHeight
 

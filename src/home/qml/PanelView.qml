@@ -30,7 +30,7 @@ Dialog {
     Grid {
         id: buttons
 
-        readonly property bool stacked: view.panel.buttons.some(button => button.caption.length > 28)
+        readonly property bool stacked: Array.from(view.panel.buttons).some(button => button.caption.length > 28)
 
         anchors.horizontalCenter: parent.horizontalCenter
         columns: stacked ? 1 : 4

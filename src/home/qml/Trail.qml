@@ -27,7 +27,7 @@ Item {
     }
     Scenery { name: "grove"; at: Qt.point(0.32, 0.25) }
     Scenery { name: "pond"; at: Qt.point(0.655, 0.72) }
-    Scenery { name: "goal"; at: Qt.point(0.895, 0.84) }
+    Scenery { name: "goal"; at: Qt.point(0.89, 0.84) }
 
     Repeater {
         model: trail.path.steps

@@ -1,6 +1,5 @@
 import QtQuick
 import Oskelund.Onboarding
-import Oskelund.Ui
 
 Form {
     id: page

@@ -76,7 +76,7 @@ Drawing road()
             point = {point.x() * boardSize.width(), point.y() * boardSize.height()};
         return fractions;
     };
-    const QList<QPointF> bends = onBoard({{0.135, 0.14},
+    const QList<QPointF> bends = onBoard({{0.133, 0.16},
                                           {0.11, 0.33},
                                           {0.125, 0.55},
                                           {0.195, 0.76},
@@ -114,10 +114,11 @@ Drawing goal()
     constexpr QPointF centre(56, 56);
     constexpr QPointF foot(42, 88);
     constexpr QPointF top(42, 24);
+    const QColor pennant("#3f8f7f");
     return layers({
         circle(centre, 53, sand, {verge, 3.5}),
         ellipse(boxAround(foot, {40, 12}), verge),
-        polygon({top + QPointF(2, 4), {86, 42}, {44, 57}}, "#d9695a", {"#d9695a", 3}),
+        polygon({top + QPointF(2, 4), {86, 42}, {44, 57}}, pennant, {pennant, 3}),
         line(foot, top, {"#8a6a48", 4.5}),
         circle(top, 4.5, "#e9b13c"),
     });

@@ -64,10 +64,11 @@ protected:
             return;
         const Puzzle& puzzle = play()->puzzle()->puzzle();
         const std::vector<Pose>& poses = play()->stage()->poses();
-        ASSERT_EQ(poses.size(), puzzle.fixed.size() + puzzle.pieces.size());
+        const size_t firstPiece = puzzle.gaps.size() + puzzle.fixed.size();
+        ASSERT_EQ(poses.size(), firstPiece + puzzle.pieces.size());
         for (int i = 0; i < std::ssize(puzzle.pieces); ++i) {
             const Piece& piece = puzzle.pieces[i];
-            const Pose& pose = poses[puzzle.fixed.size() + i];
+            const Pose& pose = poses[firstPiece + i];
             EXPECT_TRUE(pose.box.topLeft() == piece.home || pose.box.topLeft() == piece.target)
                 << "piece " << i << " is astray";
             EXPECT_EQ(pose.scale, 1) << "piece " << i << " is still held";

@@ -224,6 +224,7 @@ bool LivePuzzle::moving() const
 std::vector<Pose> LivePuzzle::poses() const
 {
     std::vector<Pose> poses;
+    poses.reserve(m_fixed.size() + m_pieces.size());
     for (int i = 0; i < std::ssize(m_fixed); ++i)
         poses.push_back(fixedPose(i));
     for (int i = 0; i < std::ssize(m_pieces); ++i)

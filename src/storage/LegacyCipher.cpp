@@ -52,7 +52,7 @@ std::optional<QByteArray> decipher(const QByteArray& base64, const QByteArray& k
         return std::nullopt;
 
     const QByteArray padded = chainBlocks(Direction::Decipher, blocks, key);
-    const int length = padded.back();
+    const int length = uchar(padded.back());
     if (length < 1 || length > DES_BLOCK_SIZE || !padded.endsWith(padding(length)))
         return std::nullopt;
     return padded.chopped(length);

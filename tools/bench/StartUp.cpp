@@ -70,9 +70,11 @@ void packaging()
 {
     const QTemporaryDir folder;
     const auto package = [&] {
-        const QStringList arguments = {
-            "--content", SOURCE_DIR "/content",    "--noto", SOURCE_DIR "/node_modules/@iconify-json/noto",
-            "--cache",   folder.filePath("cache"), "--out",  folder.filePath("package")};
+        const QDir source(SOURCE_DIR);
+        const QStringList arguments = {"--content=" + source.filePath("content"),
+                                       "--noto=" + source.filePath("node_modules/@iconify-json/noto"),
+                                       "--cache=" + folder.filePath("cache"),
+                                       "--out=" + folder.filePath("package")};
         QProcess packager;
         packager.start(program("packager"), arguments);
         if (!packager.waitForFinished(-1) || packager.exitCode() != 0)

@@ -35,9 +35,9 @@ std::optional<QImage> withPalette(const QImage& image)
     const std::unique_ptr<liq_result, void (*)(liq_result*)> owner(quantised, liq_result_destroy);
 
     QImage indexed(image.size(), QImage::Format_Indexed8);
-    std::vector<uchar*> rows;
+    std::vector<uchar*> rows(indexed.height());
     for (int y = 0; y < indexed.height(); ++y)
-        rows.push_back(indexed.scanLine(y));
+        rows[y] = indexed.scanLine(y);
     liq_set_dithering_level(quantised, 0);
     if (liq_write_remapped_image_rows(quantised, source.get(), rows.data()) != LIQ_OK)
         return std::nullopt;

@@ -56,6 +56,7 @@ QStringList inParallel(const std::vector<const Output*>& outputs,
     };
 
     std::vector<std::jthread> threads;
+    threads.reserve(QThread::idealThreadCount());
     for (int i = 0; i < QThread::idealThreadCount(); ++i)
         threads.emplace_back(workThrough);
     threads.clear();

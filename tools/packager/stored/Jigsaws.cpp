@@ -74,6 +74,7 @@ QPainterPath outline(const Level& level, int column, int row)
 std::vector<QPainterPath> cut(const Level& level)
 {
     std::vector<QPainterPath> outlines;
+    outlines.reserve(level.columns * level.rows);
     for (int i = 0; i < level.columns * level.rows; ++i)
         outlines.push_back(outline(level, i % level.columns, i / level.columns));
     return outlines;

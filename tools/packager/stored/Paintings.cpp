@@ -91,6 +91,7 @@ Drawing paint(const Composition& composition)
 std::vector<Painting> paintings()
 {
     std::vector<Painting> all;
+    all.reserve(compositions.size());
     for (const Composition& composition : compositions)
         all.push_back({{composition.backdrop, paintingSize, paint(composition)}, composition.spots});
     return all;

@@ -68,6 +68,7 @@ std::vector<Picture> variantsOfOneOrnament(const std::vector<int>& variants, Ran
     const char* motif = random.pick(ornaments);
     const Colouring& colouring = colourings[random.below(ornamentColourings)];
     std::vector<Picture> patches;
+    patches.reserve(variants.size());
     for (const int variant : variants)
         patches.push_back(ornament(motif, variant, colouring));
     return patches;

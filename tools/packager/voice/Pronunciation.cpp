@@ -25,7 +25,7 @@ bool isAllConsonants(const QString& word)
 // the letter: Russian "в" becomes "вэ", French "l'" "elle" and Portuguese "é" "e agudo".
 bool endsInNameOfLetter(const QStringList& words, const QString& ipa)
 {
-    const QString last = words.last();
+    const QString& last = words.last();
     if (last.size() != 1 ||
         (last[0].script() != QChar::Script_Latin && last[0].script() != QChar::Script_Cyrillic))
         return false;

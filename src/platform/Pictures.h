@@ -20,6 +20,7 @@ public:
     // A null image if the file is missing or unreadable. May be called from any thread.
     QImage image(const QString& file);
 
+    void preload(const QString& file) override { image(file); }
     std::optional<Shape> shape(const QString& file) override;
     bool hasInk(const QString& file, QPoint point) override;
     double detail(const QString& file, const QRect& area) override;

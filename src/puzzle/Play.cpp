@@ -7,6 +7,7 @@
 #include "puzzle/Instruction.h"
 #include "puzzle/StatisticsSink.h"
 #include "storage/PlayerHash.h"
+#include "support/Error.h"
 #include "support/Log.h"
 
 namespace oskelund {
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 
 // Counted from the solution.
 constexpr Duration pauseToFlyLastObjectInPlace = 300ms;
+constexpr Duration pauseBeforePreparing = 1300ms; // the star has settled, and nothing moves
 constexpr Duration pauseBeforeDimForTransition = 1400ms;
 constexpr Duration solveButtonRest = 6s;
 
@@ -74,12 +76,27 @@ void Play::showPuzzle()
     });
 }
 
+// Decodes the next puzzle's pictures ahead of time, so that it appears at once.
+void Play::prepareNextPuzzle()
+{
+    try {
+        m_next = m_services.puzzles.next(context(), m_services.random);
+        m_services.pictures.preload(m_next->background);
+        for (const FixedPicture& picture : m_next->fixed)
+            m_services.pictures.preload(picture.file);
+        for (const Piece& piece : m_next->pieces)
+            m_services.pictures.preload(piece.file);
+    } catch (const Error&) {
+        // showPuzzle() tries again, and tells the user if it fails too.
+    }
+}
+
 void Play::buildPuzzle()
 {
-    const Game& game = visit().game();
-    m_puzzle =
-        std::make_unique<LivePuzzle>(m_services.puzzles.next(context(), m_services.random),
-                                     playRules(game, visit().level()), m_services.pictures, m_services.clock);
+    Puzzle puzzle =
+        m_next ? *std::exchange(m_next, {}) : m_services.puzzles.next(context(), m_services.random);
+    m_puzzle = std::make_unique<LivePuzzle>(std::move(puzzle), playRules(visit().game(), visit().level()),
+                                            m_services.pictures, m_services.clock);
     m_puzzle->setHidden(m_puzzle->rules().hidesPieces);
     m_stage.show(*m_puzzle, m_services.pictures);
 
@@ -234,6 +251,8 @@ void Play::complete()
     m_timers.cancel(m_speaking);
     m_screen.attempt([this] { record(); });
     m_timers.after(pauseToFlyLastObjectInPlace, [this] { lightStar(); });
+    if (!visit().isEndOfGame())
+        m_timers.after(pauseBeforePreparing, [this] { prepareNextPuzzle(); });
     m_timers.after(pauseBeforeDimForTransition, [this] { dim(); });
     // A level that was earned is announced at once; that of the tour's next step waits for its puzzle.
     if (visit().isTour())

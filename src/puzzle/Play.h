@@ -82,6 +82,7 @@ private:
     enum class Phase { Speaking, Thinking, Solved, Dimmed };
 
     void enter(Phase phase);
+    void prepareNextPuzzle();
     void buildPuzzle();
     PuzzleContext context() const;
     void speak(bool firstOfVisit);
@@ -104,6 +105,7 @@ private:
     StatisticsSink* m_statistics;
 
     std::unique_ptr<LivePuzzle> m_puzzle;
+    std::optional<Puzzle> m_next;
     Stage m_stage;
     Mascot m_mascot;
     ShortMessage m_message;

@@ -17,6 +17,9 @@ public:
         QRect ink; // the part that is not transparent margin
     };
 
+    // A hint that the picture is about to be shown.
+    virtual void preload(const QString& /*file*/) {}
+
     // None if the file is missing or unreadable.
     virtual std::optional<Shape> shape(const QString& file) = 0;
     virtual bool hasInk(const QString& file, QPoint point) = 0;

@@ -7,6 +7,7 @@
 #include "support/Error.h"
 
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,10 +72,10 @@ public:
         QPoint pointer = (play().stage()->poses().back().box.center() / 2).toPoint();
         QTest::mousePress(window, Qt::LeftButton, {}, pointer);
         for (int step = 0; step < 20; ++step) {
-            const std::vector<Pose> before = play().stage()->poses();
+            const QList<QPointF> before = positionsInView();
             const double start = mainThreadMilliseconds();
             QTest::mouseMove(window, pointer += QPoint(-2, -1));
-            lateFrames += play().stage()->poses() == before;
+            lateFrames += positionsInView() == before;
             awaitFrame();
             work.push_back(mainThreadMilliseconds() - start);
         }
@@ -83,6 +84,15 @@ public:
     }
 
 private:
+    // What the next frame will draw.
+    QList<QPointF> positionsInView()
+    {
+        QList<QPointF> positions;
+        for (const QQuickItem* picture : m_application.window().findChild<QQuickItem*>("stage")->childItems())
+            positions << picture->position();
+        return positions;
+    }
+
     // Until a frame is on the screen that was begun after this call.
     void awaitFrame()
     {

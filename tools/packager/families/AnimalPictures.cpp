@@ -41,15 +41,15 @@ struct GradedSet {
 constexpr GradedSet gradedSets[] = {
     {"op01_", {{ // big to small
         {{202, 174}, {Elephant, Whale,    Rhino,    Hippo}},
-        {{142, 126}, {Horse,    Cow,      Lion,     Bear}},
-        {{96, 92},   {Monkey,   Bunny,    Cat,      Dog}},
-        {{66, 64},   {Mouse,    Frog,     Snail,    Ladybug}},
+        {{146, 130}, {Horse,    Cow,      Lion,     Bear}},
+        {{110, 102}, {Monkey,   Bunny,    Cat,      Dog}},
+        {{80, 76},   {Mouse,    Frog,     Snail,    Ladybug}},
     }}},
     {"op03_", {{ // tall to short
         {{204, 174}, {Giraffe,  Elephant, Dinosaur, Ostrich}},
-        {{190, 128}, {Donkey,   Lion,     Sheep,    Zebra}},
-        {{190, 88},  {Cat,      Dog,      Bunny,    Duck}},
-        {{80, 54},   {Mouse,    Frog,     Snail,    Ladybug}},
+        {{190, 130}, {Donkey,   Lion,     Sheep,    Zebra}},
+        {{190, 98},  {Cat,      Dog,      Bunny,    Duck}},
+        {{100, 71},  {Mouse,    Frog,     Snail,    Ladybug}},
     }}},
     {"op10_", {{ // fast to slow, where size must give no hint
         {{170, 170}, {Horse,    Eagle,    Lion,     Zebra}},

@@ -54,8 +54,8 @@ Motifs lookingGames(const Package& package)
         {55, sorted(picture("elph_00100_55555"), picture("elph_12000_65555"))},
         {56, sorted(picture("tran_00100_55555"), picture("tran_21000_55555"))},
         {57, sorted(picture("butr_00000_55555"), picture("butr_21000_75555"))},
-        {58, sorted(picture("otop_011_555"), picture("otop_010_555"))},
-        {59, sorted(picture("toys_221_565"), picture("toys_220_565"))},
+        {58, sorted(picture("otop_011_555"))},
+        {59, sorted(picture("toys_221_565"))},
         {60, continued(picture("colr_1"), picture("colr_3"))},
         {61, continued(picture("wood_3100"), picture("wood_4000"))},
         {62, continued(picture("bugs_3120"), picture("bugs_1010"))},
@@ -97,6 +97,12 @@ Drawing pulling(const Drawing& puller, const Drawing& load)
                 load.fit({52, 0, 62, 66}, standing));
 }
 
+Drawing harvest()
+{
+    return line({48, 66}, {84, 58}, {"#b88d55", 4}) + person(Grandfather).fit({18, 16, 50, 96}, standing) +
+           noto("carrot").rotated(-35).fit({64, 24, 48, 86}, standing);
+}
+
 Motifs sentenceGames(const Package& package)
 {
     const Drawing car = noun(3, colour(Red));
@@ -112,18 +118,26 @@ Motifs sentenceGames(const Package& package)
                   noto("sweat-droplets").mirrored().rotated(-90).fit({0, 0, 40, 40}))},
         {25, alone(woodenToy(4, colour(Violet)).fit({0, 40, 80, 54}, standing) +
                    woodenToy(8, colour(Orange)).fit({18, 0, 50, 46}, standing))},
-        {68, pulling(person(Grandfather), noto("carrot"))},
+        {68, harvest()},
         {69, pulling(animal(Cow), art("stories/cart"))},
         {70, pulling(person(Mother).mirrored(), car)},
         {71, pulling(animal(Giraffe), noun(3, colour(Blue)))},
     };
 }
 
+// Stout and slanting, to fill the disc.
+Drawing pencils(const Package& package)
+{
+    const Drawing both = package.drawingOf("op04_00").stretched({0, 0, 112, 26}) +
+                         package.drawingOf("op04_02").stretched({10, 35, 58, 26});
+    return both.rotated(-35).fit({14, 16, 94, 94});
+}
+
 Motifs oppositesGames(const Package& package)
 {
     // The strongest and the weakest grade of one type, at their true sizes.
-    const auto extremes = [&](const QString& type, double dx, double dy = 0) {
-        const Drawing both = package.drawingOf(type + '0') + package.drawingOf(type + '3').moved(dx, dy);
+    const auto extremes = [&](const QString& type, double dx) {
+        const Drawing both = package.drawingOf(type + '0') + package.drawingOf(type + '3').moved(dx, 0);
         return both.fit({17, 24, 94, 78});
     };
     const auto compared = [](const Drawing& strong, const Drawing& weak) {
@@ -135,7 +149,7 @@ Motifs oppositesGames(const Package& package)
         {28, compared(animal(Elephant), animal(Mouse))},
         {29, extremes("op02_1", 105)},
         {30, compared(animal(Giraffe), animal(Duck))},
-        {31, extremes("op04_0", 0, 50)},
+        {31, pencils(package)},
         {32, extremes("op05_2", 100)},
         {33, extremes("op06_0", 125)},
         {34, extremes("op07_1", 150)},

@@ -9,6 +9,13 @@ namespace {
 
 const QColor teal("#23685f");
 
+// With an arrow that points into it.
+Drawing tray(double x)
+{
+    return polygon({{x - 21, 84}, {x + 21, 84}, {x + 16, 101}, {x - 16, 101}}, "#c99a5b", {"#c99a5b", 3}) +
+           polygon({{x - 6, 77}, {x + 6, 77}, {x, 87}}, teal, {teal, 2});
+}
+
 } // namespace
 
 Drawing alone(const Drawing& subject)
@@ -67,12 +74,14 @@ Drawing negated(const Drawing& subject)
 Drawing sorted(const Drawing& left, const Drawing& right)
 {
     const auto overTray = [](const Drawing& thing, double x) {
-        return thing.fit({x - 24, 27, 48, 46}, standing) +
-               polygon({{x - 21, 84}, {x + 21, 84}, {x + 16, 101}, {x - 16, 101}}, "#c99a5b",
-                       {"#c99a5b", 3}) +
-               polygon({{x - 6, 77}, {x + 6, 77}, {x, 87}}, teal, {teal, 2});
+        return thing.fit({x - 24, 27, 48, 46}, standing) + tray(x);
     };
     return overTray(left, 38) + overTray(right, 90);
+}
+
+Drawing sorted(const Drawing& scene)
+{
+    return scene.fit({24, 11, 80, 76}, standing) + (tray(38) + tray(90)).fit({28, 90, 72, 22});
 }
 
 Drawing continued(const Drawing& first, const Drawing& second)

@@ -23,6 +23,7 @@ Drawing wordCard(const QString& word);
 Drawing named(const Drawing& subject);
 Drawing negated(const Drawing& subject);
 Drawing sorted(const Drawing& left, const Drawing& right);
+Drawing sorted(const Drawing& scene); // too detailed to be shown twice
 Drawing continued(const Drawing& first, const Drawing& second);
 Drawing assembled(const Drawing& part, const Drawing& detail, const Drawing& whole);
 

@@ -33,7 +33,7 @@ const std::map<GameType, Theme> themes = {
     {PatternColors,      {singleCycleLevels, {},   0.4,  nullptr,      "colr_#",         "colr_#",         {1, 2, 3, 4, 5, 6}, {0}}},
     {PatternAnimals,     {longCycleLevels,   Wood, 0.4,  queueOnRight, "wood_#*00",      "wood_#*00",      {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}},
     {PatternInsects,     {longCycleLevels,   Bugs, 0.5,  queueOnRight, "bugs_#*01",      "bugs_#*01",      {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}},
-    {PatternObjects,     {longCycleLevels,   Lang, 0.35, nullptr,      "lang_#0*0",      "lang_#0*0",      {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}},
+    {PatternObjects,     {longCycleLevels,   Lang, 0.5,  nullptr,      "lang_#0*0",      "lang_#0*0",      {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}},
     {PatternCars,        {shortCycleLevels,  Cars, 0.35, queueOnLeft,  "cars_#00*",      "cars_0#0*",      {0, 1, 2}, {0, 2, 3, 4}}},
     {PatternElephants,   {shortCycleLevels,  Elph, 0.5,  queueOnRight, "elph_#0000_55*", "elph_0#000_55*", {0, 1, 2}, {555, 677, 667, 666}}},
     {PatternTrains,      {shortCycleLevels,  Tran, 0.5,  queueOnLeft,  "tran_#0000_55*", "tran_0#000_55*", {0, 1, 2}, {555, 677, 667, 676, 666}}},

@@ -53,7 +53,8 @@ const Frame& frameFor(Word place, Language language)
 // Russian leads what can walk, and carries what cannot.
 QString take(Word thing, Language language)
 {
-    const bool walks = thing.topic == Topic::Animals || thing.topic == Topic::Family;
+    constexpr Word runner{Topic::Vehicles, 11};
+    const bool walks = thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner;
     return language == RU && !walks ? "otnesi" : "_take";
 }
 

@@ -63,13 +63,11 @@ constexpr Counts countsByLevelPair[] = {
 
 constexpr int levelCount = 2 * int(std::size(countsByLevelPair));
 
-// Two kinds of place have other clips here than in the vocabulary games.
+// An animal as a place has other clips here than in the vocabulary games.
 QStringList namePlace(Word place, Language language)
 {
     if (place.topic == Topic::Animals && !hasCases(language))
         return {clipOf("anme_", place)};
-    if (place.topic == Topic::Family && language == Language::DE)
-        return {clipOf("fami_", place)};
     return saidAsPlace(place, language);
 }
 

@@ -30,8 +30,10 @@ const std::vector<Frame> takingFrames = {
 const std::vector<Frame> puttingFrames = {
     {{EN, DE, AR},
            "_put THING prep_0 PLACE",             "_put THING",            "_not prep_0 PLACE"},
-    {{ES, PT, FR, IT},
+    {{ES, PT},
            "_put THING prep_0_s_m PLACE",         "_put THING",            "_not prep_0_s_m PLACE"},
+    {{FR, IT},
+           "_put THING prep_0_s_m circle PLACE",  "_put THING",            "_not prep_0_s_m circle PLACE"},
     {{RU}, "_put THING prep_0 PLACE circle",      "_put THING",            "_not prep_0 PLACE circle"},
     {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING",            "_not_zai PLACE prep_0"},
     {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra _put__no_ra", "_not prep_0 PLACE"},
@@ -51,7 +53,8 @@ const Frame& frameFor(Word place, Language language)
 // Russian leads what can walk, and carries what cannot.
 QString take(Word thing, Language language)
 {
-    const bool walks = thing.topic == Topic::Animals || thing.topic == Topic::Family;
+    constexpr Word runner{Topic::Vehicles, 11};
+    const bool walks = thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner;
     return language == RU && !walks ? "otnesi" : "_take";
 }
 

@@ -74,7 +74,11 @@ QStringList saidAlone(Word word, Language language)
     case Family: return {clipOf(language == EN ? "fnot_" : "fami_", word)};
     case Vehicles: return {clipOf(language == EN || hasCases(language) ? "vehl_" : "vehi_", word)};
     case Food: return {clipOf("food_", word)};
-    default: return noun(word, language);
+    default:
+        // Russian "noun_" is the accusative of a sentence's object; a thing is named in the nominative.
+        if (language == RU)
+            return {clipOf("noim_", word)};
+        return noun(word, language);
     }
 }
 

@@ -23,6 +23,8 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {IT, {Animals, 0}, {Home, 3}, "_take anim_0 _to the_s_m_LO noun_8"},
         {CA, {Balls, 2}, {Family, 0}, "_take the_s_f noun_3 _to fami_0"},
         {ES, {Family, 1}, {Colours, 0}, "_put fami_1 prep_0_s_m colr_1_s_m"},
+        // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
+        {IT, {Balls, 1}, {Colours, 3}, "_put the_s_f noun_2 prep_0_s_m circle colr_4_s_m"},
         {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to the_dem famd_0"},
         {DE, {Family, 1}, {Colours, 0}, "_put the_n famv_1 prep_0 colr_1"},
         {DE, {Food, 3}, {Animals, 12}, "_take fodv_3 _to anip_12"},
@@ -31,6 +33,8 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {DE, {Animals, 2}, {Home, 6}, "_take aniv_2 _to_zu_den noun_11"},
         {RU, {Animals, 2}, {Home, 3}, "_take aniv_2 node_8"},
         {RU, {Vehicles, 5}, {Animals, 3}, "otnesi vehi_5 _to anid_3"},
+        {RU, {Vehicles, 11}, {Family, 3}, "_take vehi_11 _to famd_3"}, // the runner is led, the baby carried
+        {RU, {Vehicles, 15}, {Family, 3}, "otnesi vehi_15 _to famd_3"},
         {RU, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0 colr_1_m circle"},
         {AR, {Balls, 1}, {Animals, 3}, "_take noun_2 _to anim_3"},
         {CN, {Balls, 1}, {Colours, 3}, "_put noun_2 dao__ colr_4 prep_0"},
@@ -57,7 +61,7 @@ TEST(Request, DeniesEachPlaceInAClauseOfItsOwn)
         {RU, Home, "_take aniv_3 _not node_6 _and _not node_9"},
         {CN, Family, "_take anim_3 _not_to fami_1 _to_ending _and _not_to fami_4 _to_ending"},
         {FA, Family, "anim_3 _ra _take _not _to fami_1 _and _not _to fami_4"},
-        {FR, Colours, "_put anim_3 _not prep_0_s_m colr_2_s_m _and _not prep_0_s_m colr_5_s_m"},
+        {FR, Colours, "_put anim_3 _not prep_0_s_m circle colr_2_s_m _and _not prep_0_s_m circle colr_5_s_m"},
         {CN, Colours, "_put anim_3 _not_zai colr_2 prep_0 _and _not_zai colr_5 prep_0"},
         {KR, Colours,
          "anim_3 post_object_du colr_2 prep_0 _put _not _and_between_nouns_qua colr_5 prep_0 _put _not"},

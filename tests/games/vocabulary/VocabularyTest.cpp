@@ -87,6 +87,17 @@ TEST(Vocabulary, AWordAloneIsShownAmongItsNeighbours)
     }
 }
 
+TEST(Vocabulary, RussianNamesAThingAloneInTheNominative)
+{
+    // Its "noun_" clips are the accusatives of objects in sentences: "горку" for the slide.
+    forEachPuzzle(home, RU, 2, [](const PuzzleContext&, const Puzzle& puzzle) {
+        if (puzzle.fixed.empty()) {
+            const Word shown = wordShown(puzzle.pieces.front().file);
+            EXPECT_EQ(spoken(puzzle), QString("noim_%1").arg(shown.number()));
+        }
+    });
+}
+
 TEST(Vocabulary, EachLevelDrawsFromItsOwnPools)
 {
     const struct {

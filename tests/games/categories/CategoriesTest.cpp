@@ -163,6 +163,12 @@ TEST(Categories, TheVoiceNamesTheRelationThatTheDecoysLack)
             }
         }
     }
+
+    // The Korean "behind" is shared with a game that brings its own verb.
+    const Puzzle behind = firstPuzzleWhere(Visit(frontBehind, 66, Language::KR), 0, [](const Puzzle& puzzle) {
+        return spoken(puzzle).contains("prep_12");
+    });
+    EXPECT_EQ(spoken(behind), "TheAnimalGoes prep_12 _is_there");
 }
 
 // For each decoy, the categories in which it differs from the answer: "0 23".

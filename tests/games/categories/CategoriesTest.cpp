@@ -232,7 +232,7 @@ TEST(Categories, AWoodenToyIsNamedInTheWordOrderOfTheLanguage)
 
     // Without an article German shows the gender in the colour: "blaue Katze", "blauer Elefant".
     const std::pair<const char*, const char*> germanToys[] = {
-        {"4000", "colr_3_er anml_7"}, {"4200", "colr_3_es anml_13"}, {"4700", "colr_3_e anml_18"},
+        {"4000", "colr_3_er anml_7"},  {"4200", "colr_3_es anml_13"}, {"4700", "colr_3_e anml_18"},
         {"4900", "colr_3_er anml_19"}, {"4400", "colr_3_es anml_15"},
     };
     for (const auto& [toy, words] : germanToys) {

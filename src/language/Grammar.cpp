@@ -49,6 +49,7 @@ QString germanAdjective(Gender gender, Case wordCase)
 {
     switch (wordCase) {
     case Case::Nominative: return "_e";
+    case Case::Named: return byGender(gender, "_er", "_e", "_es");
     case Case::Rides: return "_en";
     case Case::Carries: return byGender(gender, "_en", "_e");
     default: return genderSuffix(gender);
@@ -58,7 +59,8 @@ QString germanAdjective(Gender gender, Case wordCase)
 QString russianAdjective(Gender gender, Case wordCase)
 {
     switch (wordCase) {
-    case Case::Nominative: return byGender(gender, "_m", "_aya");
+    case Case::Nominative:
+    case Case::Named: return byGender(gender, "_m", "_aya");
     case Case::Carries: return byGender(gender, "_ogo", "_uyu");
     case Case::Rides: return byGender(gender, "_om", "_oy");
     default: return genderSuffix(gender);

@@ -23,6 +23,7 @@ bool hasFamdClips(Language language);
 enum class Case {
     Find,          // the object of "find" or "give me": the plain gender suffix
     Nominative,    // the subject
+    Named,         // the subject, named without an article
     Dative,        // after a German preposition
     Rides,         // after the verb "_rides"
     Carries,       // after the verb "_carries"

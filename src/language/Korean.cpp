@@ -7,6 +7,8 @@
 namespace oskelund {
 namespace {
 
+constexpr int dog = 0, car = 3, book = 4;
+
 struct Endings {
     int first;
     int last;
@@ -72,7 +74,6 @@ QString andBetweenTwoAnimals(Language language, int animal)
 
 QString countingUnit(Language language, int noun)
 {
-    constexpr int dog = 0, car = 3, book = 4;
     if (!isKoreanWord(language, WordList::Nouns, noun))
         return {};
     switch (noun) {
@@ -81,6 +82,14 @@ QString countingUnit(Language language, int noun)
     case book: return "counting_unit_book";
     default: return "counting_unit_thing";
     }
+}
+
+// Of 마리, 대, 개 and 권, only the last ends in a consonant.
+QString postpositionForObjectAfterCountingUnit(Language language, int noun)
+{
+    if (!isKoreanWord(language, WordList::Nouns, noun))
+        return {};
+    return noun == book ? "post_object_yi" : "post_object_du";
 }
 
 } // namespace oskelund

@@ -16,5 +16,7 @@ QString postpositionForObject(Language language, WordList list, int word);
 QString andBetweenTwoAnimals(Language language, int animal);
 // After the numeral that counts one of the nouns 0-9.
 QString countingUnit(Language language, int noun);
+// After that counting unit, which decides the form of the particle in place of the noun.
+QString postpositionForObjectAfterCountingUnit(Language language, int noun);
 
 } // namespace oskelund

@@ -228,8 +228,11 @@ Puzzle combinationsPuzzle(const PuzzleContext& context, const Picker& picker, Ra
     if (fourCells) {
         const int relation = contents.animals.front().categories[relationCategory];
         puzzle.introduction = {{context.game.instruction, Clip::Folder::GameInstructions}};
-        puzzle.instruction = {{"TheAnimalGoes", Clip::Folder::GameInstructions},
-                              {prepositions.at(context.game.bundle).at(relation)}};
+        const QString preposition = prepositions.at(context.game.bundle).at(relation);
+        puzzle.instruction = {{"TheAnimalGoes", Clip::Folder::GameInstructions}, {preposition}};
+        // Korean shares this "behind" with a game that adds its own verb, so here the verb is a clip apart.
+        if (context.language == Language::KR && preposition == "prep_12")
+            puzzle.instruction.push_back({"_is_there"});
     }
     return puzzle;
 }

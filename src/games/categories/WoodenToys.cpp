@@ -107,7 +107,7 @@ QStringList toyName(const PictureRow& toy, int level, Language language)
         return {animalClip("anim_")};
 
     const QString colour = "colr_" + QString::number(woodenToyColours.at(toy.categories[0])) +
-                           modifierAnimals(language, false, animal, Case::Nominative);
+                           modifierAnimals(language, false, animal, Case::Named);
     switch (useLang(language)) {
         using enum Language;
     case EN:

@@ -100,7 +100,7 @@ QStringList ballsRequest(const QString& giveMe, int count, Language language)
     case CN: return {giveMe, numeral, "clas_2", balls};
     case KR:
         return {"noun_2", "numn_" + QString::number(count), countingUnit(language, ball),
-                postpositionForObject(language, WordList::Nouns, ball), giveMe};
+                postpositionForObjectAfterCountingUnit(language, ball), giveMe};
     default: return {giveMe, numeral, balls};
     }
 }

@@ -163,6 +163,12 @@ TEST(Categories, TheVoiceNamesTheRelationThatTheDecoysLack)
             }
         }
     }
+
+    // The Korean "behind" is shared with a game that brings its own verb.
+    const Puzzle behind = firstPuzzleWhere(Visit(frontBehind, 66, Language::KR), 0, [](const Puzzle& puzzle) {
+        return spoken(puzzle).contains("prep_12");
+    });
+    EXPECT_EQ(spoken(behind), "TheAnimalGoes prep_12 _is_there");
 }
 
 // For each decoy, the categories in which it differs from the answer: "0 23".
@@ -222,6 +228,16 @@ TEST(Categories, AWoodenToyIsNamedInTheWordOrderOfTheLanguage)
         EXPECT_EQ(puzzle.fixed.front().scale, 0.75);
         EXPECT_EQ(puzzle.pieces.front().target, puzzle.fixed.front().topLeft);
         EXPECT_EQ(spoken(firstPuzzleWhere(Visit(woodenToys, 9, language), 0, blueCat)), "anim_1");
+    }
+
+    // Without an article German shows the gender in the colour: "blaue Katze", "blauer Elefant".
+    const std::pair<const char*, const char*> germanToys[] = {
+        {"4000", "colr_3_er anml_7"},  {"4200", "colr_3_es anml_13"}, {"4700", "colr_3_e anml_18"},
+        {"4900", "colr_3_er anml_19"}, {"4400", "colr_3_es anml_15"},
+    };
+    for (const auto& [toy, words] : germanToys) {
+        const auto named = [toy](const Puzzle& puzzle) { return candidates(puzzle).front() == toy; };
+        EXPECT_EQ(spoken(firstPuzzleWhere(Visit(woodenToys, 20, Language::DE), 1, named)), words) << toy;
     }
 }
 

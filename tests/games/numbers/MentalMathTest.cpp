@@ -64,7 +64,7 @@ TEST(GiveMe, RequestsFollowEachLanguage)
         {CN, 2, "inpl_2 numb_2counting clas_2 nopl_2"},
         {AR, 4, "inpl_2 numb_3"},
         {FA, 4, "numb_3 noun_2 inpl_2"},
-        {KR, 4, "noun_2 numn_3 counting_unit_thing post_object_yi inpl_2"},
+        {KR, 4, "noun_2 numn_3 counting_unit_thing post_object_du inpl_2"}, // 공 세 개를
         {EN, 45, "inpl_2 the _digi numb_5"},
         {CA, 45, "inpl_2 the_s_m _digi numb_5"},
         {DE, 45, "inpl_2 the_p numb_5"},

@@ -25,8 +25,9 @@ constexpr AnchorWords anchorWords[] = {
 
 // Spanish contracts "de el" to "del" and "a el" to "al", so there the verb's clip carries the article of
 // its object. The people's genders, 0 boy to 6 baby.
-constexpr std::array spanishFamily = {Gender::Masculine, Gender::Feminine, Gender::Feminine, Gender::Masculine,
-                                      Gender::Feminine,  Gender::Masculine, Gender::Masculine};
+constexpr std::array spanishFamily = {Gender::Masculine, Gender::Feminine, Gender::Feminine,
+                                      Gender::Masculine, Gender::Feminine, Gender::Masculine,
+                                      Gender::Masculine};
 
 // The chain positions at which the roles around the car change.
 constexpr int firstPusher = 2;

@@ -78,8 +78,7 @@ Inflection inflectionOf(Language language)
         };
     case Language::DE:
         return {.nameForms = {subject, {"aniv_", {"_hat", "_aber_hat", "_but_not"}}}, .otherNames = "anit_"};
-    case Language::PT:
-        return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
+    case Language::PT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
     case Language::IT: return {.nameForms = {subject, byTheAnimal}};
     default: return {.nameForms = {subject}};
     }

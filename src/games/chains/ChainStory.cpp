@@ -3,6 +3,7 @@
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
+#include <array>
 #include <optional>
 
 namespace oskelund::chains {
@@ -22,6 +23,12 @@ constexpr AnchorWords anchorWords[] = {
 };
 // clang-format on
 
+// Spanish contracts "de el" to "del" and "a el" to "al", so there the verb's clip carries the article of
+// its object. The people's genders, 0 boy to 6 baby.
+constexpr std::array spanishFamily = {Gender::Masculine, Gender::Feminine, Gender::Feminine,
+                                      Gender::Masculine, Gender::Feminine, Gender::Masculine,
+                                      Gender::Masculine};
+
 // The chain positions at which the roles around the car change.
 constexpr int firstPusher = 2;
 constexpr int driver = 4;
@@ -38,6 +45,7 @@ const char* sentenceStructure(Cast cast, Language language)
     case DE: return animals ? "anim0 verb aniv1" : "the0 fami0 verb the1 famv1";
     case FA: return animals ? "anim0 anme1 _ra verb" : "fami0 fami1 _ra verb";
     case KR: return animals ? "anim0 pp0 anme1 pp1 verb" : "fami0 pp0 fami1 pp1 verb";
+    case ES: return animals ? "anim0 verb1 anml1" : "fami0 verb1 fnot1";
     default: return animals ? "anim0 verb anme1" : "fami0 verb fami1";
     }
 }
@@ -63,6 +71,8 @@ public:
         for (const QString& cell : m_structure) {
             if (cell.endsWith('0'))
                 clips << subjectWord(cell.chopped(1), sentence.subject);
+            else if (cell == "verb1")
+                clips << sentence.verb + (sentence.object ? articleSuffix(*sentence.object) : QString());
             else if (cell.endsWith('1'))
                 clips << objectWord(cell.chopped(1), sentence.object);
             else
@@ -99,6 +109,14 @@ private:
         if (kind == "pp")
             return object ? postpositionForObject(m_language, m_list, *object) : m_anchor.koreanParticle;
         return object ? kind + '_' + QString::number(*object) : m_anchor.name;
+    }
+
+    QString articleSuffix(int object) const
+    {
+        if (m_list == WordList::Animals)
+            return modifierAnimals(m_language, false, object);
+        const auto person = std::size_t(object);
+        return "_s" + genderSuffix(person < spanishFamily.size() ? spanishFamily[person] : Gender::None);
     }
 
     QString article(int person, Case wordCase) const

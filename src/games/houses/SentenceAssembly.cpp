@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+
 namespace oskelund::houses {
 namespace {
 
@@ -95,8 +98,19 @@ QString namePrefix(const QString& wordBefore, Language language)
     return hasCases(language) ? "anit_" : "anme_";
 }
 
+// French and Italian elide the article that a preposition carries before a vowel: "sous l'ours",
+// "sotto all'elefante".
+bool elidesArticle(Language language, int animal)
+{
+    constexpr std::array vowelFirst = {6, 7, 15, 19}; // bear, elephant, hippo, bird
+    const Language grammar = useLang(language);
+    return (grammar == Language::FR || grammar == Language::IT) && std::ranges::count(vowelFirst, animal) > 0;
+}
+
 QString agreeingWith(int animal, const QString& word, Language language)
 {
+    if (word.startsWith("prep_") && elidesArticle(language, animal))
+        return word + "_elided";
     if (word == "ppsub")
         return postpositionForSubject(language, WordList::Animals, animal);
     if (word == "_and_between_nouns")

@@ -66,6 +66,8 @@ constexpr LevelRows levels[] = {
 Inflection inflectionOf(Language language)
 {
     const Inflection::NameForm subject{"anim_", {"_animals_were_playing_catchup", "_pause05"}};
+    // The Portuguese "pelo" and Italian "dal" contract with the article, so the name carries them.
+    const Inflection::NameForm byTheAnimal{"anby_", {"_was_overtaken_by", "_but_was_overtaken_by"}};
     switch (useLang(language)) {
     case Language::RU:
         return {
@@ -76,8 +78,8 @@ Inflection inflectionOf(Language language)
         };
     case Language::DE:
         return {.nameForms = {subject, {"aniv_", {"_hat", "_aber_hat", "_but_not"}}}, .otherNames = "anit_"};
-    case Language::PT:
-        return {.nameForms = {subject}, .agreeWithSubject = {"_was_overtaken_by", "_but_was_overtaken_by"}};
+    case Language::PT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
+    case Language::IT: return {.nameForms = {subject, byTheAnimal}};
     default: return {.nameForms = {subject}};
     }
 }

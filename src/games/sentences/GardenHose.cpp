@@ -85,10 +85,11 @@ Inflection inflectionOf(Language language)
             .agreeWithSubject = adjectives + passives + actives,
         };
     case DE: return {.nameForms = {subject, {"anit_", {"_was_by", "_and_was_by"}}}, .otherNames = "aniv_"};
-    case PT: return {.nameForms = {subject}, .agreeWithSubject = adjectives + passives};
+    // The Portuguese "pelo" and Italian "dal" contract with the article, so the name carries them.
+    case PT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives + passives};
+    case IT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives};
     case ES:
     case FR:
-    case IT:
     case AR: return {.nameForms = {subject}, .agreeWithSubject = adjectives};
     default: return {.nameForms = {subject}};
     }

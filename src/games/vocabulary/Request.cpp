@@ -23,8 +23,7 @@ const std::vector<Frame> takingFrames = {
            "TAKE THING TO PLACE",                 "TAKE THING",            "_not TO PLACE"},
     {{CN}, "TAKE THING TO PLACE _to_ending",      "TAKE THING",            "_not_to PLACE _to_ending"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra TAKE",        "_not TO PLACE"},
-    {{KR}, "THING PARTICLE PLACE TO TAKE",        "THING PARTICLE",        "PLACE TO TAKE _not",
-           "_and_between_nouns_qua"},
+    {{KR}, "THING PARTICLE PLACE TO TAKE",        "THING PARTICLE",        "PLACE TO TAKE _not"},
 };
 
 const std::vector<Frame> puttingFrames = {
@@ -37,8 +36,7 @@ const std::vector<Frame> puttingFrames = {
     {{RU}, "_put THING prep_0 PLACE circle",      "_put THING",            "_not prep_0 PLACE circle"},
     {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING",            "_not_zai PLACE prep_0"},
     {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra _put__no_ra", "_not prep_0 PLACE"},
-    {{KR}, "THING PARTICLE PLACE prep_0 _put",    "THING PARTICLE",        "PLACE prep_0 _put _not",
-           "_and_between_nouns_qua"},
+    {{KR}, "THING PARTICLE PLACE prep_0 _put",    "THING PARTICLE",        "PLACE prep_0 _put _not"},
 };
 // clang-format on
 

@@ -58,6 +58,17 @@ TEST(Chains, EachLanguageTellsTheChainInItsOwnGrammar)
          {4, 12},
          "anim_4 _cart _ra _pulls _pause anim_12 anme_4 _ra _pulls _pause"},
         {Anchor::Cart, Cast::Animals, RU, {4, 12}, "anim_4 _pulls _cart _pause anim_12 _pulls aniv_4 _pause"},
+        {Anchor::Cart,
+         Cast::Animals,
+         ES,
+         {4, 12},
+         "anim_4 _pulls _cart _pause anim_12 _pulls_s_f anml_4 _pause"},
+        {Anchor::Car,
+         Cast::Family,
+         ES,
+         {1, 6, 0, 4},
+         "fami_1 _pulls _the_car _pause fami_6 _pulls_s_f fnot_1 _pause "
+         "fami_0 _pushes _the_car _pause fami_4 _pushes_s_m fnot_0 _pause"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(chainStory(c.anchor, c.cast, c.chain, c.language).join(' '), c.story);

@@ -182,7 +182,7 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          BR,
          15,
          {4, 0, 1},
-         "anim_4 _overtook anme_0 _but_was_overtaken_by_s_f anme_1 _pause05 _who_won"},
+         "anim_4 _overtook anme_0 _but_was_overtaken_by_s_f anby_1 _pause05 _who_won"},
         {catchUpSentence, AR, 2, {4, 0}, "_won anme_4 _pause05 _lost anme_0 _pause05 _who_lost"},
         {catchUpSentence, AR, 4, {4, 0}, "anim_4 _overtook anme_0 _pause05 _who_won"},
         {catchUpSentence,
@@ -211,7 +211,13 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          PT,
          11,
          {4, 0, 1},
-         "anim_4 _showered anme_0 _and_was_showered_by_s_f anme_1 _pause05 _which_animals_are_wet"},
+         "anim_4 _showered anme_0 _and_was_showered_by_s_f anby_1 _pause05 _which_animals_are_wet"},
+        {gardenHoseSentence,
+         IT,
+         7,
+         {7, 3, 6},
+         "anim_7 _was_showered_by anby_3 _pause05 anim_3 _was_showered_by anby_6 _pause05 "
+         "_which_animals_are_wet"},
     };
     for (const auto& c : cases) {
         const QString clips = c.sentence(c.row, c.animals, c.language).join(' ');

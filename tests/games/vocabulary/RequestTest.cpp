@@ -63,8 +63,7 @@ TEST(Request, DeniesEachPlaceInAClauseOfItsOwn)
         {FA, Family, "anim_3 _ra _take _not _to fami_1 _and _not _to fami_4"},
         {FR, Colours, "_put anim_3 _not prep_0_s_m circle colr_2_s_m _and _not prep_0_s_m circle colr_5_s_m"},
         {CN, Colours, "_put anim_3 _not_zai colr_2 prep_0 _and _not_zai colr_5 prep_0"},
-        {KR, Colours,
-         "anim_3 post_object_du colr_2 prep_0 _put _not _and_between_nouns_qua colr_5 prep_0 _put _not"},
+        {KR, Colours, "anim_3 post_object_du colr_2 prep_0 _put _not _and colr_5 prep_0 _put _not"},
     };
     for (const auto& [language, topic, clips] : cases) {
         const Word places[] = {{topic, 1}, {topic, 4}};

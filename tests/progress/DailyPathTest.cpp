@@ -133,7 +133,8 @@ TEST_F(DailyPathTest, KeepsTheStepWhenItMustBeMadeAgain)
     preferences.setValue("gameSequence2", 500);
     const DailyPath mended = open();
     EXPECT_EQ(mended.games()[1], morning[1]);
-    EXPECT_THAT(Games(mended.games().begin() + 2, mended.games().end()), testing::IsSubsetOf(mended.selection()));
+    EXPECT_THAT(Games(mended.games().begin() + 2, mended.games().end()),
+                testing::IsSubsetOf(mended.selection()));
     EXPECT_EQ(mended.currentStep(), 4);
 }
 

@@ -41,6 +41,25 @@ std::vector<int> drawGames(const std::vector<int>& selected, int length, Random&
     return games;
 }
 
+bool contains(const std::vector<int>& games, int game)
+{
+    return std::ranges::find(games, game) != games.end();
+}
+
+// The steps already played keep their games, so that each tick stays on what was played. A game that thereby
+// came twice gives its later place to one that the played steps pushed out.
+void keepPlayed(std::vector<int>& games, const std::vector<int>& played)
+{
+    const auto kept = games.begin() + std::min(played.size(), games.size());
+    std::vector<int> pushedOut(games.begin(), kept);
+    std::copy(played.begin(), played.begin() + (kept - games.begin()), games.begin());
+    for (auto step = kept; step != games.end(); ++step) {
+        const auto spare = std::ranges::find_if(pushedOut, [&](int game) { return !contains(games, game); });
+        if (contains(played, *step) && spare != pushedOut.end())
+            *step = *spare;
+    }
+}
+
 } // namespace
 
 bool needsNewSession(const Student& student, const QDateTime& now)
@@ -84,7 +103,9 @@ DailyPath DailyPath::open(Student student, const Occasion& occasion, Random& ran
 
         path.m_new = newSession || reselected || !path.loadGames(length);
         if (path.m_new) {
+            const std::vector<int> played = newSession ? std::vector<int>() : path.playedGames();
             path.m_games = chooseGames(path.m_selection, length, random);
+            keepPlayed(path.m_games, played);
             path.storeGames();
         }
         newSession ? path.beginSession(occasion.today) : path.resumeSession(occasion.today);
@@ -107,6 +128,20 @@ bool DailyPath::loadGames(int length)
         m_games.push_back(preferences.get(storedGame(step)));
     return preferences.get(storedLength) >= length &&
            std::ranges::all_of(m_games, [](int game) { return game >= 0 && game < gameCount; });
+}
+
+// The stored games of the steps before the current one, up to the first damaged one.
+std::vector<int> DailyPath::playedGames() const
+{
+    const Preferences& preferences = m_student.preferences();
+    std::vector<int> games;
+    for (int step = 0; step < std::min(preferences.get(keys::currentGameStep), maxGamesInPath); ++step) {
+        const int game = preferences.get(storedGame(step));
+        if (game < 0 || game >= gameCount)
+            break;
+        games.push_back(game);
+    }
+    return games;
 }
 
 void DailyPath::storeGames()

@@ -24,7 +24,7 @@ public:
     };
 
     // A new session gets a new path and starts at its first step. Another selection of games or a longer
-    // session gets a new path too, but keeps its step. One transaction.
+    // session gets a new path too, but keeps its step and the games of the steps before it. One transaction.
     static DailyPath open(Student student, const Occasion& occasion, Random& random);
 
     int length() const { return int(m_games.size()); }
@@ -48,6 +48,7 @@ private:
 
     void loadSelection();
     bool loadGames(int length);
+    std::vector<int> playedGames() const;
     void storeGames();
     void beginSession(QDate today);
     void resumeSession(QDate today);

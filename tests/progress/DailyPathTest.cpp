@@ -118,16 +118,23 @@ TEST_F(DailyPathTest, KeepsTheStepWhenItMustBeMadeAgain)
     const DailyPath longer = open();
     EXPECT_EQ(longer.length(), 8);
     EXPECT_EQ(longer.currentStep(), 4);
+    const auto played = [](const Games& games) { return Games(games.begin(), games.begin() + 4); };
+    EXPECT_EQ(played(longer.games()), played(morning));
 
-    const int dropped = longer.games()[5];
-    student.set(keys::selection(catalogue()[dropped]), Selection::NotSelected);
+    // A game played this morning and then retired keeps its tick.
+    for (const int dropped : {longer.games()[5], morning[1]})
+        student.set(keys::selection(catalogue()[dropped]), Selection::Retired);
     const DailyPath reselected = open({today, false, longer.selection()});
-    EXPECT_THAT(reselected.games(), testing::Not(testing::Contains(dropped)));
+    EXPECT_THAT(reselected.games(), testing::Not(testing::Contains(longer.games()[5])));
+    EXPECT_EQ(played(reselected.games()), played(morning));
+    EXPECT_EQ(std::set(reselected.games().begin(), reselected.games().end()).size(), 8u);
     EXPECT_EQ(reselected.currentStep(), 4);
 
     preferences.setValue("gameSequence2", 500);
     const DailyPath mended = open();
-    EXPECT_THAT(mended.games(), testing::IsSubsetOf(mended.selection()));
+    EXPECT_EQ(mended.games()[1], morning[1]);
+    EXPECT_THAT(Games(mended.games().begin() + 2, mended.games().end()),
+                testing::IsSubsetOf(mended.selection()));
     EXPECT_EQ(mended.currentStep(), 4);
 }
 

@@ -97,7 +97,8 @@ QString clipName(Word word, const Phrase& phrase)
     case Particle: return postpositionForObject(language, WordList::Nouns, noun);
     case Prep:
         return numbered("prep_", phrase.preposition) +
-               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun);
+               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun) +
+               (language == Language::IT && phrase.placeNoun == Slide ? "_LO" : ""); // "sullo scivolo"
     case To: return "dao__";
     case PlaceArticle: return "the" + modifierFormBasedOnGender(language, false, phrase.placeNoun);
     case Place:

@@ -71,6 +71,10 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
         const Phrase bigBlueCupAtGreenTable{language, Mood::Putting, {1, Large, 3}, preposition, Table, 2};
         EXPECT_EQ(prepositionSpeech(structure, bigBlueCupAtGreenTable, placeFirst).join(' '), clips);
     }
+    // "dietro lo scivolo", not "dietro il".
+    const Phrase ballBehindSlide{IT, Mood::Putting, {2, Medium, 0}, Behind, Slide, 0};
+    EXPECT_EQ(prepositionSpeech(NoModifiers, ballBehindSlide, false).join(' '),
+              "_put the_s_f noun_2 prep_3_s_m_LO noun_8");
 }
 
 } // namespace

@@ -109,6 +109,7 @@ enum class Word {
     Classifier,   // Chinese
     Counter,      // Korean
     Particle,     // Korean, after the object
+    CountParticle, // Korean, after the counter
     Prep,
     To, // Chinese, ahead of the place
     PlaceArticle,

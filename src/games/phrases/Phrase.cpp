@@ -78,7 +78,8 @@ QString clipName(Word word, const Phrase& phrase)
     const bool putting = phrase.mood == Mood::Putting;
     switch (word) {
     case Opening: return opening(phrase);
-    case Put: return language == Language::EN ? "_put_the" : "_put";
+    case Put: // the Korean "_put" is a verbal noun, which "give me" and "find" here would not match
+        return language == Language::EN ? "_put_the" : language == Language::KR ? "_put_polite" : "_put";
     case Article: return "the" + modifierEnding(phrase, !putting);
     case The: return "the";
     case And: return "_and";

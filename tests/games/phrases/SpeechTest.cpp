@@ -59,6 +59,7 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
         {NoModifiers,   RU, Under,   false, "_put noun_1 prep_1 noun_5_u"},
         {NoModifiers,   IT, On,      true,  "_put the_s_f noun_1 prep_0_s_m noun_5"},
         {PrepColour,    CN, On,      true,  "_put colr_3 noun_1 dao__ noun_5 prep_0"},
+        {NoModifiers,   KR, On,      true,  "noun_1 post_object_yi noun_5 prep_0 _put_polite"},
         {BothColours,   ES, On,      false, "_put the_s_f noun_1 colr_3_s_f prep_0_s_f noun_5 colr_2_s_f"},
         {BothColours,   RU, InFront, false, "_put colr_3_f noun_1 prep_2 colr_2_im noun_5_i"},
         {BothColours,   FA, On,      true,  "prep_0 nosp_5 colr_2 nosp_1 colr_3 _put"},

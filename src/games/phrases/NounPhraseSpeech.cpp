@@ -31,7 +31,7 @@ const WordOrders wordOrders = {
         {{EN, ES, PT, FR, IT, DE, RU}, {Number, Plural}},
         {{AR},                         {CountedNoun}},
         {{CN},                         {Opening, Number, Classifier, Plural}},
-        {{KR},                         {Noun, NativeNumber, Counter, Particle, Opening}},
+        {{KR},                         {Noun, NativeNumber, Counter, CountParticle, Opening}},
         {{FA},                         {Number, Noun}},
     }},
     {SizeNounGiveMe, {
@@ -55,7 +55,7 @@ const WordOrders wordOrders = {
         {{ES, PT, FR},                 {Opening, Article, Number, Plural}},
         {{AR},                         {CountedNoun}},
         {{CN},                         {Opening, Number, Classifier, Plural}},
-        {{KR},                         {Noun, NativeNumber, Counter, Particle, Opening}},
+        {{KR},                         {Noun, NativeNumber, Counter, CountParticle, Opening}},
         {{FA},                         {Number, Noun, Opening}},
     }},
     {SizeColourNoun, {
@@ -75,7 +75,7 @@ const WordOrders wordOrders = {
         {{DE},                         {Opening, Article, Number, Colour, Plural}},
         {{AR},                         {CountedNoun, The, Colour}},
         {{CN},                         {Opening, Number, Classifier, Colour, Plural}},
-        {{KR},                         {Colour, Noun, NativeNumber, Counter, Particle, Opening}},
+        {{KR},                         {Colour, Noun, NativeNumber, Counter, CountParticle, Opening}},
         {{FA},                         {Number, LinkedNoun, Colour, Opening}},
     }},
     {NumberSizeNoun, {
@@ -84,7 +84,7 @@ const WordOrders wordOrders = {
         {{FR, DE},                     {Opening, Article, Number, Size, Plural}},
         {{AR},                         {CountedNoun, The, Size}},
         {{CN},                         {Opening, Number, Classifier, Size, Plural}},
-        {{KR},                         {Size, Noun, NativeNumber, Counter, Particle, Opening}},
+        {{KR},                         {Size, Noun, NativeNumber, Counter, CountParticle, Opening}},
         {{FA},                         {Number, LinkedNoun, Size, Opening}},
     }},
     {NumberSizeColourNoun, {
@@ -95,7 +95,7 @@ const WordOrders wordOrders = {
         {{DE},                         {Opening, Article, Number, Size, Colour, Plural}},
         {{AR},                         {CountedNoun, The, Colour, The, Size}},
         {{CN},                         {Opening, Number, Classifier, Colour, Size, Plural}},
-        {{KR},                         {Size, Colour, Noun, NativeNumber, Counter, Particle, Opening}},
+        {{KR},                         {Size, Colour, Noun, NativeNumber, Counter, CountParticle, Opening}},
         {{FA},                         {Number, LinkedNoun, LinkedSize, Colour, Opening}},
     }},
 };

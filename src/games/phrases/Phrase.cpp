@@ -78,7 +78,8 @@ QString clipName(Word word, const Phrase& phrase)
     const bool putting = phrase.mood == Mood::Putting;
     switch (word) {
     case Opening: return opening(phrase);
-    case Put: return language == Language::EN ? "_put_the" : "_put";
+    case Put: // the Korean "_put" is a verbal noun, which "give me" and "find" here would not match
+        return language == Language::EN ? "_put_the" : language == Language::KR ? "_put_polite" : "_put";
     case Article: return "the" + modifierEnding(phrase, !putting);
     case The: return "the";
     case And: return "_and";
@@ -95,9 +96,12 @@ QString clipName(Word word, const Phrase& phrase)
     case Classifier: return numbered("clas_", noun);
     case Counter: return countingUnit(language, noun);
     case Particle: return postpositionForObject(language, WordList::Nouns, noun);
+    case CountParticle: // agrees with the counter, not the noun: "공 두 개를", "책 두 권을"
+        return countingUnit(language, noun) == "counting_unit_book" ? "post_object_yi" : "post_object_du";
     case Prep:
         return numbered("prep_", phrase.preposition) +
-               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun);
+               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun) +
+               (language == Language::IT && phrase.placeNoun == Slide ? "_LO" : ""); // "sullo scivolo"
     case To: return "dao__";
     case PlaceArticle: return "the" + modifierFormBasedOnGender(language, false, phrase.placeNoun);
     case Place:

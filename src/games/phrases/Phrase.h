@@ -105,10 +105,11 @@ enum class Word {
     LinkedSize, // Persian, ahead of a colour
     Colour,
     Number,
-    NativeNumber, // Korean
-    Classifier,   // Chinese
-    Counter,      // Korean
-    Particle,     // Korean, after the object
+    NativeNumber,  // Korean
+    Classifier,    // Chinese
+    Counter,       // Korean
+    Particle,      // Korean, after the object
+    CountParticle, // Korean, after the counter
     Prep,
     To, // Chinese, ahead of the place
     PlaceArticle,

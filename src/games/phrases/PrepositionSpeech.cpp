@@ -89,14 +89,13 @@ const WordOrders wordOrders = {
 };
 // clang-format on
 
-// "On the table put the cup". Italian, Arabic and Korean keep their usual order.
+// "On the table put the cup". Italian, Arabic and Korean keep their usual order, and so does Chinese,
+// where "请把球放在" cannot end a sentence.
 void movePlaceToFront(std::vector<Word>& words, Language language)
 {
-    if (language == IT || language == AR || language == KR)
+    if (language == IT || language == AR || language == KR || language == CN)
         return;
-    const auto place =
-        language == CN ? std::next(std::ranges::find(words, To)) : std::ranges::find(words, Prep);
-    std::rotate(words.begin(), place, words.end());
+    std::rotate(words.begin(), std::ranges::find(words, Prep), words.end());
 }
 
 } // namespace

@@ -46,7 +46,11 @@ public:
         m_fixed.push_back({furniture.shadow, onStage(places.shadow), m_scale});
         basket(Under);
         basket(Behind);
-        m_fixed.push_back({furniture.file, onStage(places.furniture), m_scale});
+        // The seat of a couch or bed comes down below the top of the basket under it, and would hide
+        // most of a dog put there: what is put under a piece of furniture lies just in front of it.
+        using enum FixedPicture::Role;
+        const bool holdsAnswer = named && m_preposition == Under;
+        m_fixed.push_back({furniture.file, onStage(places.furniture), m_scale, holdsAnswer ? Holder : Plain});
         basket(On);
         basket(InFront);
     }
@@ -77,7 +81,8 @@ private:
     void addBasket(QPointF corner, bool isAnswer)
     {
         using enum FixedPicture::Role;
-        m_fixed.push_back({imageFile(basketPicture), corner, m_scale, isAnswer ? Holder : Plain});
+        const bool holds = isAnswer && m_preposition != Under;
+        m_fixed.push_back({imageFile(basketPicture), corner, m_scale, holds ? Holder : Plain});
         if (isAnswer)
             m_answer = corner;
         else

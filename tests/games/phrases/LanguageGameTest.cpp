@@ -26,7 +26,18 @@ QStringList fixedNames(const Puzzle& puzzle)
     return names;
 }
 
+// The one basket that is not among the answer's wrong places.
 const FixedPicture& answerBasket(const Puzzle& puzzle)
+{
+    const std::vector<QPointF>& wrong = puzzle.pieces.front().wrongPlaces;
+    return *std::ranges::find_if(puzzle.fixed, [&](const FixedPicture& picture) {
+        const QPointF middle = picture.topLeft - QPointF(0, 113 * picture.scale);
+        return baseName(picture.file) == "prep_basket" && std::ranges::find(wrong, middle) == wrong.end();
+    });
+}
+
+// What a placed piece is drawn just in front of.
+const FixedPicture& holder(const Puzzle& puzzle)
 {
     return *std::ranges::find(puzzle.fixed, FixedPicture::Role::Holder, &FixedPicture::role);
 }
@@ -69,8 +80,10 @@ TEST(LanguageGame, TheAnswerBasketBelongsToTheOnlyFurnitureThatIsNamed)
         const FixedPicture& furniture = puzzle.fixed[fixedNames(puzzle).indexOf(named)];
         const FixedPicture& basket = answerBasket(puzzle);
         const int preposition = place.captured(1).toInt();
-        const bool hiddenByIt = preposition == 1 || preposition == 3;
-        EXPECT_EQ(&basket < &furniture, hiddenByIt);
+        const bool under = preposition == 1;
+        EXPECT_EQ(&basket < &furniture, under || preposition == 3);
+        // A seat would hide most of what is put under it, so that lies in front of the furniture.
+        EXPECT_EQ(&holder(puzzle), under ? &furniture : &basket);
         if (context.level >= 243) {
             EXPECT_EQ(basket.topLeft.x() < 1024, furniture.topLeft.x() < 1024);
         }

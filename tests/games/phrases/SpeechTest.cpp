@@ -29,6 +29,7 @@ TEST(NounPhraseSpeech, OrdersAndInflectsTheWordsOfALevel)
         {110, CA, {1, Large, 3, 1},  5, "inpl_1 the_s_f size_2_s_f noun_1 colr_3_s_f"},
         {117, EN, {4, Medium, 0, 3}, 8, "inpl_0 numb_3 nopl_4"},
         {117, KR, {3, Medium, 0, 2}, 6, "noun_3 numn_2 counting_unit_car post_object_du inpl_2"},
+        {117, KR, {1, Medium, 0, 2}, 6, "noun_1 numn_2 counting_unit_thing post_object_du inpl_2"},
         {117, CN, {1, Medium, 0, 2}, 7, "inpl_3 numb_2counting clas_1 nopl_1"},
         {119, AR, {4, Medium, 1, 3}, 0, "noun_4_numb_3 the colr_1_p_f"},
         {57,  RU, {1, Small, 0, 1},  0, "size_1_aya noim_1"},
@@ -57,7 +58,8 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
         {NoModifiers,   EN, On,      true,  "prep_0 the noun_5 _put_the noun_1"},
         {NoModifiers,   RU, Under,   false, "_put noun_1 prep_1 noun_5_u"},
         {NoModifiers,   IT, On,      true,  "_put the_s_f noun_1 prep_0_s_m noun_5"},
-        {PrepColour,    CN, On,      true,  "noun_5 prep_0 _put colr_3 noun_1 dao__"},
+        {PrepColour,    CN, On,      true,  "_put colr_3 noun_1 dao__ noun_5 prep_0"},
+        {NoModifiers,   KR, On,      true,  "noun_1 post_object_yi noun_5 prep_0 _put_polite"},
         {BothColours,   ES, On,      false, "_put the_s_f noun_1 colr_3_s_f prep_0_s_f noun_5 colr_2_s_f"},
         {BothColours,   RU, InFront, false, "_put colr_3_f noun_1 prep_2 colr_2_im noun_5_i"},
         {BothColours,   FA, On,      true,  "prep_0 nosp_5 colr_2 nosp_1 colr_3 _put"},
@@ -71,6 +73,10 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
         const Phrase bigBlueCupAtGreenTable{language, Mood::Putting, {1, Large, 3}, preposition, Table, 2};
         EXPECT_EQ(prepositionSpeech(structure, bigBlueCupAtGreenTable, placeFirst).join(' '), clips);
     }
+    // "dietro lo scivolo", not "dietro il".
+    const Phrase ballBehindSlide{IT, Mood::Putting, {2, Medium, 0}, Behind, Slide, 0};
+    EXPECT_EQ(prepositionSpeech(NoModifiers, ballBehindSlide, false).join(' '),
+              "_put the_s_f noun_2 prep_3_s_m_LO noun_8");
 }
 
 } // namespace

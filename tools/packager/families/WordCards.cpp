@@ -9,11 +9,12 @@
 namespace oskelund::packager {
 namespace {
 
-// Every form of nouns 0-9, the sizes, colours 0-4, numbers 0-3 and the prepositions.
+// Every form of nouns 0-9, the sizes, colours 0-4, numbers 0-3 and prepositions 0-3. The other
+// prepositions are the answers of another game, which says them as sentences.
 bool isPhraseWord(const QString& name)
 {
     static const QRegularExpression pattern(
-        "^((noun|noim|nopl|nosp)_\\d|(size|sisp|prep)_\\d|colr_[0-4]|numb_[0-3])(_[a-z_]+)?$");
+        "^((noun|noim|nopl|nosp)_\\d|(size|sisp)_\\d|prep_[0-3]|colr_[0-4]|numb_[0-3])(_[a-z_]+)?$");
     return pattern.match(name).hasMatch();
 }
 

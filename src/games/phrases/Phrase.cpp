@@ -96,8 +96,7 @@ QString clipName(Word word, const Phrase& phrase)
     case Classifier: return numbered("clas_", noun);
     case Counter: return countingUnit(language, noun);
     case Particle: return postpositionForObject(language, WordList::Nouns, noun);
-    case CountParticle: // agrees with the counter, not the noun: "공 두 개를", "책 두 권을"
-        return countingUnit(language, noun) == "counting_unit_book" ? "post_object_yi" : "post_object_du";
+    case CountParticle: return postpositionForObjectAfterCountingUnit(language, noun);
     case Prep:
         return numbered("prep_", phrase.preposition) +
                prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun) +

@@ -109,7 +109,7 @@ enum class Word {
     Classifier,    // Chinese
     Counter,       // Korean
     Particle,      // Korean, after the object
-    CountParticle, // Korean, after the counter
+    CountParticle, // Korean, after the counter, with which it agrees: "공 두 개를", "책 두 권을"
     Prep,
     To, // Chinese, ahead of the place
     PlaceArticle,

@@ -12,8 +12,8 @@ int RowChoice::draw(int level, Random& random)
     if (level < 1 || rows == m_levels.end())
         qCWarning(logApp) << "No sentences for level" << level;
     else
-        m_currentSentence = random.between(rows->firstRow, rows->lastRow);
-    return m_currentSentence;
+        m_drawn = random.between(rows->firstRow, rows->lastRow);
+    return m_drawn;
 }
 
 } // namespace oskelund

@@ -23,7 +23,7 @@ public:
 
 private:
     std::span<const LevelRows> m_levels;
-    int m_currentSentence = 0;
+    int m_drawn = 0; // the row drawn last
 };
 
 } // namespace oskelund

@@ -158,8 +158,7 @@ QString PlayerHash::readText()
     if (QFile::exists(securePath())) {
         const auto text = decipher(readFile(securePath()), m_cipherKey);
         // Now and then a wrong key yields valid padding, but hardly ever valid text as well.
-        m_wasEncrypted = text && text->isValidUtf8();
-        if (m_wasEncrypted)
+        if (text && text->isValidUtf8())
             return QString::fromUtf8(*text);
         qCWarning(logApp).noquote() << securePath() << "does not decipher, and is set aside";
         renameFile(securePath(), nameForDamaged(securePath()));

@@ -58,7 +58,6 @@ public:
     // Writes the file if anything has changed.
     void flush();
 
-    bool wasEncrypted() const { return m_wasEncrypted; }
     void enableEncryption(bool enabled) { m_encrypts = enabled; }
 
 private:
@@ -71,7 +70,6 @@ private:
     QByteArray m_cipherKey;
     QMap<QString, Value> m_values;
     bool m_changed = false;
-    bool m_wasEncrypted = false;
     bool m_encrypts = false;
 };
 

@@ -31,12 +31,6 @@ std::vector<double> StoredSprite::targetsY() const
     return startingWith(target.y(), moreTargetsY);
 }
 
-void StoredSprite::addTarget(QPointF point)
-{
-    moreTargetsX.push_back(point.x());
-    moreTargetsY.push_back(point.y());
-}
-
 bool StoredSprite::isDistractor() const
 {
     const std::vector<double> targets = targetsX();

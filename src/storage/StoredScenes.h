@@ -33,7 +33,6 @@ struct StoredSprite {
     // `target`, then the further ones. The first is the piece's own place; the others only catch drops.
     std::vector<double> targetsX() const;
     std::vector<double> targetsY() const;
-    void addTarget(QPointF point);
 
     bool isDistractor() const;
     bool holdsTargets() const { return type == Type::Static && target.x() == targetHolder; }

@@ -25,4 +25,10 @@ int numberBetween(const QString& text, const QString& option, int least, int mos
     return value;
 }
 
+void save(const QImage& image, const QString& file)
+{
+    if (!image.save(file))
+        throw Error("cannot write " + file);
+}
+
 } // namespace oskelund::inspect

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QImage>
 
 namespace oskelund::inspect {
 
@@ -14,5 +15,6 @@ void family(const QStringList& arguments);
 QString packageDir();
 QString requiredOption(const QCommandLineParser& parser, const QString& name);
 int numberBetween(const QString& text, const QString& option, int least, int most);
+void save(const QImage& image, const QString& file);
 
 } // namespace oskelund::inspect

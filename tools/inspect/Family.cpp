@@ -47,7 +47,14 @@ QStringList sample(const QStringList& files, int most)
 }
 
 // All pictures are shown at one scale, so that their sizes can be compared.
-QImage contactSheet(const QStringList& files, std::optional<int> cellWidth)
+struct Layout {
+    QSize picture; // the largest, as shown
+    QSize step;    // from one cell to the next
+    int columns;
+    double scale;
+};
+
+Layout layOut(const QStringList& files, std::optional<int> cellWidth)
 {
     QSize largest(1, 1);
     for (const QString& file : files)
@@ -55,13 +62,36 @@ QImage contactSheet(const QStringList& files, std::optional<int> cellWidth)
     const double acrossForSquareSheet =
         std::sqrt(1.2 * double(files.size()) * largest.height() / largest.width());
     const int roomy = sheetWidth / int(std::ceil(acrossForSquareSheet)) - gap;
-    const int width = cellWidth.value_or(std::min(largest.width(), roomy));
-    const double scale = double(width) / largest.width();
+    const double scale = double(cellWidth.value_or(std::min(largest.width(), roomy))) / largest.width();
 
     const QSize step = largest * scale + QSize(gap, gap + labelHeight);
+    return {.picture = largest * scale,
+            .step = step,
+            .columns = std::clamp(sheetWidth / step.width(), 1, int(files.size())),
+            .scale = scale};
+}
+
+// The picture stands on the bottom of its cell, above its name.
+void drawCell(QPainter& painter, const QString& file, const QRect& cell, double scale)
+{
+    QImage picture(file);
+    picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect box(cell.topLeft() +
+                        QPoint((cell.width() - picture.width()) / 2, cell.height() - picture.height()),
+                    picture.size());
+    painter.fillRect(box, QColor(0xee, 0xeb, 0xe3));
+    painter.drawImage(box.topLeft(), picture);
+    const QString name = QFileInfo(file).completeBaseName();
+    painter.drawText(QRect(cell.bottomLeft(), QSize(cell.width(), labelHeight)), Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(name, Qt::ElideLeft, cell.width()));
+}
+
+QImage contactSheet(const QStringList& files, std::optional<int> cellWidth)
+{
+    const Layout layout = layOut(files, cellWidth);
     const int count = int(files.size());
-    const int columns = std::clamp(sheetWidth / step.width(), 1, count);
-    QImage sheet(columns * step.width() + gap, (count + columns - 1) / columns * step.height() + gap,
+    const int rows = (count + layout.columns - 1) / layout.columns;
+    QImage sheet(layout.columns * layout.step.width() + gap, rows * layout.step.height() + gap,
                  QImage::Format_RGB32);
     sheet.fill(Qt::white);
 
@@ -70,18 +100,9 @@ QImage contactSheet(const QStringList& files, std::optional<int> cellWidth)
     font.setPixelSize(13);
     painter.setFont(font);
     for (int i = 0; i < count; ++i) {
-        QImage picture(files[i]);
-        picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QRect cell(QPoint(gap + i % columns * step.width(), gap + i / columns * step.height()),
-                         largest * scale);
-        const QRect box(cell.topLeft() +
-                            QPoint((cell.width() - picture.width()) / 2, cell.height() - picture.height()),
-                        picture.size());
-        painter.fillRect(box, QColor(0xee, 0xeb, 0xe3));
-        painter.drawImage(box.topLeft(), picture);
-        const QString name = QFileInfo(files[i]).completeBaseName();
-        painter.drawText(QRect(cell.bottomLeft(), QSize(cell.width(), labelHeight)), Qt::AlignCenter,
-                         painter.fontMetrics().elidedText(name, Qt::ElideLeft, cell.width()));
+        const QPoint corner(gap + i % layout.columns * layout.step.width(),
+                            gap + i / layout.columns * layout.step.height());
+        drawCell(painter, files[i], QRect(corner, layout.picture), layout.scale);
     }
     painter.end();
     return sheet;
@@ -111,8 +132,7 @@ void family(const QStringList& arguments)
     std::optional<int> cell;
     if (parser.isSet("cell"))
         cell = numberBetween(parser.value("cell"), "cell", 1, sheetWidth);
-    if (!contactSheet(shown, cell).save(out))
-        throw Error("cannot write " + out);
+    save(contactSheet(shown, cell), out);
     std::printf("%d of %d pictures\n", int(shown.size()), int(files.size()));
 }
 

@@ -74,12 +74,6 @@ private:
     PuzzleScreen* m_screen = nullptr;
 };
 
-void save(const QImage& image, const QString& file)
-{
-    if (!image.save(file))
-        throw Error("cannot write " + file);
-}
-
 std::vector<int> sheetLevels(const Choice& choice)
 {
     constexpr int count = 5;
@@ -104,6 +98,25 @@ QString caption(int level, const Puzzle& puzzle, Language language, const ClipIn
     return QStringLiteral("Level %1\n%2").arg(level).arg(words.join(' ').simplified());
 }
 
+constexpr QSize shotSize(480, 360);
+constexpr QSize sheetCell(2 * shotSize.width() + 28, shotSize.height() + 92);
+constexpr int sheetMargin = 12;
+
+// The puzzle before and after it is solved, above what is said.
+void drawLevel(QPainter& painter, QPoint corner, const Choice& choice, int level, const ClipIndex& clips)
+{
+    Camera camera(choice, level);
+    const auto draw = [&](int x) {
+        painter.drawImage(corner + QPoint(x, 0),
+                          camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    draw(0);
+    camera.solve();
+    draw(shotSize.width() + 4);
+    painter.drawText(QRect(corner, sheetCell).adjusted(0, shotSize.height() + 2, -2 * sheetMargin, 0),
+                     Qt::TextWordWrap, caption(level, camera.puzzle(), choice.language(), clips));
+}
+
 } // namespace
 
 void shot(const QStringList& arguments)
@@ -125,30 +138,18 @@ void sheet(const QStringList& arguments)
     const std::vector<int> levels = sheetLevels(choice);
     const ClipIndex clips(packageDir());
 
-    constexpr QSize shotSize(480, 360);
-    constexpr QSize cell(2 * shotSize.width() + 28, shotSize.height() + 92);
-    constexpr int margin = 12;
     constexpr int columns = 2;
-    QImage sheet(columns * cell.width(), margin + int(levels.size() + 1) / columns * cell.height(),
-                 QImage::Format_RGB32);
+    QImage sheet(columns * sheetCell.width(),
+                 sheetMargin + int(levels.size() + 1) / columns * sheetCell.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     QFont font("Noto Sans");
     font.setPixelSize(17);
     painter.setFont(font);
-
     for (int i = 0; i < std::ssize(levels); ++i) {
-        const QPoint corner(margin + i % columns * cell.width(), margin + i / columns * cell.height());
-        Camera camera(choice, levels[i]);
-        const auto draw = [&](int x) {
-            painter.drawImage(corner + QPoint(x, 0),
-                              camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        };
-        draw(0);
-        camera.solve();
-        draw(shotSize.width() + 4);
-        painter.drawText(QRect(corner, cell).adjusted(0, shotSize.height() + 2, -2 * margin, 0),
-                         Qt::TextWordWrap, caption(levels[i], camera.puzzle(), choice.language(), clips));
+        const QPoint corner(sheetMargin + i % columns * sheetCell.width(),
+                            sheetMargin + i / columns * sheetCell.height());
+        drawLevel(painter, corner, choice, levels[i], clips);
     }
     painter.end();
     save(sheet, out);

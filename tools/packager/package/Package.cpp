@@ -55,11 +55,6 @@ Drawing Package::drawingOf(const QString& name, Where where) const
     return added->drawing.clipped(boxOf(added->size));
 }
 
-QRectF Package::ink(const Drawing& drawing) const
-{
-    return m_studio.ink(drawing.node());
-}
-
 std::vector<Output> Package::outputs() const
 {
     std::vector<DatabaseRow> rows;

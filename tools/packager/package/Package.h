@@ -56,8 +56,6 @@ public:
     Drawing drawingOf(const QString& name, Where where = Where::current()) const;
 
     const Lexicon& lexicon() const { return m_lexicon; }
-    // Measuring paints the drawing on every build, even one with no change, so prefer Drawing::fit.
-    QRectF ink(const Drawing& drawing) const;
 
     // Everything that was added, and the database.
     std::vector<Output> outputs() const;

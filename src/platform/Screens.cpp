@@ -4,7 +4,6 @@
 #include "support/Speaker.h"
 
 namespace oskelund {
-
 void Screens::add(QStringView name, Factory factory)
 {
     m_factories[name.toString()] = std::move(factory);
@@ -43,6 +42,7 @@ void Screens::settle()
         if (m_requested.isEmpty()) {
             m_current = std::move(screen);
             m_currentName = name;
+            qCDebug(logApp) << "Showing the screen" << name;
             emit currentChanged();
         } else {
             silence();

@@ -36,12 +36,12 @@ public:
             throw Error("the window did not open");
     }
 
-    void beginVisit(const Game& game)
+    void beginVisit(const Game& game, int level)
     {
         Services& services = m_application.services();
         m_application.screens().close();
         services.visit = GameVisit::begin(Student::current(services.preferences), game, services.scenes);
-        services.visit->jumpToLevel(m_random.between(1, game.maxLevel));
+        services.visit->jumpToLevel(level);
         m_application.screens().open(screenName::puzzles);
         m_application.screens().settle();
         awaitFrame();
@@ -124,12 +124,22 @@ private:
 void playing()
 {
     constexpr int puzzlesPerVisit = 4;
+    // The catalogue is played round after round, each game at the same level in every round, so that the
+    // memory of one stretch of play can be held against the same stretch three rounds later.
+    constexpr int round = gameCount * puzzlesPerVisit;
+    constexpr int early = 100, late = early + 3 * round;
     Player player;
+    Random levels(7);
+    std::vector<int> levelOfGame;
+    for (const Game& game : catalogue())
+        levelOfGame.push_back(levels.between(1, game.maxLevel));
+
     std::vector<double> nextPuzzle, frames, memory;
     int lateFrames = 0;
     // In steps of 17 through the catalogue, so that the first hundred puzzles are as varied as the rest.
-    for (int visit = 0; nextPuzzle.size() < 1000; ++visit) {
-        player.beginVisit(catalogue()[visit * 17 % gameCount]);
+    for (int visit = 0; nextPuzzle.size() < late; ++visit) {
+        const Game& game = catalogue()[visit * 17 % gameCount];
+        player.beginVisit(game, levelOfGame[game.index]);
         if (visit < gameCount)
             player.dragAround(frames, lateFrames);
         for (int i = 0; i < puzzlesPerVisit; ++i) {
@@ -142,8 +152,9 @@ void playing()
     const auto memoryAfter = [&](int puzzles) {
         return percentile({memory.begin() + puzzles - 50, memory.begin() + puzzles}, 50);
     };
-    report("memory growth from 100 to 1,000 puzzles", 100 * (memoryAfter(1000) / memoryAfter(100) - 1), 5,
-           "%", QString::asprintf("%.0f MB to %.0f MB", memoryAfter(100), memoryAfter(1000)));
+    report("memory growth from 100 to 1,048 puzzles", 100 * (memoryAfter(late) / memoryAfter(early) - 1), 5,
+           "%",
+           QString::asprintf("%.0f MB to %.0f MB, the same games", memoryAfter(early), memoryAfter(late)));
     report("next puzzle drawn, 99th percentile", percentile(nextPuzzle, 99), 100, "ms",
            QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
     report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));

@@ -9,26 +9,58 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <utility>
+
 namespace oskelund::bench {
 namespace {
+
+// Reads Qt's log of the render loop until a frame has been drawn after the line that names `shown`.
+// The render thread reports a frame it skipped, before the window was ready, as rendered too.
+class FrameWatch {
+public:
+    explicit FrameWatch(QByteArray shown) : m_shown(std::move(shown)), m_seen(m_shown.isEmpty()) {}
+
+    bool read(const QByteArray& text)
+    {
+        m_partial += text;
+        for (qsizetype end; (end = m_partial.indexOf('\n')) >= 0; m_partial.remove(0, end + 1)) {
+            const QByteArray line = m_partial.left(end);
+            m_seen = m_seen || line.contains(m_shown);
+            if (line.contains("skipping render"))
+                m_skipped = true;
+            else if (line.contains("frame rendered") && !std::exchange(m_skipped, false) && m_seen)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArray m_shown;
+    bool m_seen;
+    bool m_skipped = false;
+    QByteArray m_partial;
+};
 
 struct Starts {
     std::vector<double> times;
     std::vector<double> peaks;
 
-    // Qt's own log tells when the first frame is on the screen.
-    void measure(const QString& program, const QStringList& arguments)
+    // From the start of the process to the first frame drawn after `shown` was logged.
+    void measure(const QString& program, const QStringList& arguments, const QByteArray& shown = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+        environment.insert("QT_LOGGING_RULES",
+                           "qt.scenegraph.renderloop.debug=true;"
+                           "qt.scenegraph.time.renderloop.debug=true;oskelund.debug=true");
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setReadChannel(QProcess::StandardError);
         times.push_back(milliseconds([&] {
             process.start(program, arguments);
-            for (QByteArray log; !log.contains("frame rendered"); log += process.readAll()) {
+            FrameWatch watch(shown);
+            while (!watch.read(process.readAll())) {
                 if (!process.waitForReadyRead())
-                    throw Error(program + " drew nothing: " + log);
+                    throw Error(program + " drew nothing");
             }
         }));
         QThread::msleep(700);
@@ -60,7 +92,7 @@ void startUp()
     Starts app, empty;
     for (int round = 0; round < 11; ++round) {
         empty.measure(program("empty_window"), {});
-        app.measure(program("oskelund"), {"--data-dir", dataDir.path()});
+        app.measure(program("oskelund"), {"--data-dir", dataDir.path()}, "Showing the screen \"KIVO_Home\"");
     }
     reportRatio("start to the drawn home screen", app.times, empty.times, 2, "ms");
     reportRatio("peak memory on the home screen", app.peaks, empty.peaks, 1.5, "MB");

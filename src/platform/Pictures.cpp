@@ -5,8 +5,9 @@
 namespace oskelund {
 namespace {
 
-// Room for one background and the pictures of the fullest puzzle.
-constexpr qsizetype cachedBytes = 28 << 20;
+// Room for the background and pictures of the fullest puzzle (46 MB when twenty wooden toys are sorted), so
+// that what was loaded during the praise is still here when the next puzzle is shown.
+constexpr qsizetype cachedBytes = 48 << 20;
 
 bool differSharply(QRgb a, QRgb b)
 {

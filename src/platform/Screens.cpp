@@ -3,7 +3,26 @@
 #include "support/Log.h"
 #include "support/Speaker.h"
 
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace oskelund {
+namespace {
+
+// A screen of pictures frees megabytes in holes that the heap keeps for itself. Giving them back once
+// the old page is gone keeps a day of play from holding the high-water mark of its busiest screen.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 void Screens::add(QStringView name, Factory factory)
 {
     m_factories[name.toString()] = std::move(factory);
@@ -48,6 +67,7 @@ void Screens::settle()
             silence();
         }
     }
+    QTimer::singleShot(0, this, &releaseFreedMemory);
 }
 
 void Screens::close()

@@ -14,10 +14,13 @@ namespace {
 
 // A screen of pictures frees megabytes in holes that the heap keeps for itself. Giving them back once
 // the old page is gone keeps a day of play from holding the high-water mark of its busiest screen.
+// Trimming walks the whole heap, so it waits until there is a puzzle's worth to give back.
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    constexpr std::size_t worthGivingBack = 32 << 20;
+    if (mallinfo2().fordblks >= worthGivingBack)
+        malloc_trim(0);
 #endif
 }
 

@@ -3,28 +3,7 @@
 #include "support/Log.h"
 #include "support/Speaker.h"
 
-#include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace oskelund {
-namespace {
-
-// A screen of pictures frees megabytes in holes that the heap keeps for itself. Giving them back once
-// the old page is gone keeps a day of play from holding the high-water mark of its busiest screen.
-// Trimming walks the whole heap, so it waits until there is a puzzle's worth to give back.
-void releaseFreedMemory()
-{
-#ifdef __GLIBC__
-    constexpr std::size_t worthGivingBack = 32 << 20;
-    if (mallinfo2().fordblks >= worthGivingBack)
-        malloc_trim(0);
-#endif
-}
-
-} // namespace
 
 void Screens::add(QStringView name, Factory factory)
 {
@@ -70,7 +49,6 @@ void Screens::settle()
             silence();
         }
     }
-    QTimer::singleShot(0, this, &releaseFreedMemory);
 }
 
 void Screens::close()

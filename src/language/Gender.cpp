@@ -66,6 +66,12 @@ constexpr Gender germanFamily[] = {
 //  -1  0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17
      m, m, n, f, m, f, m, n, f, m, m, f, m, m, m, m, m, m, m,
 };
+
+// Boy, girl, mother, father, grandmother, grandfather, baby ("el bebé").
+constexpr Gender spanishFamily[] = {
+//  -1  0  1  2  3  4  5  6
+     m, m, f, f, m, f, m, m,
+};
 // clang-format on
 
 // Every table begins with the row of `noNoun`.
@@ -114,6 +120,12 @@ Gender genderAnimal(Language language, int animal)
 Gender genderFamilyInGerman(int person)
 {
     const Gender* gender = rowOf<Gender>(germanFamily, person);
+    return gender ? *gender : Gender::None;
+}
+
+Gender genderFamilyInSpanish(int person)
+{
+    const Gender* gender = rowOf<Gender>(spanishFamily, person);
     return gender ? *gender : Gender::None;
 }
 

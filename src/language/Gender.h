@@ -22,5 +22,7 @@ Gender genderNoun(Language language, int noun, bool plural = false);
 Gender genderAnimal(Language language, int animal);
 // People 0-17.
 Gender genderFamilyInGerman(int person);
+// People 0-6, the family of the chains.
+Gender genderFamilyInSpanish(int person);
 
 } // namespace oskelund

@@ -3,7 +3,6 @@
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
-#include <array>
 #include <optional>
 
 namespace oskelund::chains {
@@ -23,12 +22,6 @@ constexpr AnchorWords anchorWords[] = {
 };
 // clang-format on
 
-// Spanish contracts "de el" to "del" and "a el" to "al", so there the verb's clip carries the article of
-// its object. The people's genders, 0 boy to 6 baby.
-constexpr std::array spanishFamily = {Gender::Masculine, Gender::Feminine, Gender::Feminine,
-                                      Gender::Masculine, Gender::Feminine, Gender::Masculine,
-                                      Gender::Masculine};
-
 // The chain positions at which the roles around the car change.
 constexpr int firstPusher = 2;
 constexpr int driver = 4;
@@ -45,6 +38,7 @@ const char* sentenceStructure(Cast cast, Language language)
     case DE: return animals ? "anim0 verb aniv1" : "the0 fami0 verb the1 famv1";
     case FA: return animals ? "anim0 anme1 _ra verb" : "fami0 fami1 _ra verb";
     case KR: return animals ? "anim0 pp0 anme1 pp1 verb" : "fami0 pp0 fami1 pp1 verb";
+    // Spanish contracts "de el" to "del" and "a el" to "al", so the verb's clip carries its object's article.
     case ES: return animals ? "anim0 verb1 anml1" : "fami0 verb1 fnot1";
     default: return animals ? "anim0 verb anme1" : "fami0 verb fami1";
     }
@@ -115,8 +109,7 @@ private:
     {
         if (m_list == WordList::Animals)
             return modifierAnimals(m_language, false, object);
-        const auto person = std::size_t(object);
-        return "_s" + genderSuffix(person < spanishFamily.size() ? spanishFamily[person] : Gender::None);
+        return "_s" + genderSuffix(genderFamilyInSpanish(object));
     }
 
     QString article(int person, Case wordCase) const

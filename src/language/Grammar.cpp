@@ -5,6 +5,10 @@
 namespace oskelund {
 namespace {
 
+// Italian gives "scivolo" the article "lo", and so the prepositions that carry it: "lo scivolo", "sullo
+// scivolo".
+constexpr int italianSlide = 8;
+
 using enum Language;
 
 constexpr int prepositionCount = 4;
@@ -140,8 +144,7 @@ QString modifierFormBasedOnGender(Language language, bool plural, int noun, Case
 {
     const Gender gender = language == DE && list == NounList::Family ? genderFamilyInGerman(noun)
                                                                      : genderNoun(language, noun, plural);
-    constexpr int slide = 8; // "lo scivolo", "gli scivoli"
-    if (language == IT && noun == slide && the)
+    if (language == IT && noun == italianSlide && the)
         return numberAndGender(plural, gender) + (plural ? "_GLI" : "_LO");
     if (isRomance(language) || language == AR)
         return numberAndGender(plural, gender);
@@ -177,7 +180,10 @@ QString modifierFormBasedOnSpatialPrepAndGender(Language language, bool plural, 
 
 QString prepositionFormBasedOnSpatialPrepAndGender(Language language, bool plural, int noun)
 {
-    return isRomance(language) ? numberAndGender(plural, genderNoun(language, noun)) : QString();
+    if (!isRomance(language))
+        return {};
+    const QString form = numberAndGender(plural, genderNoun(language, noun));
+    return language == IT && noun == italianSlide && !plural ? form + "_LO" : form; // "sullo scivolo"
 }
 
 QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put)

@@ -99,8 +99,7 @@ QString clipName(Word word, const Phrase& phrase)
     case CountParticle: return postpositionForObjectAfterCountingUnit(language, noun);
     case Prep:
         return numbered("prep_", phrase.preposition) +
-               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun) +
-               (language == Language::IT && phrase.placeNoun == Slide ? "_LO" : ""); // "sullo scivolo"
+               prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun);
     case To: return "dao__";
     case PlaceArticle: return "the" + modifierFormBasedOnGender(language, false, phrase.placeNoun);
     case Place:

@@ -54,8 +54,10 @@ void keepPlayed(std::vector<int>& games, const std::vector<int>& played)
     std::vector<int> pushedOut(games.begin(), kept);
     std::copy(played.begin(), played.begin() + (kept - games.begin()), games.begin());
     for (auto step = kept; step != games.end(); ++step) {
+        if (!contains(played, *step))
+            continue;
         const auto spare = std::ranges::find_if(pushedOut, [&](int game) { return !contains(games, game); });
-        if (contains(played, *step) && spare != pushedOut.end())
+        if (spare != pushedOut.end())
             *step = *spare;
     }
 }

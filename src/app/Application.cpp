@@ -8,6 +8,7 @@
 #include "support/Error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Oskelund_PlatformPlugin)
@@ -41,12 +42,23 @@ Deployment readDeployment(const Options& options)
     return Deployment::read({options.packageDir + "/../oskelund.ini", options.dataDir + "/oskelund.ini"});
 }
 
-StoredScenes readScenes(const Options& options)
+constexpr char damagedPackage[] = "Oskelund's package is missing or damaged; please install it again. ";
+
+// The scenes are read while the window is made. A package without them is refused at once.
+StoredScenes beginReadingScenes(const Options& options)
+{
+    const QString file = options.packageDir + "/scenes.xml";
+    if (!QFileInfo(file).isReadable())
+        throw Error(damagedPackage + file + " cannot be read.");
+    return StoredScenes::loadInBackground(file);
+}
+
+void requireReadable(const StoredScenes& scenes)
 {
     try {
-        return StoredScenes::load(options.packageDir + "/scenes.xml");
+        scenes.scenes();
     } catch (const Error& error) {
-        throw Error("Oskelund's package is missing or damaged; please install it again. " + error.message());
+        throw Error(damagedPackage + error.message());
     }
 }
 
@@ -69,9 +81,9 @@ PlayerHash openPlayerHash(const Options& options, const QByteArray& cipherKey, P
 } // namespace
 
 Application::Application(const Options& options, const Surroundings& surroundings)
-    : m_lock(claim(options.dataDir)), m_deployment(readDeployment(options)), m_scenes(readScenes(options)),
-      m_pictureDatabase(pictureDatabaseFile(options)), m_pictures(options.packageDir),
-      m_preferences(openPreferences(options)),
+    : m_lock(claim(options.dataDir)), m_deployment(readDeployment(options)),
+      m_scenes(beginReadingScenes(options)), m_pictureDatabase(pictureDatabaseFile(options)),
+      m_pictures(options.packageDir), m_preferences(openPreferences(options)),
       m_playerHash(openPlayerHash(
           options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()),
           m_preferences)),
@@ -122,8 +134,10 @@ void Application::addScreens()
 
 Window& Application::window()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<Window>(m_screens, m_pictures, m_translator);
+        requireReadable(m_scenes);
+    }
     return *m_window;
 }
 

@@ -38,7 +38,8 @@ public:
 
     Services& services() { return m_services; }
     Screens& screens() { return m_screens; }
-    // Made on first use: rules and screens also run without one.
+    // Made on first use: rules and screens also run without one. Throws Error if the package's scenes are
+    // unreadable, which the first question put to them would otherwise throw.
     Window& window();
 
 private:

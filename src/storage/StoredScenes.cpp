@@ -38,10 +38,13 @@ bool StoredSprite::isDistractor() const
 }
 
 StoredScenes::StoredScenes(std::vector<StoredScene> scenes, QPointF globalScale)
-    : m_scenes(std::move(scenes)), m_globalScale(globalScale)
 {
-    for (int index = 0; index < int(m_scenes.size()); ++index)
-        m_indexesByBundle[m_scenes[index].bundle].append(index);
+    Content content{std::move(scenes), globalScale, {}};
+    for (int index = 0; index < int(content.scenes.size()); ++index)
+        content.indexesByBundle[content.scenes[index].bundle].append(index);
+    std::promise<Content> ready;
+    ready.set_value(std::move(content));
+    m_content = ready.get_future().share();
 }
 
 StoredScenes StoredScenes::load(const QString& path)
@@ -54,6 +57,13 @@ StoredScenes StoredScenes::load(const QString& path)
     }
 }
 
+StoredScenes StoredScenes::loadInBackground(const QString& path)
+{
+    StoredScenes scenes;
+    scenes.m_content = std::async(std::launch::async, [path] { return load(path).m_content.get(); }).share();
+    return scenes;
+}
+
 void StoredScenes::save(const QString& path) const
 {
     writeFileAtomically(path, toXml());
@@ -61,13 +71,14 @@ void StoredScenes::save(const QString& path) const
 
 int StoredScenes::countInBundle(int bundle) const
 {
-    return int(m_indexesByBundle.value(QString::number(bundle)).size());
+    return int(m_content.get().indexesByBundle.value(QString::number(bundle)).size());
 }
 
 const StoredScene* StoredScenes::sceneInBundle(int bundle, int position) const
 {
-    const int index = m_indexesByBundle.value(QString::number(bundle)).value(position, -1);
-    return index < 0 ? nullptr : &m_scenes[index];
+    const Content& content = m_content.get();
+    const int index = content.indexesByBundle.value(QString::number(bundle)).value(position, -1);
+    return index < 0 ? nullptr : &content.scenes[index];
 }
 
 } // namespace oskelund

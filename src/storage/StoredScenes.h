@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <future>
 #include <vector>
 
 namespace oskelund {
@@ -56,22 +57,30 @@ public:
     explicit StoredScenes(std::vector<StoredScene> scenes = {}, QPointF globalScale = {1, 1});
 
     static StoredScenes load(const QString& path);
+    // Reads the file on a thread of its own. The first question put to the scenes waits for it, and throws
+    // there what load() would have thrown.
+    static StoredScenes loadInBackground(const QString& path);
     static StoredScenes fromXml(const QByteArray& xml);
     void save(const QString& path) const;
     QByteArray toXml(Form form = Form::Full) const;
 
-    const std::vector<StoredScene>& scenes() const { return m_scenes; }
+    const std::vector<StoredScene>& scenes() const { return m_content.get().scenes; }
     // Multiplies the scale of every sprite.
-    QPointF globalScale() const { return m_globalScale; }
+    QPointF globalScale() const { return m_content.get().globalScale; }
 
     int countInBundle(int bundle) const;
     // Scenes of a bundle are in document order. Null if there is none at that position.
     const StoredScene* sceneInBundle(int bundle, int position) const;
 
 private:
-    std::vector<StoredScene> m_scenes;
-    QPointF m_globalScale;
-    QHash<QString, QList<int>> m_indexesByBundle;
+    struct Content {
+        std::vector<StoredScene> scenes;
+        QPointF globalScale;
+        QHash<QString, QList<int>> indexesByBundle;
+    };
+
+    // Copies share it, since it never changes once read.
+    std::shared_future<Content> m_content;
 };
 
 } // namespace oskelund

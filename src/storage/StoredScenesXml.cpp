@@ -246,9 +246,9 @@ QByteArray StoredScenes::toXml(Form form) const
     xml.writeStartElement("VCSceneCollection");
     xml.writeNamespace("http://www.w3.org/2001/XMLSchema", "xsd");
     xml.writeNamespace("http://www.w3.org/2001/XMLSchema-instance", "xsi");
-    writeAttributes(xml, m_globalScale);
+    writeAttributes(xml, globalScale());
     xml.writeStartElement("VCScenes");
-    for (const StoredScene& scene : m_scenes)
+    for (const StoredScene& scene : scenes())
         writeScene(xml, scene, form);
     xml.writeEndDocument();
     return bytes;

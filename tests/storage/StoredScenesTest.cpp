@@ -1,7 +1,10 @@
 #include "storage/StoredScenes.h"
 
+#include "storage/Files.h"
 #include "support/Error.h"
 #include "testing/Printing.h"
+
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +90,23 @@ TEST(StoredScenes, AnyFaultFailsTheWholeRead)
           QByteArray(whole).replace("0.75", "0,75"), QByteArray(whole).replace("900", "nan"),
           QByteArray(whole).replace(" 2 ", "2.5")})
         EXPECT_THROW(StoredScenes::fromXml(xml), Error) << xml.constData();
+}
+
+TEST(StoredScenes, ReadInTheBackgroundTheyAnswerOrFailAtTheFirstQuestion)
+{
+    const QTemporaryDir folder;
+    const QString sound = folder.filePath("sound.xml"), damaged = folder.filePath("damaged.xml");
+    writeFileAtomically(sound, sample);
+    writeFileAtomically(damaged, QByteArray(sample).chopped(25));
+
+    const StoredScenes read = StoredScenes::loadInBackground(sound);
+    ASSERT_NO_FATAL_FAILURE(expectSample(StoredScenes(read)));
+    EXPECT_EQ(read.toXml(), StoredScenes::load(sound).toXml());
+
+    const StoredScenes unreadable = StoredScenes::loadInBackground(damaged);
+    EXPECT_THROW(unreadable.countInBundle(1001), Error);
+    EXPECT_THROW(unreadable.scenes(), Error);
+    EXPECT_THROW(StoredScenes::loadInBackground(folder.filePath("absent.xml")).scenes(), Error);
 }
 
 } // namespace

@@ -65,6 +65,8 @@ void Screens::open(QStringView name)
 
 void Screens::settle()
 {
+    if (m_requested.isEmpty())
+        return;
     while (!m_requested.isEmpty()) {
         const auto& [name, make] = *m_factories.find(std::exchange(m_requested, {}));
         close();

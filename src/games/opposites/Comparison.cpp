@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace oskelund::opposites {
 namespace {
@@ -15,7 +16,7 @@ enum Asked { First, Second, Either };
 struct Level {
     Task task;
     Asked quality;
-    int numCorrect;
+    int numCorrect; // where all of a kind are wanted, the number of types of object
     int numDynamic;
 };
 
@@ -98,17 +99,24 @@ std::vector<Graded> oneTypeInOrder(const Comparison& comparison, int count, int 
     return objects;
 }
 
-// Each type once at the extreme that is asked for, then at the other grades, the farthest first.
-std::vector<Graded> extremesAmongOthers(const Comparison& comparison, int count, Random& random)
+// Every chosen type at as many grades as fit, the farthest from the asked extreme after the extreme itself.
+// Whatever lies nearer the asked extreme than the other is wanted, so on the last level the grade next to
+// each extreme is wanted too, and no picture is judged by a line that the person cannot see.
+void extremesAmongOthers(Comparison& comparison, int typeCount, int count, Random& random)
 {
-    const std::vector<int> types = random.indexes(objectTypeCount, comparison.numCorrect);
-    std::vector<Graded> objects;
-    for (const int steps : {0, 3, 2, 1}) {
-        for (const int type : types)
-            objects.push_back({type, comparison.grade(steps)});
+    constexpr std::array stepsInTurn = {0, lastGrade, lastGrade - 1, 1};
+    const std::vector<int> types = random.indexes(objectTypeCount, typeCount);
+    const auto steps = std::span(stepsInTurn).first(count / typeCount);
+    const auto nearer = [](int step) { return 2 * step < lastGrade; };
+    for (const bool wanted : {true, false}) {
+        for (const int step : steps) {
+            if (nearer(step) != wanted)
+                continue;
+            for (const int type : types)
+                comparison.objects.push_back({type, comparison.grade(step)});
+        }
     }
-    objects.resize(count);
-    return objects;
+    comparison.numCorrect = typeCount * int(std::ranges::count_if(steps, nearer));
 }
 
 } // namespace
@@ -125,8 +133,10 @@ Comparison drawComparison(int level, int type, Random& random)
     Comparison comparison{.task = row.task,
                           .reversed = row.quality == Either ? random.coin() : row.quality == Second,
                           .numCorrect = row.numCorrect};
-    comparison.objects = row.task == GiveMeAll ? extremesAmongOthers(comparison, row.numDynamic, random)
-                                               : oneTypeInOrder(comparison, row.numDynamic, type);
+    if (row.task == GiveMeAll)
+        extremesAmongOthers(comparison, row.numCorrect, row.numDynamic, random);
+    else
+        comparison.objects = oneTypeInOrder(comparison, row.numDynamic, type);
     return comparison;
 }
 

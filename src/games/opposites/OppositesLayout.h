@@ -34,12 +34,15 @@ inline const Points slotRows = {
     {4, {{550, 600}, {950, 600}, {1350, 600}, {1750, 600}}},
 };
 
-// Where all of a kind are gathered, on the tray at the top right.
+// Where all of a kind are gathered, on the tray at the top right. Where two grades of each type are wanted,
+// the first four stand behind the others.
 inline const Points pictureTraySlots = {
     {1, {{1700, 400}}},
     {2, {{1600, 400}, {1700, 400}}},
     {3, {{1600, 400}, {1700, 400}, {1800, 400}}},
     {4, {{1500, 400}, {1600, 400}, {1700, 400}, {1800, 400}}},
+    {8, {{1500, 320}, {1600, 320}, {1700, 320}, {1800, 320},
+         {1500, 400}, {1600, 400}, {1700, 400}, {1800, 400}}},
 };
 
 inline const Points cardTraySlots = {
@@ -47,6 +50,8 @@ inline const Points cardTraySlots = {
     {2, {{1500, 400}, {1800, 400}}},
     {3, {{1500, 400}, {1800, 400}, {1650, 300}}},
     {4, {{1500, 400}, {1800, 400}, {1500, 300}, {1800, 300}}},
+    {8, {{1500, 160}, {1800, 160}, {1500, 240}, {1800, 240},
+         {1500, 320}, {1800, 320}, {1500, 400}, {1800, 400}}},
 };
 
 // The staggered cells that they are gathered from.

@@ -36,7 +36,8 @@ void expectTargetsFollowTheQuestion(const Puzzle& puzzle, const GradeOf& gradeOf
     for (std::size_t rank = 0; rank < pieces.size(); ++rank) {
         const Piece& piece = pieces[rank];
         if (question.startsWith("_give")) {
-            EXPECT_EQ(piece.target.has_value(), distance(piece) == 0);
+            // Nearer the asked extreme than the other, wherever the pictures were cut off.
+            EXPECT_EQ(piece.target.has_value(), 2 * distance(piece) < 3) << qPrintable(piece.file);
         } else if (question.startsWith("_which")) {
             EXPECT_EQ(piece.target.has_value(), rank == 0);
             EXPECT_GE(distance(pieces.at(1)) - distance(pieces[0]), 2);
@@ -47,15 +48,19 @@ void expectTargetsFollowTheQuestion(const Puzzle& puzzle, const GradeOf& gradeOf
     }
 }
 
+GradeOf gradeInSet(int game)
+{
+    return [set = QStringLiteral("images/op%1_").arg(game - 27, 2, 10, QChar('0'))](const QString& file) {
+        EXPECT_TRUE(file.startsWith(set));
+        return baseName(file).back().digitValue();
+    };
+}
+
 TEST(Opposites, TargetsFollowTheQuestionInEveryGame)
 {
     for (int game = 27; game <= 38; ++game) {
-        const QString set = QStringLiteral("images/op%1_").arg(game - 27, 2, 10, QChar('0'));
         test::forEachPuzzle(game, Language::EN, 4, [&](const PuzzleContext&, const Puzzle& puzzle) {
-            expectTargetsFollowTheQuestion(puzzle, [&](const QString& file) {
-                EXPECT_TRUE(file.startsWith(set));
-                return baseName(file).back().digitValue();
-            });
+            expectTargetsFollowTheQuestion(puzzle, gradeInSet(game));
         });
     }
 }
@@ -87,26 +92,54 @@ TEST(Opposites, TheLastLevelSpreadsTheWholeSetOverSeparateCells)
     EXPECT_EQ(homes.size(), 16U);
 }
 
-TEST(ReadAndCompare, TargetsFollowTheQuestionByTheNamesAlone)
+// The word numbers of each read-and-compare game, four to a grade: elephant, whale, rhino, hippo, then horse
+// and so on.
+GradeOf gradeByName(int game)
 {
-    // The word numbers of each game, four to a grade: elephant, whale, rhino, hippo, then horse and so on.
     // clang-format off
-    const std::map<int, std::vector<int>> byGrade = {
+    static const std::map<int, std::vector<int>> byGrade = {
         {44, {7, 20, 21, 15,   5,  4,  9,  6,    3,  2,  1,  0,   22, 23, 24, 25}},
         {45, {8,  7, 11, 26,  27,  9, 13, 16,    1,  0,  2, 10,   22, 23, 24, 25}},
         {46, {5, 28,  9, 16,   0, 29,  7,  6,   30, 18, 12, 23,   31, 25, 24, 32}},
         {47, {0,  1,  2,  3,   4,  5,  6,  7,    8,  9, 10, 11,   12, 13, 14, 15}},
     };
     // clang-format on
-    for (const auto& game : byGrade) {
-        const auto gradeOf = [&words = game.second](const QString& file) {
-            return int(std::ranges::find(words, baseName(file).sliced(5).toInt()) - words.begin()) / 4;
-        };
-        test::forEachPuzzle(game.first, Language::EN, 12,
-                            [&](const PuzzleContext& context, const Puzzle& puzzle) {
-                                if (context.level > 20)
-                                    expectTargetsFollowTheQuestion(puzzle, gradeOf);
-                            });
+    return [&words = byGrade.at(game)](const QString& file) {
+        return int(std::ranges::find(words, baseName(file).sliced(5).toInt()) - words.begin()) / 4;
+    };
+}
+
+TEST(ReadAndCompare, TargetsFollowTheQuestionByTheNamesAlone)
+{
+    for (int game = 44; game <= 47; ++game) {
+        test::forEachPuzzle(game, Language::EN, 12, [&](const PuzzleContext& context, const Puzzle& puzzle) {
+            if (context.level > 20)
+                expectTargetsFollowTheQuestion(puzzle, gradeByName(game));
+        });
+    }
+}
+
+// Where every grade of a type is shown, the one next to the asked extreme is wanted as well.
+TEST(GiveMeAll, NoPictureIsRefusedThatLiesNearerTheAskedExtremeThanOneThatIsWanted)
+{
+    for (int game : {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 44, 45, 46, 47}) {
+        const int firstLevel = game <= 38 ? 13 : 43;
+        const GradeOf gradeOf = game <= 38 ? gradeInSet(game) : gradeByName(game);
+        for (std::uint32_t seed = 1; seed <= 25 && !testing::Test::HasFailure(); ++seed) {
+            for (int level = firstLevel; level < firstLevel + 8; ++level) {
+                SCOPED_TRACE(testing::Message()
+                             << "game " << game << ", level " << level << ", seed " << seed);
+                const Puzzle puzzle = Visit(game, level, Language::EN, seed).next();
+                expectTargetsFollowTheQuestion(puzzle, gradeOf);
+                // The last level shows every grade; the one before it all but the nearest to the asked
+                // extreme.
+                const auto wanted = std::ranges::count_if(
+                    puzzle.pieces, [](const Piece& piece) { return piece.target.has_value(); });
+                const auto shown = std::ssize(puzzle.pieces);
+                EXPECT_EQ(wanted,
+                          level == firstLevel + 7 ? shown / 2 : shown / (level < firstLevel + 4 ? 2 : 3));
+            }
+        }
     }
 }
 

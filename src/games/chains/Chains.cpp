@@ -59,6 +59,7 @@ public:
                                                    : random.indexes(m_game.castSize, length);
         return {
             .background = imageFile(m_game.background),
+            .gaps = marks(length),
             .pieces = pieces(chain, random),
             .introduction = {{generalIntroSentence(m_game.anchor)}},
             .instruction = words(chainStory(m_game.anchor, m_game.cast, chain, context.language)),
@@ -73,6 +74,18 @@ private:
             return level;
         qCWarning(logApp) << "No chain for level" << level;
         return 1;
+    }
+
+    std::vector<FixedPicture> marks(int length) const
+    {
+        std::vector<FixedPicture> marks;
+        for (int position = 0; position < length; ++position) {
+            const QPointF foot = m_game.places[position];
+            const bool seat = m_game.anchor == Anchor::Car && position == longestChain - 1;
+            marks.push_back(seat ? seatMark.centredAt(foot + seatOffset, 1)
+                                 : standingMark.centredAt(foot, 1));
+        }
+        return marks;
     }
 
     std::vector<Piece> pieces(const std::vector<int>& chain, Random& random) const

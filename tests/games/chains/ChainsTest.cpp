@@ -100,7 +100,9 @@ TEST(Chains, TheLevelSetsTheLengthAndWhetherToListenFirst)
     }
 }
 
-TEST(Chains, EachSubjectStandsOnThePlaceOfItsSentence)
+// Only the places that the chain fills are marked: a free place beside it would take a piece that the
+// sentence puts elsewhere, such as a lone puller on the far end of the rope.
+TEST(Chains, EachSubjectStandsOnThePlaceOfItsSentenceAndOnlyTheseAreMarked)
 {
     const struct {
         int game;
@@ -116,11 +118,18 @@ TEST(Chains, EachSubjectStandsOnThePlaceOfItsSentence)
         test::forEachPuzzle(c.game, EN, 3, [&](const PuzzleContext&, const Puzzle& puzzle) {
             const QStringList sentences = test::spoken(puzzle).split("_pause", Qt::SkipEmptyParts);
             ASSERT_EQ(sentences.size(), std::ssize(puzzle.pieces));
+            ASSERT_EQ(puzzle.gaps.size(), puzzle.pieces.size());
             for (int i = 0; i < sentences.size(); ++i) {
                 const Piece& piece = puzzle.pieces[i];
                 EXPECT_EQ(test::numberIn(piece.file),
                           test::numberIn(sentences[i].trimmed().section(' ', 0, 0)));
                 EXPECT_EQ(piece.target.value() + QPointF(c.side / 2, c.side), c.feet[i]);
+
+                const bool seat = c.game >= familyCarGame && i == 4;
+                const FixedPicture& mark = puzzle.gaps[i];
+                const QPointF halfMark = seat ? QPointF(79, 19) : QPointF(92, 29);
+                EXPECT_EQ(mark.file, seat ? "images/chain_seat.png" : "images/chain_place.png");
+                EXPECT_EQ(mark.topLeft + halfMark, seat ? c.feet[i] + QPointF(22, -10) : c.feet[i]);
             }
         });
     }

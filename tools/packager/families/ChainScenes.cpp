@@ -13,12 +13,11 @@ using namespace chains;
 
 const QColor pathColour("#e6d7b5");
 
-Drawing placesAt(std::span<const QPointF> feet)
+// A mark drawn in stage pixels on a picture of `gap`'s logical size.
+Drawing mark(const Gap& gap)
 {
-    Drawing marks;
-    for (const QPointF foot : feet)
-        marks += standingPlace(foot, {176, 50});
-    return marks;
+    const QSizeF stage = QSizeF(gap.size) * globalScale;
+    return fromStage(standingPlace({stage.width() / 2, stage.height() / 2}, stage - QSizeF(8, 8)));
 }
 
 // Tied at `knot`, it passes everyone who pulls at the height of their hands and trails behind the last.
@@ -43,8 +42,7 @@ Drawing hill(const Places& places, QPointF load)
 
     const QColor grass("#bcd99f");
     return countryside(900) + tree({110, 930}, 250) + shape(ridge, {}, {grass, 130}) +
-           shape(groundUnder(ridge), verticalGradient(grass, "#d3e6b9")) +
-           shape(ridge, {}, {pathColour, 62}) + placesAt(places);
+           shape(groundUnder(ridge), verticalGradient(grass, "#d3e6b9")) + shape(ridge, {}, {pathColour, 62});
 }
 
 Drawing carrotScene()
@@ -82,10 +80,8 @@ Drawing pushPullScene()
         road,
         arrow.moved(slope.pointAt(-0.24)),
         arrow.moved(slope.pointAt(1.26)),
-        placesAt(places.first(4)),
         rope(driver + QPointF(276, 0), places.first(2), {190, 20}),
         art("stories/open-car").moved(driver),
-        standingPlace(driver + QPointF(22, -10), {150, 30}),
     });
 }
 
@@ -96,6 +92,8 @@ void addChainScenes(Package& package)
     package.background("bg_carrot", fromStage(carrotScene()));
     package.background("bg_cart", fromStage(cartScene()));
     package.background("bg_push_pull", fromStage(pushPullScene()));
+    package.picture(standingMark.picture, standingMark.size, mark(standingMark));
+    package.picture(seatMark.picture, seatMark.size, mark(seatMark));
 }
 
 } // namespace oskelund::packager

@@ -2,6 +2,7 @@
 
 #include "home/HomeScreen.h"
 #include "onboarding/Onboarding.h"
+#include "parents/Parents.h"
 #include "platform/Device.h"
 #include "puzzle/PuzzleScreen.h"
 #include "storage/Files.h"
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_PuzzlePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_ParentsPlugin)
 
 namespace oskelund {
 namespace {
@@ -129,6 +131,7 @@ void Application::addScreens()
 {
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
+    addParentScreens(m_screens, m_services);
     m_screens.add(screenName::puzzles, [this] { return std::make_unique<PuzzleScreen>(m_services); });
 }
 

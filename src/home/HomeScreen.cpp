@@ -136,9 +136,10 @@ void HomeScreen::openTour()
     services().navigator.open(screenName::parentTour);
 }
 
+// The parents' area changes levels and replaces data, so it is for adults only.
 void HomeScreen::openSettings()
 {
-    services().navigator.open(screenName::parentCorner);
+    m_gate.open(AdultGate::Action::ParentCorner);
 }
 
 QString HomeScreen::studentLine() const

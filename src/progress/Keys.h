@@ -72,7 +72,7 @@ inline const Key<int>  arithmeticCounter    {"arithmeticCounter"};
 inline const Key<int>  homeTipNumber       {"HomeScreenTipNumber"};
 inline const Key<int>  homeTipsFinished    {"FinishedparentTips2"}; // only its presence counts
 inline const Key<bool> parentCornerTipsDone{"ParentCornerTips"};
-inline const Key<int>  parentCornerTab     {"ParentCornerLastTabNumber"};
+inline const Key<int>  parentCornerTab     {"ParentCornerLastTabNumber", 2}; // the Try All Games tab
 
 // Evaluations, and records that wait to be uploaded.
 inline const Key<int>     lastChecklistIndex{"Checklist_LastCompletedIndex", -1};

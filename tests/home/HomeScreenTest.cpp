@@ -77,13 +77,6 @@ TEST_F(Home, EachDayBringsTheNextTipAndThenTheSessionsMessage)
     EXPECT_TRUE(open().panel()->content().body.startsWith("The benefits"));
 }
 
-TEST_F(Home, ABuildWithoutSettingsDoesNotSpeakOfThem)
-{
-    app.open(screenName::home);
-    panel().press("close");
-    EXPECT_EQ(message(), "A new Daily Session has been created.");
-}
-
 TEST_F(Home, NewsSkipsEntriesWithoutALinkAndLeavesNothingCovered)
 {
     deploy(app, "[links]\nspeechApp=https://example.org/app\nscience=https://example.org/science\n");

@@ -55,7 +55,11 @@ TEST(FirstDay, EnterPressesTheMainButtonAndNeverOneBehindADialog)
     app.click("option1");
     app.pressKey(Qt::Key_Return);
     ASSERT_TRUE(app.item("nextTip"));
+    // The tips that lead to a caregivers' screen are put off; the path's own is taken with the key.
+    for (int tip = 0; tip < 2 && app.item("followTip"); ++tip)
+        app.click("nextTip");
     app.pressKey(Qt::Key_Return);
+    ASSERT_FALSE(app.item("nextTip"));
     ASSERT_EQ(openScreen(app), screenName::home);
     app.pressKey(Qt::Key_Enter);
     EXPECT_EQ(openScreen(app), screenName::puzzles);

@@ -1,0 +1,183 @@
+#include "parents/ParentCorner.h"
+
+#include "language/RichText.h"
+#include "platform/Deployment.h"
+#include "platform/Device.h"
+#include "platform/Handover.h"
+#include "platform/Screens.h"
+#include "progress/Student.h"
+#include "storage/PlayerHash.h"
+#include "support/Clock.h"
+#include "support/Mail.h"
+
+#include <QLocale>
+
+namespace oskelund {
+namespace {
+
+// The home screen's first-use tips have led here by now, so they go on with the last one.
+constexpr int homeTipAfterVisit = 2;
+
+ParentCorner::Tab storedTab(const Preferences& preferences)
+{
+    const int stored = preferences.get(keys::parentCornerTab);
+    const bool known = stored >= ParentCorner::ProgressPage && stored <= ParentCorner::AboutPage;
+    return known ? ParentCorner::Tab(stored) : ParentCorner::Tab(keys::parentCornerTab.fallback);
+}
+
+} // namespace
+
+ParentCorner::ParentCorner(Services& services)
+    : Screen(services, "Parents/ParentCornerPage"), m_message(timers()), m_gameInfo(*this), m_progress(*this)
+{
+}
+
+void ParentCorner::start()
+{
+    if (sendsToRegistration())
+        return;
+    Preferences& preferences = services().preferences;
+    attempt([&] {
+        if (preferences.get(keys::homeTipNumber) < homeTipAfterVisit)
+            preferences.set(keys::homeTipNumber, homeTipAfterVisit);
+    });
+    showTab(storedTab(preferences));
+}
+
+// A new student has no session length until the starting difficulty is chosen. The first student is
+// registered by the first start.
+bool ParentCorner::sendsToRegistration()
+{
+    Student current = student();
+    if (current.index() == 0)
+        return false;
+    attempt([&] {
+        if (!current.has(keys::skipsLeft))
+            current.set(keys::skipsLeft, keys::skipsLeft.fallback);
+    });
+    if (current.has(keys::gamesBeforePlay))
+        return false;
+    services().navigator.open(screenName::startingDifficulty);
+    return true;
+}
+
+void ParentCorner::back()
+{
+    if (m_gameInfo.isOpen())
+        m_gameInfo.close();
+    else if (m_information.isOpen())
+        m_information.close();
+    else if (tipsShown())
+        closeTips();
+    else
+        goHome();
+}
+
+void ParentCorner::showTab(int tab)
+{
+    if (tab < ProgressPage || tab > AboutPage)
+        return;
+    m_tab = Tab(tab);
+    attempt([this] { services().preferences.set(keys::parentCornerTab, int(m_tab)); });
+    if (m_tab == ProgressPage)
+        m_progress.shown();
+    emit tabChanged();
+}
+
+bool ParentCorner::tipsShown() const
+{
+    return !services().preferences.get(keys::parentCornerTipsDone);
+}
+
+void ParentCorner::closeTips()
+{
+    attempt([this] { services().preferences.set(keys::parentCornerTipsDone, true); });
+    emit changed();
+}
+
+bool ParentCorner::newSessionRequested() const
+{
+    return services().handover.startNewDailySession;
+}
+
+void ParentCorner::toggleNewSession()
+{
+    bool& requested = services().handover.startNewDailySession;
+    requested = !requested;
+    if (requested) {
+        displayShortMessage(
+            translate("A new Daily Session will be started. Tap Undo to cancel a new Daily Session."), 5);
+    } else {
+        m_message.close();
+    }
+    emit changed();
+}
+
+void ParentCorner::goHome()
+{
+    // The home screen starts a new session for a day that has no date.
+    if (std::exchange(services().handover.startNewDailySession, false))
+        attempt([this] { services().preferences.remove(keys::sessionDate); });
+    services().navigator.open(screenName::home);
+}
+
+void ParentCorner::changeLanguage()
+{
+    services().handover.languageFromParentCorner = true;
+    services().navigator.open(screenName::appLanguage);
+}
+
+bool ParentCorner::hasContact() const
+{
+    return !services().deployment.supportMail().isEmpty();
+}
+
+void ParentCorner::contactUs()
+{
+    const Services& services = this->services();
+    if (!hasContact())
+        return;
+    const QString body = "KIVO_version" + services.version + "___" + services.playerHash.playerGuid() +
+                         "__Please_type_your_message_on_the_next_line";
+    services.device.openLink(
+        mailtoLink({.to = services.deployment.supportMail(), .subject = "User Feedback", .body = body}));
+}
+
+bool ParentCorner::hasTour() const
+{
+    return services().navigator.has(screenName::parentTour);
+}
+
+void ParentCorner::openTour()
+{
+    if (hasTour())
+        services().navigator.open(screenName::parentTour);
+}
+
+QString ParentCorner::tryAllGamesText() const
+{
+    return richText(longText("Rivedoz_TryAllGames"));
+}
+
+QString ParentCorner::aboutText() const
+{
+    // The date is English on purpose: it is for whoever answers a mail about the app.
+    const QDate today = services().clock.today();
+    const QLocale english(QLocale::English);
+    const QString text = longText("Rivedoz_Descr") + "\r\n\r\n" + longText("About_LockDesktop") +
+                         "\r\n\r\n\r\nApp version " + services().version +
+                         "\r\nToday's Date: " + english.toString(today, "dddd, MMMM d, yyyy");
+    return richText(text);
+}
+
+void ParentCorner::displayShortMessage(const QString& text, int seconds)
+{
+    m_message.show(text, std::chrono::seconds(seconds));
+}
+
+void ParentCorner::showInformationScreen(const QString& textName)
+{
+    m_information.show(longText(textName));
+}
+
+} // namespace oskelund

@@ -1,0 +1,132 @@
+#include "parents/ParentCorner.h"
+
+#include "harness/Setup.h"
+#include "home/HomeScreen.h"
+#include "platform/Handover.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+class Corner : public testing::Test {
+protected:
+    Corner() { skipFirstStart(app); }
+
+    ParentCorner& open()
+    {
+        app.open(screenName::parentCorner);
+        return corner();
+    }
+
+    ParentCorner& corner() { return app.screen<ParentCorner>(); }
+
+    TestApp app;
+};
+
+TEST_F(Corner, TheHomeScreenOpensItOnlyBehindTheAdultGate)
+{
+    app.open(screenName::home);
+    HomeScreen& home = app.screen<HomeScreen>();
+    home.panel()->hide();
+    home.openSettings();
+    EXPECT_EQ(openScreen(app), screenName::home);
+    ASSERT_TRUE(home.gate()->isOpen());
+    const QStringList words = home.gate()->question().split(' ');
+    for (const QChar digit : QString::number(words[0].toInt() * words[2].toInt()))
+        app.pressKey(Qt::Key(digit.unicode()));
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+}
+
+TEST_F(Corner, OpensTheStoredTabAndTryAllGamesForAnythingElse)
+{
+    const std::pair<std::optional<int>, int> cases[] = {
+        {std::nullopt, ParentCorner::TryAllGamesPage}, {0, 0}, {3, 3}, {4, 2}, {-1, 2},
+    };
+    for (const auto& [stored, shown] : cases) {
+        stored ? app.preferences().set(keys::parentCornerTab, *stored)
+               : app.preferences().remove(keys::parentCornerTab);
+        EXPECT_EQ(open().tab(), shown) << stored.value_or(99);
+        EXPECT_EQ(app.preferences().get(keys::parentCornerTab), shown);
+    }
+    app.preferences().set(Key<QString>{keys::parentCornerTab.name}, "two");
+    EXPECT_EQ(open().tab(), ParentCorner::TryAllGamesPage);
+    corner().showTab(ParentCorner::AboutPage);
+    corner().showTab(7);
+    EXPECT_EQ(open().tab(), ParentCorner::AboutPage);
+}
+
+TEST_F(Corner, TheNewSessionLabelFollowsARequestMadeElsewhere)
+{
+    app.services().handover.startNewDailySession = true;
+    EXPECT_TRUE(open().newSessionRequested()) << "a change of student asked for it";
+    corner().toggleNewSession();
+    EXPECT_FALSE(corner().newSessionRequested());
+    corner().toggleNewSession();
+    EXPECT_EQ(corner().message()->text(),
+              "A new Daily Session will be started. Tap Undo to cancel a new Daily Session.");
+
+    app.preferences().set(keys::sessionDate, "1/1/2026");
+    corner().goHome();
+    EXPECT_EQ(openScreen(app), screenName::home);
+    EXPECT_FALSE(app.services().handover.startNewDailySession);
+    EXPECT_NE(app.preferences().get(keys::sessionDate), "1/1/2026") << "the home screen began a new session";
+}
+
+TEST_F(Corner, LeavingWithoutARequestKeepsTheDaysSession)
+{
+    app.open(screenName::home);
+    const QString day = app.preferences().get(keys::sessionDate);
+    open().goHome();
+    EXPECT_EQ(openScreen(app), screenName::home);
+    EXPECT_EQ(app.preferences().get(keys::sessionDate), day);
+}
+
+TEST_F(Corner, AStudentWithoutASessionLengthIsRegisteredFirst)
+{
+    addBlankScreens(app, {screenName::startingDifficulty});
+    open();
+    EXPECT_EQ(openScreen(app), screenName::parentCorner)
+        << "the first student is registered at the first start";
+
+    app.preferences().set(keys::currentStudent, 4);
+    app.open(screenName::parentCorner);
+    EXPECT_EQ(openScreen(app), screenName::startingDifficulty);
+    EXPECT_EQ(app.student().get(keys::skipsLeft), 5);
+    EXPECT_TRUE(app.student().has(keys::skipsLeft));
+
+    app.student().set(keys::gamesBeforePlay, 6);
+    EXPECT_EQ(open().tab(), ParentCorner::TryAllGamesPage);
+}
+
+TEST_F(Corner, TheGameInformationRefusesPlacesOutsideTheList)
+{
+    GameInfo& info = *open().gameInfo();
+    for (const int position : {-1, 79, 1000})
+        EXPECT_FALSE(info.open(position)) << position;
+    EXPECT_FALSE(info.isOpen());
+    ASSERT_TRUE(info.open(23));
+    EXPECT_TRUE(info.heading().startsWith("24. "));
+    EXPECT_FALSE(info.open(79));
+    EXPECT_EQ(info.displayPosition(), 23) << "a refusal leaves the window as it was";
+}
+
+TEST_F(Corner, TheInformationPanelSizesItselfByTheText)
+{
+    InformationPanel& panel = *open().information();
+    const std::pair<int, InformationPanel::Size> cases[] = {
+        {39, InformationPanel::Short},
+        {40, InformationPanel::Medium},
+        {99, InformationPanel::Medium},
+        {100, InformationPanel::Long},
+    };
+    for (const auto& [length, size] : cases) {
+        panel.show(QString(length, 'x'));
+        EXPECT_EQ(panel.size(), size) << length;
+    }
+    corner().showInformationScreen("Rivedoz_Descr");
+    EXPECT_TRUE(panel.text().startsWith("Oskelund is"));
+}
+
+} // namespace
+} // namespace oskelund::test

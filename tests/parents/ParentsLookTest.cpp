@@ -1,0 +1,88 @@
+// Shows every view of the parents' area in four scripts. With OSKELUND_SHOTS naming a folder, it leaves a
+// picture of each there.
+
+#include "harness/Setup.h"
+#include "parents/ParentCorner.h"
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+class ParentsLook : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        deploy(app, "[support]\nmail=help@example.org\n");
+        app.preferences().set(keys::appLanguage, GetParam());
+        skipFirstStart(app);
+        app.restart();
+        addBlankScreens(app, {screenName::parentTour});
+        window = &app.showWindow();
+        app.open(screenName::parentCorner);
+    }
+
+    void look(const QString& name)
+    {
+        app.wait({});
+        const QImage picture = window->grabWindow();
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + "/parents-" + GetParam() + '-' + name +
+                         ".png");
+        SCOPED_TRACE(name.toStdString());
+        expectFit(window->contentItem());
+    }
+
+    // Every text within its box and the window, and every control large enough for an unsteady hand.
+    void expectFit(const QQuickItem* item)
+    {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        if (item->inherits("QQuickText") && !item->clip()) {
+            const std::string text = item->property("text").toString().toStdString();
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
+            EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+        }
+        if (item->inherits("QQuickAbstractButton") && item->isEnabled()) {
+            EXPECT_GE(std::min(item->width(), item->height()), 44) << item->objectName().toStdString();
+        }
+        for (const QQuickItem* child : item->childItems())
+            expectFit(child);
+    }
+
+    ParentCorner& corner() { return app.screen<ParentCorner>(); }
+
+    TestApp app;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_P(ParentsLook, EveryTabHoldsItsTexts)
+{
+    look("tips");
+    app.click("closeTips");
+    for (int tab : {3, 2, 1, 0}) {
+        app.click("tab" + QString::number(tab));
+        look("tab" + QString::number(tab));
+    }
+}
+
+TEST_P(ParentsLook, TheSharedWindowsHoldTheirTexts)
+{
+    app.click("closeTips");
+    corner().gameInfo()->open(23);
+    look("gameinfo");
+    corner().gameInfo()->close();
+    corner().showInformationScreen("Rivedoz_Descr");
+    look("information");
+    corner().information()->close();
+    app.click("tab1");
+    app.click("newSession");
+    look("newsession");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ParentsLook, testing::Values("EN", "DE", "RU", "CN"));
+
+} // namespace
+} // namespace oskelund::test

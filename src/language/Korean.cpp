@@ -72,6 +72,15 @@ QString andBetweenTwoAnimals(Language language, int animal)
     return particle(language, WordList::Animals, animal, "_and_between_nouns_wa", "_and_between_nouns_qua");
 }
 
+// 으로 follows a final consonant other than ㄹ; of the places, only 부엌 ends in one.
+QString postpositionForDirection(Language language, int noun)
+{
+    constexpr int kitchen = 13;
+    if (language != Language::KR)
+        return {};
+    return noun == kitchen ? "post_direction_euro" : "post_direction_ro";
+}
+
 QString countingUnit(Language language, int noun)
 {
     if (!isKoreanWord(language, WordList::Nouns, noun))

@@ -14,6 +14,8 @@ QString postpositionForSubject(Language language, WordList list, int word);
 QString postpositionForObject(Language language, WordList list, int word);
 // After the first of two animals, which is one of 0-32.
 QString andBetweenTwoAnimals(Language language, int animal);
+// After one of the places 5-14 that something is taken to: 로 or 으로.
+QString postpositionForDirection(Language language, int noun);
 // After the numeral that counts one of the nouns 0-9.
 QString countingUnit(Language language, int noun);
 // After that counting unit, which decides the form of the particle in place of the noun.

@@ -28,10 +28,18 @@ QStringList wordsOf(Language language, const QString& topic, const QString& pref
     return words;
 }
 
+constexpr int firstSyllable = 0xAC00, finalsPerVowel = 28;
+
 bool endsInConsonant(const QString& hangul)
 {
-    constexpr int firstSyllable = 0xAC00, finalsPerVowel = 28;
     return (hangul.back().unicode() - firstSyllable) % finalsPerVowel != 0;
+}
+
+// 로 follows a vowel and ㄹ alike.
+bool takesLongDirection(const QString& hangul)
+{
+    constexpr int rieul = 8;
+    return endsInConsonant(hangul) && (hangul.back().unicode() - firstSyllable) % finalsPerVowel != rieul;
 }
 
 TEST(SharedWords, KoreanWordsEndAsTheirParticlesRequire)
@@ -47,6 +55,16 @@ TEST(SharedWords, KoreanWordsEndAsTheirParticlesRequire)
             EXPECT_EQ(postpositionForObject(KR, list, word) == "post_object_yi", endsInConsonant(words[word]))
                 << words[word].toStdString();
         }
+    }
+}
+
+TEST(SharedWords, KoreanPlacesEndAsTheirDirectionRequires)
+{
+    const QStringList nouns = wordsOf(KR, "nouns", "noun_");
+    for (int place = 5; place < nouns.size(); ++place) {
+        EXPECT_EQ(postpositionForDirection(KR, place) == "post_direction_euro",
+                  takesLongDirection(nouns[place]))
+            << nouns[place].toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "games/vocabulary/Request.h"
 
 #include <algorithm>
+#include <array>
 
 namespace oskelund::vocabulary {
 namespace {
@@ -19,11 +20,12 @@ struct Frame {
 // The first frame of each table also serves a language that has none.
 // clang-format off
 const std::vector<Frame> takingFrames = {
-    {{EN, ES, PT, FR, IT, DE, RU, AR},
+    {{EN, ES, PT, FR, DE, RU, AR},
            "TAKE THING TO PLACE",                 "TAKE THING",            "_not TO PLACE"},
-    {{CN}, "TAKE THING TO PLACE _to_ending",      "TAKE THING",            "_not_to PLACE _to_ending"},
+    {{IT}, "TAKE THING DESTINATION",              "TAKE THING",            "_not TO PLACE"},
+    {{CN}, "_bring THING BRING PLACE THERE",      "TAKE THING",            "_not_to PLACE _to_ending"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra TAKE",        "_not TO PLACE"},
-    {{KR}, "THING PARTICLE PLACE TO TAKE",        "THING PARTICLE",        "PLACE TO TAKE _not"},
+    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",        "PLACE TO TAKE _not"},
 };
 
 const std::vector<Frame> puttingFrames = {
@@ -36,7 +38,7 @@ const std::vector<Frame> puttingFrames = {
     {{RU}, "_put THING prep_0 PLACE circle",      "_put THING",            "_not prep_0 PLACE circle"},
     {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING",            "_not_zai PLACE prep_0"},
     {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra _put__no_ra", "_not prep_0 PLACE"},
-    {{KR}, "THING PARTICLE PLACE prep_0 _put",    "THING PARTICLE",        "PLACE prep_0 _put _not"},
+    {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE",    "PLACE prep_0 _put _not"},
 };
 // clang-format on
 
@@ -48,12 +50,38 @@ const Frame& frameFor(Word place, Language language)
     return frame == frames.end() ? frames.front() : *frame;
 }
 
+bool walks(Word thing)
+{
+    constexpr Word runner{Topic::Vehicles, 11};
+    return thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner;
+}
+
 // Russian leads what can walk, and carries what cannot.
 QString take(Word thing, Language language)
 {
-    constexpr Word runner{Topic::Vehicles, 11};
-    const bool walks = thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner;
-    return language == RU && !walks ? "otnesi" : "_take";
+    return language == RU && !walks(thing) ? "otnesi" : "_take";
+}
+
+// Chinese leads what walks to a place ("带到"), and hands a thing to someone ("拿给"). Korean leads an animal
+// or a child, escorts a grown-up ("모셔다 드리세요") and brings a thing.
+QString bring(Word thing, Word place, Language language)
+{
+    if (language == CN)
+        return walks(thing) ? "_to_lead" : place.topic == Topic::Home ? "_to_carry" : "_to_hand";
+    if (thing.topic == Topic::Family)
+        return isGrownUp(thing) ? "_bring_escort" : "_bring_lead";
+    return walks(thing) ? "_bring_lead" : "_bring_thing";
+}
+
+// "那里" makes a person, an animal or a piece of furniture a place; a room is one already, and a thing
+// handed needs none.
+QStringList there(Word thing, Word place)
+{
+    constexpr std::array rooms = {10, 12, 13, 14}; // playground, school, kitchen, bathroom
+    const bool isRoom = place.topic == Topic::Home && std::ranges::count(rooms, place.number()) > 0;
+    if (!walks(thing) || isRoom)
+        return {};
+    return {"_to_ending"};
 }
 
 QStringList filledIn(const QString& tokens, const Request& request, Word place)
@@ -68,6 +96,12 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << koreanObjectParticle(request.thing);
         else if (token == "TO")
             clips << toward(place, request.language);
+        else if (token == "BRING")
+            clips << bring(request.thing, place, request.language);
+        else if (token == "THERE")
+            clips << there(request.thing, place);
+        else if (token == "DESTINATION")
+            clips << destination(place);
         else if (token == "PLACE")
             clips << request.namePlace(place, request.language);
         else

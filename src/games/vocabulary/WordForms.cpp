@@ -3,6 +3,9 @@
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
+#include <algorithm>
+#include <array>
+
 namespace oskelund::vocabulary {
 namespace {
 
@@ -121,11 +124,33 @@ QStringList saidAsPlace(Word word, Language language)
 
 QStringList toward(Word place, Language language)
 {
+    const bool isPerson = place.topic == Animals || place.topic == Family;
     if (place.topic == Home && language == DE)
         return {germanToThe(place)};
     if (place.topic == Home && language == RU)
         return {};
+    // Korean and Persian go "to" someone, not "toward" them.
+    if (language == KR)
+        return {isPerson ? "_to_person" : postpositionForDirection(KR, place.number())};
+    if (language == FA)
+        return {isPerson ? "_to_person" : "_to_place"};
     return {"_to"};
+}
+
+QStringList destination(Word place)
+{
+    switch (place.topic) {
+    // "dal leone", as after the passive
+    case Animals: return {clipOf("anby_", place)};
+    case Family: return {clipOf("famd_", place)};
+    default: return {clipOf("node_", place)};
+    }
+}
+
+bool isGrownUp(Word person)
+{
+    constexpr std::array children = {0, 1, 6, 9, 10}; // boy, girl, baby, brother, sister
+    return person.topic == Family && std::ranges::count(children, person.entry) == 0;
 }
 
 QString koreanObjectParticle(Word thing)

@@ -62,7 +62,7 @@ TEST(Negation, SpeaksItsOwnFormsOfPeopleAndAnimals)
         int puzzleNumber;
         const char* clips;
     } cases[] = {
-        {family, CN, "op08_23", "op08_30", 2, "_take noun_1 _to fami_4 _to_ending"},
+        {family, CN, "op08_23", "op08_30", 2, "_bring noun_1 _to_hand fami_4"},
         // "zu dem Baby", never "zu Baby": German names a person with the article.
         {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _not _to the_dem famd_6"},
         {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _not _to famd_6"},

@@ -20,7 +20,10 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {EN, {Animals, 7}, {Animals, 12}, "_take anim_7 _to anme_12"},
         {EN, {Family, 4}, {Home, 7}, "_take fami_4 _to empty noun_12"},
         {EN, {Vehicles, 1}, {Family, 6}, "_take the vehl_3 _to famd_6"},
-        {IT, {Animals, 0}, {Home, 3}, "_take anim_0 _to the_s_m_LO noun_8"},
+        // "porti il cane allo scivolo", "dalla giraffa", "dallo zio"
+        {IT, {Animals, 0}, {Home, 3}, "_take anim_0 node_8"},
+        {IT, {Balls, 1}, {Animals, 8}, "_take the_s_f noun_2 anby_8"},
+        {IT, {Family, 4}, {Family, 8}, "_take fami_4 famd_8"},
         {CA, {Balls, 2}, {Family, 0}, "_take the_s_f noun_3 _to fami_0"},
         {ES, {Family, 1}, {Colours, 0}, "_put fami_1 prep_0_s_m colr_1_s_m"},
         // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
@@ -38,12 +41,22 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {RU, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0 colr_1_m circle"},
         {AR, {Balls, 1}, {Animals, 3}, "_take noun_2 _to anim_3"},
         {CN, {Balls, 1}, {Colours, 3}, "_put noun_2 dao__ colr_4 prep_0"},
+        // 请把兔子带到长颈鹿那里, 请把奶奶带到厨房, 请把球拿给叔叔
+        {CN, {Animals, 2}, {Animals, 8}, "_bring anim_2 _to_lead anim_8 _to_ending"},
+        {CN, {Family, 4}, {Home, 8}, "_bring fami_4 _to_lead noun_13"},
+        {CN, {Family, 4}, {Home, 0}, "_bring fami_4 _to_lead noun_5 _to_ending"},
+        {CN, {Balls, 1}, {Family, 8}, "_bring noun_2 _to_hand fami_8"},
         {FA, {Animals, 1}, {Colours, 3}, "anim_1 _ra prep_0 colr_4 _put__no_ra"},
-        {FA, {Food, 9}, {Family, 2}, "food_9 _ra _to fami_2 _take"},
+        {FA, {Food, 9}, {Family, 2}, "food_9 _ra _to_person fami_2 _take"},
+        {FA, {Animals, 9}, {Home, 8}, "anim_9 _ra _to_place noun_13 _take"},
         // The particle follows the last sound of the thing itself: 컵을, 자동차를, 말을.
-        {KR, {Balls, 0}, {Animals, 3}, "noun_1 post_object_yi anim_3 _to _take"},
-        {KR, {Balls, 2}, {Colours, 3}, "noun_3 post_object_du colr_4 prep_0 _put"},
-        {KR, {Animals, 5}, {Home, 0}, "anim_5 post_object_yi noun_5 _to _take"},
+        // A request, never a verbal noun: 컵을 원숭이에게 갖다주세요, 말을 부엌으로 데려다주세요
+        {KR, {Balls, 0}, {Animals, 3}, "noun_1 post_object_yi anim_3 _to_person _bring_thing"},
+        {KR, {Balls, 2}, {Colours, 3}, "noun_3 post_object_du colr_4 prep_0 _put_polite"},
+        {KR, {Animals, 5}, {Home, 0}, "anim_5 post_object_yi noun_5 post_direction_ro _bring_lead"},
+        {KR, {Animals, 5}, {Home, 8}, "anim_5 post_object_yi noun_13 post_direction_euro _bring_lead"},
+        {KR, {Family, 4}, {Family, 6}, "fami_4 post_object_du fami_6 _to_person _bring_escort"},
+        {KR, {Family, 6}, {Family, 4}, "fami_6 post_object_du fami_4 _to_person _bring_lead"},
     };
     for (const auto& [language, thing, place, clips] : cases)
         EXPECT_EQ((Request{thing, language}.to(place).join(' ')), QString(clips));
@@ -60,7 +73,7 @@ TEST(Request, DeniesEachPlaceInAClauseOfItsOwn)
         {DE, Home, "_take aniv_3 _not _to_zum noun_6 _and _not _to_zum noun_9"},
         {RU, Home, "_take aniv_3 _not node_6 _and _not node_9"},
         {CN, Family, "_take anim_3 _not_to fami_1 _to_ending _and _not_to fami_4 _to_ending"},
-        {FA, Family, "anim_3 _ra _take _not _to fami_1 _and _not _to fami_4"},
+        {FA, Family, "anim_3 _ra _take _not _to_person fami_1 _and _not _to_person fami_4"},
         {FR, Colours, "_put anim_3 _not prep_0_s_m circle colr_2_s_m _and _not prep_0_s_m circle colr_5_s_m"},
         {CN, Colours, "_put anim_3 _not_zai colr_2 prep_0 _and _not_zai colr_5 prep_0"},
         {KR, Colours, "anim_3 post_object_du colr_2 prep_0 _put _not _and colr_5 prep_0 _put _not"},

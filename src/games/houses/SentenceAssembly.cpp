@@ -43,6 +43,8 @@ std::vector<Rewrite> rewritesFor(Language language)
                 relationAfterNoun,
                 {R"(n(\d) _lives)",               R"(n\1 ppsub@\1 _lives)"},
                 verbEndsClause,
+                // Each place has its verb: "사자 아래에 살고, 코끼리 위에 살아요".
+                {R"(_and (n\d prep_\d+ _lives))", R"(_lives_and _pause05 \1)"},
                 {"prep_14",                       "prep_12"}};
     case Language::FA:
         return {putAsDescription, moveAsDescription, relativeAsMainClause, verbEndsClause, {" _both", ""}};
@@ -55,7 +57,9 @@ std::vector<Rewrite> rewritesFor(Language language)
                 {R"((n\d) _which_is)",                R"(\1 _pause put \1)"},
                 relativeAsMainClause, relationAfterNoun,
                 {R"(put (n\d))",                      R"(_put \1 dao__)"},
-                {"_lives",                            "_lives zai__"}};
+                {"_lives",                            "_lives zai__"},
+                // Two places of one animal are listed, not added: "狮子下面、大象上面".
+                {R"(_and (n\d prep_))",               R"(_pause05 \1)"}};
     case Language::DE:
         rewrites = {{R"(^put (n\d))",                       R"(\1 _lives)"},
                     {R"(n(\d) _which_\w+ (prep_\d+ n\d))", R"(n\1 _which@\1 \2 _lives)"}};

@@ -40,11 +40,12 @@ QString numberAndGender(bool plural, Gender gender)
 
 QString germanArticle(Gender gender, Case wordCase)
 {
+    const bool plural = gender == Gender::Plural;
     switch (wordCase) {
-    case Case::Nominative: return byGender(gender, "_der", "_die", "_das");
+    case Case::Nominative: return plural ? "_die" : byGender(gender, "_der", "_die", "_das");
     case Case::Dative:
-    case Case::Rides: return byGender(gender, "_dem", "_der", "_dem");
-    case Case::Carries: return byGender(gender, "_den", "_die", "_das");
+    case Case::Rides: return plural ? "_den" : byGender(gender, "_dem", "_der", "_dem");
+    case Case::Carries: return plural ? "_die" : byGender(gender, "_den", "_die", "_das");
     default: return genderSuffix(gender);
     }
 }
@@ -175,6 +176,9 @@ QString modifierFormBasedOnSpatialPrepAndGender(Language language, bool plural, 
 {
     if (language == RU)
         return russianAdjectiveAfterPreposition(genderNoun(language, noun), preposition, wordCase);
+    // Where a thing is, without an article: "auf rotem Tisch".
+    if (language == DE && wordCase == Case::Prepositional && !plural)
+        return byGender(genderNoun(language, noun), "_em", "_er", "_em");
     return modifierFormBasedOnGender(language, plural, noun);
 }
 

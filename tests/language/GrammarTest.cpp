@@ -46,7 +46,7 @@ TEST(Grammar, AModifierAgreesWithItsNoun)
         {modifierFormBasedOnGender(RU, false, cup, Case::NoNoun), "_m"},
         {modifierFormBasedOnGender(RU, true, cup, Case::Rides), "_p"},
         {modifierFormBasedOnGender(DE, false, car), "_n"},
-        {modifierFormBasedOnGender(DE, false, swings, Case::Nominative, true), "_das"},
+        {modifierFormBasedOnGender(DE, false, swings, Case::Nominative, true), "_die"},
         {modifierFormBasedOnGender(DE, false, dog, Case::Nominative), "_e"},
         {modifierFormBasedOnGender(DE, false, cup, Case::Dative, true), "_der"},
         {modifierFormBasedOnGender(DE, false, cup, Case::Dative), "_f"},

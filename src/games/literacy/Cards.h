@@ -6,10 +6,11 @@ namespace oskelund::literacy {
 
 inline constexpr QSize wordCardSize{256, 86};
 
-// The written form of the clip `name`.
+// The written form of the clip `name`. Every spoken language has its own cards, since Brazil and Canada
+// write some words otherwise than Portugal and France.
 inline QString wordCardFile(const QString& name, Language language)
 {
-    return "words/" + languageCode(useLang(language)) + '/' + name + ".png";
+    return "words/" + languageCode(language) + '/' + name + ".png";
 }
 
 // Cards of one size, of which the first few have a slot each.

@@ -77,8 +77,10 @@ Exercise ExerciseSelector::next(const LiteracyLevel& level, Language language, i
                                  ? phrase.object.colour % (colourCount - 1) + 1
                                  : random.between(1, colourCount - 1);
     }
-    return {phrase, writtenPhrase(level.structure, phrase),
-            decoysFor(level.drilled, phrase).first(level.numDecoys)};
+    QStringList decoys = decoysFor(level.drilled, phrase).first(level.numDecoys);
+    for (QString& decoy : decoys)
+        decoy = onItsOwn(level.structure, language, decoy);
+    return {phrase, writtenPhrase(level.structure, phrase), decoys};
 }
 
 int ExerciseSelector::chooseNoun(NounRule rule, int puzzleNumber, Random& random)

@@ -137,12 +137,23 @@ bool namesObject(Word word)
 
 } // namespace
 
+QString onItsOwn(Structure structure, Language language, const QString& name)
+{
+    const bool bare = (structure == SingleColour || structure == SingleSize) ? language == DE
+                      : structure == SingleNumber ? language == DE || language == ES
+                                                  : false;
+    return bare ? name.section('_', 0, 1) : name;
+}
+
 QStringList writtenPhrase(Structure structure, const Phrase& phrase)
 {
     std::vector<Word> words = wordOrder(wordOrders, structure, phrase.language);
     if (phrase.object.count > 1)
         std::ranges::replace_if(words, namesObject, Plural);
-    return clipNames(words, phrase);
+    QStringList names = clipNames(words, phrase);
+    for (QString& name : names)
+        name = onItsOwn(structure, phrase.language, name);
+    return names;
 }
 
 } // namespace oskelund::literacy

@@ -20,10 +20,11 @@ QString opening(const Phrase& phrase)
     return numbered(singular ? "intr_" : "inpl_", phrase.variation);
 }
 
+// A thing that is only named has no article, so a German adjective takes the strong ending.
 QString modifierEnding(const Phrase& phrase, bool the = false)
 {
     return modifierFormBasedOnGender(phrase.language, phrase.object.count > 1, phrase.object.noun,
-                                     phrase.mood == Mood::Naming ? Case::Nominative : Case::Find, the);
+                                     phrase.mood == Mood::Naming ? Case::Named : Case::Find, the);
 }
 
 QString numberEnding(const Phrase& phrase)

@@ -53,8 +53,8 @@ std::array<const char*, 4> gridOf(Language language)
                      "colr0 anim0 _rides colr1 anip1"};
     case DE: return {"anim0 _carries aniv1",
                      "anim0 _rides anip1",
-                     "the0 colr0 anml0 _carries the1 colr1 anml1",
-                     "the0 colr0 anml0 _rides the1 colr1 anml1"};
+                     "the0 colr0 anml0 _carries the1 colr1 anob1",
+                     "the0 colr0 anml0 _rides the1 colr1 anob1"};
     case CN: return {"anim0 _carries anme1",
                      "anim0 _rides anme1",
                      "colr0 anim0 _carries colr1 anme1",

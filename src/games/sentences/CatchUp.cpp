@@ -77,7 +77,12 @@ Inflection inflectionOf(Language language)
                                  "_but_overtook", "_but_was_overtaken_by", "_but_finished_behind"},
         };
     case Language::DE:
-        return {.nameForms = {subject, {"aniv_", {"_hat", "_aber_hat", "_but_not"}}}, .otherNames = "anit_"};
+        return {
+            .nameForms = {subject,
+                          {"aniv_", {"_hat", "_aber_hat", "_but_not"}},
+                          {"anvo_", {"_was_by", "_but_was_by"}}},
+            .otherNames = "anit_",
+        };
     case Language::PT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
     case Language::IT: return {.nameForms = {subject, byTheAnimal}};
     default: return {.nameForms = {subject}};

@@ -63,9 +63,9 @@ constexpr LevelRows levels[] = {
 constexpr int firstLevelAskingForDry = 15;
 
 // Among three animals the question is in the plural even if one answers it, so as not to give that away.
-QString question(const Row& row, Language language)
+QString question(const Row& row)
 {
-    const bool plural = row.animalsInSentence > 2 || language == Language::DE;
+    const bool plural = row.animalsInSentence > 2;
     return QString(plural ? "_which_animals_are_" : "_which_one_is_") + row.askedFor;
 }
 
@@ -84,7 +84,7 @@ Inflection inflectionOf(Language language)
             .otherNames = "aniv_",
             .agreeWithSubject = adjectives + passives + actives,
         };
-    case DE: return {.nameForms = {subject, {"anit_", {"_was_by", "_and_was_by"}}}, .otherNames = "aniv_"};
+    case DE: return {.nameForms = {subject, {"anvo_", {"_was_by", "_and_was_by"}}}, .otherNames = "aniv_"};
     // The Portuguese "pelo" and Italian "dal" contract with the article, so the name carries them.
     case PT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives + passives};
     case IT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives};
@@ -127,7 +127,7 @@ std::unique_ptr<Generator> makeGardenHoseGenerator()
 QStringList gardenHoseSentence(int row, const std::vector<int>& animals, Language language)
 {
     const QString cells = QString("_imagine _animals_were_playing_with_a_garden_hose %1 _pause05 %2")
-                              .arg(gardenHoseStory(rows[row].story, language), question(rows[row], language));
+                              .arg(gardenHoseStory(rows[row].story, language), question(rows[row]));
     return fillIn(cells, animals, language, inflectionOf(language));
 }
 

@@ -50,8 +50,8 @@ constexpr Grid germanGrid = {
     /*  6 */ "n0 _hat n1 _showered _pause05 n1 _hat n2 _showered",
     /*  7 */ "n0 _was_by n1 _showered _pause05 n1 _was_by n2 _showered",
     /*  8 */ "n0 _hat n1 _and n2 _showered",
-    /*  9 */ "n0 _was_by n1 _showered _but n0 _did_not n2 _showered",
-    /* 10 */ "n0 _hat n1 _showered _but n0 _did_not n2 _showered",
+    /*  9 */ "n0 _was_by n1 _showered _but n0 _hat n2 _not_showered",
+    /* 10 */ "n0 _hat n1 _showered _but n0 _hat n2 _not_showered",
     /* 11 */ "n0 _hat n1 _showered _and_was_by n2 _showered",
     /* 12 */ "n0 _was_by n1 _showered _and_was_by n2 _showered",
 };

@@ -36,15 +36,23 @@ QString colour(Word word, Language language)
 const char* animalPlacePrefix(Language language)
 {
     switch (language) {
-    case DE: return "anip_";
+    case DE: return "anzu_";
     case RU: return "anid_";
     default: return hasAnmeClips(language) ? "anme_" : "anim_";
     }
 }
 
+// German merges "zu" with the article, and one goes into a room, not up to it.
 QString germanToThe(Word place)
 {
-    switch (genderNoun(DE, place.number())) {
+    constexpr int kitchen = 13, bathroom = 14;
+    if (place.topic == Home && place.number() == kitchen)
+        return "_to_in_die";
+    if (place.topic == Home && place.number() == bathroom)
+        return "_to_ins";
+    const Gender gender =
+        place.topic == Family ? genderFamilyInGerman(place.number()) : genderNoun(DE, place.number());
+    switch (gender) {
     case Gender::Feminine: return "_to_zur";
     case Gender::Plural: return "_to_zu_den";
     default: return "_to_zum";
@@ -81,6 +89,9 @@ QStringList saidAlone(Word word, Language language)
         // Russian "noun_" is the accusative of a sentence's object; a thing is named in the nominative.
         if (language == RU)
             return {clipOf("noim_", word)};
+        // German names every place with its article, in the nominative.
+        if (language == DE)
+            return {article(word, language, Case::Nominative), clipOf("noun_", word)};
         return noun(word, language);
     }
 }
@@ -110,12 +121,9 @@ QStringList saidAsPlace(Word word, Language language)
     switch (word.topic) {
     case Animals: return {clipOf(animalPlacePrefix(language), word)};
     case Colours: return {colour(word, language)};
-    case Family:
-        if (language == DE)
-            return {article(word, language, Case::Dative), clipOf("famd_", word)};
-        return {clipOf(hasFamdClips(language) ? "famd_" : "fami_", word)};
+    case Family: return {clipOf(hasFamdClips(language) ? "famd_" : "fami_", word)};
     default:
-        // In German the article has merged with "to".
+        // In German the article has merged with "to" (and the animal's clip has both).
         if (hasCases(language))
             return {clipOf(language == RU ? "node_" : "noun_", word)};
         return noun(word, language);
@@ -125,7 +133,9 @@ QStringList saidAsPlace(Word word, Language language)
 QStringList toward(Word place, Language language)
 {
     const bool isPerson = place.topic == Animals || place.topic == Family;
-    if (place.topic == Home && language == DE)
+    if (language == DE && place.topic == Animals)
+        return {};
+    if (language == DE && (place.topic == Home || place.topic == Family))
         return {germanToThe(place)};
     if (place.topic == Home && language == RU)
         return {};

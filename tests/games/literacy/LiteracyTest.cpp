@@ -74,7 +74,7 @@ TEST(Reading, NumberDecoysAgreeWithTheNoun)
 TEST(Reading, TheFirstLevelsMoveThePictureToItsWord)
 {
     const Puzzle puzzle = puzzleAt(reading, 1, 7, BR);
-    EXPECT_EQ(puzzle.fixed.at(0).file, "words/PT/noun_2.png");
+    EXPECT_EQ(puzzle.fixed.at(0).file, "words/BR/noun_2.png");
     EXPECT_EQ(cards(puzzle), QStringList{"lang_2000"});
 }
 

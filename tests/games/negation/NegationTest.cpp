@@ -64,10 +64,10 @@ TEST(Negation, SpeaksItsOwnFormsOfPeopleAndAnimals)
     } cases[] = {
         {family, CN, "op08_23", "op08_30", 2, "_bring noun_1 _to_hand fami_4"},
         // "zu dem Baby", never "zu Baby": German names a person with the article.
-        {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _not _to the_dem famd_6"},
+        {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _not _to_zum famd_6"},
         {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _not _to famd_6"},
         {animals, AR, "flex_a5", "flex_a11", 0, "_take noun_1 _not _to anme_11"},
-        {animals, DE, "flex_a5", "flex_a11", 0, "_take the_f noun_1 _not _to anip_11"},
+        {animals, DE, "flex_a5", "flex_a11", 0, "_take the_f noun_1 _not anzu_11"},
     };
     for (const auto& each : cases) {
         Visit visit(each.game, 2, each.language);

@@ -30,7 +30,7 @@ TEST(CarriesOrRides, ArticlesAndColoursAgreeWithToyAndVerb)
     const std::tuple<Language, int, const char*> cases[] = {
         {EN, 0, "anim_7 _carries anme_8"},
         {EN, 3, "the colr_6 anml_7 _rides the colr_3 anml_8"},
-        {DE, 3, "the_der colr_6_e anml_7 _rides the_der colr_3_en anml_8"},
+        {DE, 3, "the_der colr_6_e anml_7 _rides the_der colr_3_en anob_8"},
         {RU, 2, "colr_6_m anim_7 _carries colr_3_ogo aniv_8"},
         {CA, 2, "anim_7 colr_6_s_m _carries anme_8 colr_3_s_f"},
         {AR, 3, "anim_7 the colr_6_s_m _rides anme_8 the colr_3_s_f"},

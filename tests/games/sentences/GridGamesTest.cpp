@@ -204,9 +204,9 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          DE,
          9,
          {6, 2, 8},
-         "anim_6 _was_by anit_2 _showered _but anim_6 _did_not aniv_8 _showered _pause05 "
+         "anim_6 _was_by anvo_2 _showered _but anim_6 _hat aniv_8 _not_showered _pause05 "
          "_which_animals_are_wet"},
-        {gardenHoseSentence, DE, 13, {6, 2}, "anim_6 _hat aniv_2 _showered _pause05 _which_animals_are_dry"},
+        {gardenHoseSentence, DE, 13, {6, 2}, "anim_6 _hat aniv_2 _showered _pause05 _which_one_is_dry"},
         {gardenHoseSentence,
          PT,
          11,

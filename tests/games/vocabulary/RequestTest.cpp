@@ -28,9 +28,9 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {ES, {Family, 1}, {Colours, 0}, "_put fami_1 prep_0_s_m colr_1_s_m"},
         // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
         {IT, {Balls, 1}, {Colours, 3}, "_put the_s_f noun_2 prep_0_s_m circle colr_4_s_m"},
-        {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to the_dem famd_0"},
+        {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to_zum famd_0"},
         {DE, {Family, 1}, {Colours, 0}, "_put the_n famv_1 prep_0 colr_1"},
-        {DE, {Food, 3}, {Animals, 12}, "_take fodv_3 _to anip_12"},
+        {DE, {Food, 3}, {Animals, 12}, "_take fodv_3 anzu_12"},
         {DE, {Animals, 2}, {Home, 0}, "_take aniv_2 _to_zum noun_5"},
         {DE, {Animals, 2}, {Home, 3}, "_take aniv_2 _to_zur noun_8"},
         {DE, {Animals, 2}, {Home, 6}, "_take aniv_2 _to_zu_den noun_11"},

@@ -72,7 +72,7 @@ TEST(Vocabulary, AWordAloneIsShownAmongItsNeighbours)
         {colours, 20, 4, RU, "colr_6 colr_7 colr_8 colr_1", "colr_6_m"},
         {family, 12, 3, EN, "op08_21 op08_02 op08_12 op08_23", "fnot_1"},
         {family, 140, 4, FR, "1000151_d4 op11_32 1000149_d2 1000149_d5", "fami_17"},
-        {home, 1, 1, DE, "home_10 home_8", "empty noun_10"},
+        {home, 1, 1, DE, "home_10 home_8", "the_der noun_10"},
         {vehicles, 2, 0, EN, "op11_30", "vehl_3"},
         {vehicles, 5, 1, ES, "op11_30 op11_10 op11_20 op11_01", "vehi_3"},
         {food, 2, 0, KR, "1000632_d8", "food_1"},

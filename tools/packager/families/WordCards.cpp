@@ -46,8 +46,6 @@ Drawing card(const QString& wording, Language language)
 void addWordCards(Package& package)
 {
     for (const Language language : allLanguages) {
-        if (useLang(language) != language)
-            continue;
         for (const QString& name : cardNames(package.lexicon(), language)) {
             package.pictureFile(literacy::wordCardFile(name, language), literacy::wordCardSize,
                                 card(package.lexicon().wording(language, name), language));

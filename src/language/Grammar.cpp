@@ -86,7 +86,8 @@ QString russianAdjectiveAfterPreposition(Gender gender, int preposition, Case wo
         return {};
     const QString instrumental = byGender(gender, "_im", "_oy");
     switch (wordCase) {
-    case Case::Accusative: return preposition <= 1 ? byGender(gender, "_m", "_uyu") : instrumental;
+    // Where to: "под", "на" and "за" take the accusative, "перед" always the instrumental.
+    case Case::Accusative: return preposition != 2 ? byGender(gender, "_m", "_uyu") : instrumental;
     case Case::Prepositional: return preposition == 0 ? byGender(gender, "_om", "_oy") : instrumental;
     default: return {};
     }
@@ -197,6 +198,12 @@ QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put)
     if (language != RU || !isPreposition(preposition))
         return {};
     return (put ? whereTo : where)[std::size_t(preposition)];
+}
+
+QString putVerb(Language language, int noun)
+{
+    constexpr int ball = 2, book = 4;
+    return language == RU && noun != ball && noun != book ? "_stand" : "_put";
 }
 
 QString nounFormBasedOnNumber(Language language, int number, bool giveMe)

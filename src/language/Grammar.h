@@ -54,6 +54,10 @@ QString prepositionFormBasedOnSpatialPrepAndGender(Language language, bool plura
 // For the noun that follows a preposition: where a thing is to be `put`, or else where it is.
 QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put = true);
 
+// The verb "put" for noun 0-9. Russian lays down a ball or a book ("положите") and stands the rest up
+// ("поставьте").
+QString putVerb(Language language, int noun);
+
 // For the noun that follows a numeral.
 QString nounFormBasedOnNumber(Language language, int number, bool giveMe);
 // For the numeral before a noun. The cases are GiveMe, TwoGroups and Nominative.

@@ -64,7 +64,7 @@ std::vector<Rewrite> rewritesFor(Language language)
         rewrites = {{R"(^put (n\d))",                       R"(\1 _lives)"},
                     {R"(n(\d) _which_\w+ (prep_\d+ n\d))", R"(n\1 _which@\1 \2 _lives)"}};
         break;
-    case Language::RU: rewrites = {pronounAgrees, {"^put", "_imagine"}}; break;
+    case Language::RU: rewrites = {pronounAgrees, putAsDescription}; break;
     case Language::AR: rewrites = {pronounAgrees, {R"(n(\d) _lives)", R"(n\1 _lives@\1)"}}; break;
     default: break;
     }

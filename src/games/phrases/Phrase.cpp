@@ -80,7 +80,9 @@ QString clipName(Word word, const Phrase& phrase)
     switch (word) {
     case Opening: return opening(phrase);
     case Put: // the Korean "_put" is a verbal noun, which "give me" and "find" here would not match
-        return language == Language::EN ? "_put_the" : language == Language::KR ? "_put_polite" : "_put";
+        return language == Language::EN   ? "_put_the"
+               : language == Language::KR ? "_put_polite"
+                                          : putVerb(language, noun);
     case Article: return "the" + modifierEnding(phrase, !putting);
     case The: return "the";
     case And: return "_and";

@@ -71,7 +71,9 @@ Inflection inflectionOf(Language language)
     switch (useLang(language)) {
     case Language::RU:
         return {
-            .nameForms = {subject, {"aniv_", {"_overtook", "_but_overtook", "_but_not"}}},
+            .nameForms = {subject,
+                          {"aniv_", {"_overtook", "_but_overtook", "_but_not"}},
+                          {"anig_", {"_finished_behind", "_but_finished_behind"}}},
             .otherNames = "anir_",
             .agreeWithSubject = {"_lost", "_won", "_overtook", "_was_overtaken_by", "_finished_behind",
                                  "_but_overtook", "_but_was_overtaken_by", "_but_finished_behind"},

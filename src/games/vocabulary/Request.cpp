@@ -1,5 +1,7 @@
 #include "games/vocabulary/Request.h"
 
+#include "language/Grammar.h"
+
 #include <algorithm>
 #include <array>
 
@@ -92,6 +94,9 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << take(request.thing, request.language);
         else if (token == "THING")
             clips << saidAsThing(request.thing, request.language);
+        else if (token == "_put")
+            clips << putVerb(request.language,
+                             request.thing.topic == Topic::Balls ? request.thing.number() : noNoun);
         else if (token == "PARTICLE")
             clips << koreanObjectParticle(request.thing);
         else if (token == "TO")

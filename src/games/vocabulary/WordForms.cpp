@@ -139,6 +139,9 @@ QStringList toward(Word place, Language language)
         return {germanToThe(place)};
     if (place.topic == Home && language == RU)
         return {};
+    constexpr Word lion{Animals, 9};
+    if (place == lion && language == RU)
+        return {"_to_ko"}; // "ко льву"
     // Korean and Persian go "to" someone, not "toward" them.
     if (language == KR)
         return {isPerson ? "_to_person" : postpositionForDirection(KR, place.number())};

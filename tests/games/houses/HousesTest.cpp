@@ -181,7 +181,7 @@ TEST(Houses, EachLanguageSpeaksInItsOwnGrammar)
          40,
          {1, 5, 9, 2},
          "_imagine _pause05 anim_1 _lives prep_10 anit_5 _which_n prep_2 anit_9 _lives HOME"},
-        {RU, 12, {0, 5, 4}, "_imagine anim_0 prep_15 anit_5 _which_is_f prep_15 anit_4"},
+        {RU, 12, {0, 5, 4}, "_imagine _pause05 anim_0 _lives prep_15 anit_5 _which_is_f prep_15 anit_4 HOME"},
         {AR,
          40,
          {1, 5, 9, 2},

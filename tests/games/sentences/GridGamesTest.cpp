@@ -172,7 +172,7 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          RU,
          10,
          {0, 6, 7},
-         "anim_0 _overtook_f aniv_6 _but_finished_behind_f anir_7 _pause05 _who_won"},
+         "anim_0 _overtook_f aniv_6 _but_finished_behind_f anig_7 _pause05 _who_won"},
         {catchUpSentence,
          DE,
          14,

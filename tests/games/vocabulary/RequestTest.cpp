@@ -38,7 +38,7 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {RU, {Vehicles, 5}, {Animals, 3}, "otnesi vehi_5 _to anid_3"},
         {RU, {Vehicles, 11}, {Family, 3}, "_take vehi_11 _to famd_3"}, // the runner is led, the baby carried
         {RU, {Vehicles, 15}, {Family, 3}, "otnesi vehi_15 _to famd_3"},
-        {RU, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0 colr_1_m circle"},
+        {RU, {Family, 1}, {Colours, 0}, "_stand famv_1 prep_0 colr_1_m circle"},
         {AR, {Balls, 1}, {Animals, 3}, "_take noun_2 _to anim_3"},
         {CN, {Balls, 1}, {Colours, 3}, "_put noun_2 dao__ colr_4 prep_0"},
         // 请把兔子带到长颈鹿那里, 请把奶奶带到厨房, 请把球拿给叔叔

@@ -10,37 +10,65 @@ namespace {
 
 using enum Language;
 
-// Capitals stand for the words that vary; the rest are the names of clips.
+// Capitals stand for the words that vary; the rest are the names of clips. A negated request says where the
+// thing may go (KIND: a colour, an animal, someone, somewhere) and then every place that it may not go to,
+// in their order. A plain "not to the cat" would read as a prohibition, or as half of a contrast.
 struct Frame {
     std::vector<Language> languages;
     const char* affirmative;
     const char* negatedHead;
-    const char* negatedClause; // once for each place
-    const char* joiner = "_and";
+    const char* firstExcluded;
+    const char* furtherExcluded;          // each place after the first
+    const char* firstOfSeveral = nullptr; // where the first of several is said otherwise than a lone one
+    const char* negatedTail = "";
 };
 
 // The first frame of each table also serves a language that has none.
 // clang-format off
 const std::vector<Frame> takingFrames = {
-    {{EN, ES, PT, FR, DE, RU, AR},
-           "TAKE THING TO PLACE",                 "TAKE THING",            "_not TO PLACE"},
-    {{IT}, "TAKE THING DESTINATION",              "TAKE THING",            "_not TO PLACE"},
-    {{CN}, "_bring THING BRING PLACE THERE",      "TAKE THING",            "_not_to PLACE _to_ending"},
-    {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra TAKE",        "_not TO PLACE"},
-    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",        "PLACE TO TAKE _not"},
+    {{EN, DE, RU},
+           "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
+           "_and _not TO PLACE"},
+    {{ES}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not_place TO PLACE",
+           "_nor TO PLACE"},
+    {{PT}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
+           "_nor TO PLACE"},
+    {{IT}, "TAKE THING DESTINATION",              "TAKE THING KIND",   "_but_not DESTINATION",
+           "_nor DESTINATION"},
+    {{FR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
+           "_nor TO PLACE",                       "_but_neither TO PLACE"},
+    {{AR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "PLACE",
+           "_and PLACE"},
+    {{CN}, "_bring THING BRING PLACE THERE",      "_bring THING KIND", "_not_to PLACE _to_ending",
+           "_nor_to PLACE _to_ending"},
+    {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
+           "_and PLACE",                          nullptr,             "TAKE"},
+    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE",
+           "_comma PLACE",                        nullptr,             "KIND BRING"},
 };
 
 const std::vector<Frame> puttingFrames = {
-    {{EN, DE, AR},
-           "_put THING prep_0 PLACE",             "_put THING",            "_not prep_0 PLACE"},
-    {{ES, PT},
-           "_put THING prep_0_s_m PLACE",         "_put THING",            "_not prep_0_s_m PLACE"},
-    {{FR, IT},
-           "_put THING prep_0_s_m circle PLACE",  "_put THING",            "_not prep_0_s_m circle PLACE"},
-    {{RU}, "_put THING prep_0 PLACE circle",      "_put THING",            "_not prep_0 PLACE circle"},
-    {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING",            "_not_zai PLACE prep_0"},
-    {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra _put__no_ra", "_not prep_0 PLACE"},
-    {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE",    "PLACE prep_0 _put _not"},
+    {{EN, DE},
+           "_put THING prep_0 PLACE",             "_put THING KIND",   "_but_not prep_0 PLACE",
+           "_and _not prep_0 PLACE"},
+    {{AR}, "_put THING prep_0 PLACE",             "_put THING KIND",   "PLACE",
+           "_and PLACE"},
+    {{ES}, "_put THING prep_0_s_m PLACE",         "_put THING KIND",   "_but_not_place prep_0_s_m PLACE",
+           "_nor prep_0_s_m PLACE"},
+    {{PT}, "_put THING prep_0_s_m PLACE",         "_put THING KIND",   "_but_not prep_0_s_m PLACE",
+           "_nor prep_0_s_m PLACE"},
+    {{IT}, "_put THING prep_0_s_m circle PLACE",  "_put THING KIND",   "_but_not prep_0_s_m circle PLACE",
+           "_nor prep_0_s_m circle PLACE"},
+    {{FR}, "_put THING prep_0_s_m circle PLACE",  "_put THING KIND",   "_but_not prep_0_s_m circle PLACE",
+           "_nor prep_0_s_m circle PLACE",        "_but_neither prep_0_s_m circle PLACE"},
+    {{RU}, "_put THING prep_0 PLACE circle",      "_put THING KIND",   "_but_not prep_0 PLACE circle",
+           "_and _not prep_0 PLACE circle"},
+    {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING KIND",   "_not_on PLACE prep_0",
+           "_nor_on PLACE prep_0"},
+    {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra KIND",    "PLACE",
+           "_and PLACE",                          nullptr,             "_put__no_ra"},
+    {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE", "PLACE",
+           "_comma PLACE",                        nullptr,             "KIND _put_polite"},
 };
 // clang-format on
 
@@ -86,10 +114,21 @@ QStringList there(Word thing, Word place)
     return {"_to_ending"};
 }
 
+// Where a thing may go, said before the places that are excluded.
+QString kind(Word place)
+{
+    switch (place.topic) {
+    case Topic::Colours: return "_on_a_colour";
+    case Topic::Animals: return "_to_an_animal";
+    case Topic::Family: return "_to_someone";
+    default: return "_somewhere";
+    }
+}
+
 QStringList filledIn(const QString& tokens, const Request& request, Word place)
 {
     QStringList clips;
-    for (const QString& token : tokens.split(' ')) {
+    for (const QString& token : tokens.split(' ', Qt::SkipEmptyParts)) {
         if (token == "TAKE")
             clips << take(request.thing, request.language);
         else if (token == "THING")
@@ -109,6 +148,8 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << destination(place);
         else if (token == "PLACE")
             clips << request.namePlace(place, request.language);
+        else if (token == "KIND")
+            clips << kind(place);
         else
             clips << token;
     }
@@ -125,13 +166,13 @@ QStringList Request::to(Word place) const
 QStringList Request::notTo(std::span<const Word> places) const
 {
     const Frame& frame = frameFor(places.front(), language);
+    const bool several = places.size() > 1;
     QStringList clips = filledIn(frame.negatedHead, *this, places.front());
-    for (const Word place : places) {
-        if (place != places.front())
-            clips << frame.joiner;
-        clips << filledIn(frame.negatedClause, *this, place);
-    }
-    return clips;
+    clips << filledIn(several && frame.firstOfSeveral ? frame.firstOfSeveral : frame.firstExcluded, *this,
+                      places.front());
+    for (const Word place : places.subspan(1))
+        clips << filledIn(frame.furtherExcluded, *this, place);
+    return clips << filledIn(frame.negatedTail, *this, places.front());
 }
 
 } // namespace oskelund::vocabulary

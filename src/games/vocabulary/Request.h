@@ -14,7 +14,7 @@ struct Request {
 
     // "Take the cup to the dog"
     QStringList to(Word place) const;
-    // "Take the cup not to the dog and not to the cat"
+    // "Take the cup to an animal, but not to the dog and not to the cat"
     QStringList notTo(std::span<const Word> places) const;
 };
 

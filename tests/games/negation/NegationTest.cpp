@@ -1,5 +1,7 @@
 #include "testing/Naming.h"
 
+#include <QRegularExpression>
+
 namespace oskelund::negation {
 namespace {
 
@@ -12,8 +14,11 @@ constexpr int colours = 72, animals = 73, family = 74, home = 75;
 void expectSolvableByEar(const PuzzleContext& context, const Puzzle& puzzle)
 {
     expectOneAnswer(puzzle);
-    const bool negated = spoken(puzzle).contains("_not");
-    EXPECT_EQ(negated, (context.puzzleNumber + 1) % 3 != 0);
+    // A negated request first says where the thing may go, in every language.
+    static const QRegularExpression whereItMayGo(
+        R"(\b(_on_a_colour|_to_an_animal|_to_someone|_somewhere)\b)");
+    const bool negated = (context.puzzleNumber + 1) % 3 != 0;
+    EXPECT_EQ(spoken(puzzle).contains(whereItMayGo), negated);
 
     QStringList named = {meaningShown(puzzle.pieces.front().file)};
     for (const FixedPicture& place : puzzle.fixed) {
@@ -64,10 +69,10 @@ TEST(Negation, SpeaksItsOwnFormsOfPeopleAndAnimals)
     } cases[] = {
         {family, CN, "op08_23", "op08_30", 2, "_bring noun_1 _to_hand fami_4"},
         // "zu dem Baby", never "zu Baby": German names a person with the article.
-        {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _not _to_zum famd_6"},
-        {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _not _to famd_6"},
-        {animals, AR, "flex_a5", "flex_a11", 0, "_take noun_1 _not _to anme_11"},
-        {animals, DE, "flex_a5", "flex_a11", 0, "_take the_f noun_1 _not anzu_11"},
+        {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _to_someone _but_not _to_zum famd_6"},
+        {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _to_someone _but_not _to famd_6"},
+        {animals, AR, "flex_a5", "flex_a11", 0, "_take noun_1 _to_an_animal anme_11"},
+        {animals, DE, "flex_a5", "flex_a11", 0, "_take the_f noun_1 _to_an_animal _but_not anzu_11"},
     };
     for (const auto& each : cases) {
         Visit visit(each.game, 2, each.language);

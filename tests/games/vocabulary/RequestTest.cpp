@@ -62,25 +62,89 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         EXPECT_EQ((Request{thing, language}.to(place).join(' ')), QString(clips));
 }
 
-TEST(Request, DeniesEachPlaceInAClauseOfItsOwn)
+// Where the thing may go, then the places where it may not, in their order: "but not on green and not on
+// yellow", "mais ni ... ni ...", "pero no ... ni ...", "... 말고 다른 ... 놓으세요", "... غيرِ ... و ...".
+TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
 {
     const struct {
         Language language;
+        Word thing;
         Topic places;
+        int count;
         const char* clips;
     } cases[] = {
-        {EN, Home, "_take anim_3 _not _to the noun_6 _and _not _to the noun_9"},
-        {DE, Home, "_take aniv_3 _not _to_zum noun_6 _and _not _to_zum noun_9"},
-        {RU, Home, "_take aniv_3 _not node_6 _and _not node_9"},
-        {CN, Family, "_take anim_3 _not_to fami_1 _to_ending _and _not_to fami_4 _to_ending"},
-        {FA, Family, "anim_3 _ra _take _not _to_person fami_1 _and _not _to_person fami_4"},
-        {FR, Colours, "_put anim_3 _not prep_0_s_m circle colr_2_s_m _and _not prep_0_s_m circle colr_5_s_m"},
-        {CN, Colours, "_put anim_3 _not_zai colr_2 prep_0 _and _not_zai colr_5 prep_0"},
-        {KR, Colours, "anim_3 post_object_du colr_2 prep_0 _put _not _and colr_5 prep_0 _put _not"},
+        {EN,
+         {Animals, 3},
+         Home,
+         2,
+         "_take anim_3 _somewhere _but_not _to the noun_6 _and _not _to the noun_9"},
+        {EN, {Balls, 0}, Colours, 1, "_put the noun_1 _on_a_colour _but_not prep_0 colr_2"},
+        {DE,
+         {Animals, 3},
+         Home,
+         2,
+         "_take aniv_3 _somewhere _but_not _to_zum noun_6 _and _not _to_zum noun_9"},
+        {DE,
+         {Balls, 0},
+         Colours,
+         2,
+         "_put the_f noun_1 _on_a_colour _but_not prep_0 colr_2 _and _not prep_0 colr_5"},
+        {RU, {Animals, 3}, Home, 2, "_take aniv_3 _somewhere _but_not node_6 _and _not node_9"},
+        {RU, {Balls, 0}, Animals, 1, "otnesi noun_1 _to_an_animal _but_not _to anid_1"},
+        {ES,
+         {Animals, 3},
+         Colours,
+         2,
+         "_put anim_3 _on_a_colour _but_not_place prep_0_s_m colr_2_s_m _nor prep_0_s_m colr_5_s_m"},
+        {ES, {Animals, 3}, Family, 1, "_take anim_3 _to_someone _but_not_place _to fami_1"},
+        {PT, {Animals, 3}, Family, 2, "_take anim_3 _to_someone _but_not _to fami_1 _nor _to fami_4"},
+        {BR, {Animals, 3}, Colours, 1, "_put anim_3 _on_a_colour _but_not prep_0_s_m colr_2_s_m"},
+        // "Mais pas" before a lone place, "mais ni ... ni ..." before several.
+        {FR, {Animals, 3}, Colours, 1, "_put anim_3 _on_a_colour _but_not prep_0_s_m circle colr_2_s_m"},
+        {FR,
+         {Animals, 3},
+         Colours,
+         2,
+         "_put anim_3 _on_a_colour _but_neither prep_0_s_m circle colr_2_s_m _nor prep_0_s_m circle "
+         "colr_5_s_m"},
+        {CA,
+         {Animals, 3},
+         Animals,
+         3,
+         "_take anim_3 _to_an_animal _but_neither _to anme_1 _nor _to anme_4 _nor _to anme_7"},
+        {IT,
+         {Animals, 3},
+         Colours,
+         2,
+         "_put anim_3 _on_a_colour _but_not prep_0_s_m circle colr_2_s_m _nor prep_0_s_m circle colr_5_s_m"},
+        {CN,
+         {Animals, 3},
+         Colours,
+         2,
+         "_put anim_3 _on_a_colour _not_on colr_2 prep_0 _nor_on colr_5 prep_0"},
+        {CN,
+         {Animals, 3},
+         Family,
+         2,
+         "_put anim_3 _to_someone _not_to fami_1 _to_ending _nor_to fami_4 _to_ending"},
+        {KR,
+         {Animals, 3},
+         Colours,
+         3,
+         "anim_3 post_object_du colr_2 _comma colr_5 _comma colr_8 _on_a_colour _put_polite"},
+        {KR, {Balls, 0}, Animals, 1, "noun_1 post_object_yi anim_1 _to_an_animal _give_polite"},
+        {KR, {Family, 1}, Home, 2, "fami_1 post_object_du noun_6 _comma noun_9 _somewhere _bring_polite"},
+        {AR, {Animals, 3}, Animals, 2, "_take anim_3 _to_an_animal anim_1 _and anim_4"},
+        {AR, {Balls, 0}, Colours, 1, "_put noun_1 _on_a_colour colr_2_s_m"},
+        {FA, {Animals, 3}, Family, 2, "anim_3 _ra _to_someone fami_1 _and fami_4 _take"},
+        {FA, {Animals, 3}, Colours, 1, "anim_3 _ra _on_a_colour colr_2 _put__no_ra"},
     };
-    for (const auto& [language, topic, clips] : cases) {
-        const Word places[] = {{topic, 1}, {topic, 4}};
-        EXPECT_EQ((Request{{Animals, 3}, language}.notTo(places).join(' ')), QString(clips));
+    for (const auto& [language, thing, topic, count, clips] : cases) {
+        std::vector<Word> places;
+        for (int i = 0; i < count; ++i)
+            places.push_back({topic, 1 + 3 * i});
+        EXPECT_EQ((Request{thing, language}.notTo(places).join(' ')), QString(clips))
+            << qPrintable(languageCode(language));
     }
 }
 

@@ -39,8 +39,8 @@ const std::vector<Frame> takingFrames = {
            "_nor TO PLACE",                       "_but_neither TO PLACE"},
     {{AR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "PLACE",
            "_and PLACE"},
-    {{CN}, "_bring THING BRING PLACE THERE",      "_bring THING KIND", "_not_to PLACE _to_ending",
-           "_nor_to PLACE _to_ending"},
+    {{CN}, "_bring THING BRING PLACE THERE",      "_bring THING KIND", "_not_to PLACE THITHER",
+           "_nor_to PLACE THITHER"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
            "_and PLACE",                          nullptr,             "TAKE"},
     {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE",
@@ -105,11 +105,11 @@ QString bring(Word thing, Word place, Language language)
 
 // "那里" makes a person, an animal or a piece of furniture a place; a room is one already, and a thing
 // handed needs none.
-QStringList there(Word thing, Word place)
+QStringList there(Word place, bool handed)
 {
     constexpr std::array rooms = {10, 12, 13, 14}; // playground, school, kitchen, bathroom
     const bool isRoom = place.topic == Topic::Home && std::ranges::count(rooms, place.number()) > 0;
-    if (!walks(thing) || isRoom)
+    if (handed || isRoom)
         return {};
     return {"_to_ending"};
 }
@@ -143,7 +143,9 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
         else if (token == "BRING")
             clips << bring(request.thing, place, request.language);
         else if (token == "THERE")
-            clips << there(request.thing, place);
+            clips << there(place, !walks(request.thing));
+        else if (token == "THITHER") // after "带到", whatever is brought
+            clips << there(place, false);
         else if (token == "DESTINATION")
             clips << destination(place);
         else if (token == "PLACE")

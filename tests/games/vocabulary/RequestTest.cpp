@@ -129,6 +129,12 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          Family,
          2,
          "_bring anim_3 _to_someone _not_to fami_1 _to_ending _nor_to fami_4 _to_ending"},
+        // A ball is brought to a chair "那里" too, but a school is a place already.
+        {CN,
+         {Balls, 0},
+         Home,
+         3,
+         "_bring noun_1 _somewhere _not_to noun_6 _to_ending _nor_to noun_9 _to_ending _nor_to noun_12"},
         {KR,
          {Animals, 3},
          Colours,

@@ -21,6 +21,7 @@ struct Frame {
     const char* furtherExcluded;          // each place after the first
     const char* firstOfSeveral = nullptr; // where the first of several is said otherwise than a lone one
     const char* negatedTail = "";
+    const char* lastOfSeveral = nullptr; // where a list ends otherwise than it goes on: "A, B and C"
 };
 
 // The first frame of each table also serves a language that has none.
@@ -42,7 +43,7 @@ const std::vector<Frame> takingFrames = {
     {{CN}, "_bring THING BRING PLACE THERE",      "_bring THING KIND", "_not_to PLACE THITHER",
            "_nor_to PLACE THITHER"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
-           "_and PLACE",                          nullptr,             "TAKE"},
+           "_comma PLACE",                        nullptr,             "TAKE",               "_and PLACE"},
     {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE",
            "_comma PLACE",                        nullptr,             "KIND BRING"},
 };
@@ -66,7 +67,7 @@ const std::vector<Frame> puttingFrames = {
     {{CN}, "_put THING dao__ PLACE prep_0",       "_put THING KIND",   "_not_on PLACE prep_0",
            "_nor_on PLACE prep_0"},
     {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra KIND",    "PLACE",
-           "_and PLACE",                          nullptr,             "_put__no_ra"},
+           "_comma PLACE",                        nullptr,             "_put__no_ra",        "_and PLACE"},
     {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE", "PLACE",
            "_comma PLACE",                        nullptr,             "KIND _put_polite"},
 };
@@ -172,8 +173,10 @@ QStringList Request::notTo(std::span<const Word> places) const
     QStringList clips = filledIn(frame.negatedHead, *this, places.front());
     clips << filledIn(several && frame.firstOfSeveral ? frame.firstOfSeveral : frame.firstExcluded, *this,
                       places.front());
-    for (const Word place : places.subspan(1))
-        clips << filledIn(frame.furtherExcluded, *this, place);
+    for (const Word place : places.subspan(1)) {
+        const bool last = place == places.back() && frame.lastOfSeveral;
+        clips << filledIn(last ? frame.lastOfSeveral : frame.furtherExcluded, *this, place);
+    }
     return clips << filledIn(frame.negatedTail, *this, places.front());
 }
 

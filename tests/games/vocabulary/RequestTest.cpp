@@ -145,6 +145,8 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
         {AR, {Animals, 3}, Animals, 2, "_take anim_3 _to_an_animal anim_1 _and anim_4"},
         {AR, {Balls, 0}, Colours, 1, "_put noun_1 _on_a_colour colr_2_s_m"},
         {FA, {Animals, 3}, Family, 2, "anim_3 _ra _to_someone fami_1 _and fami_4 _take"},
+        // "قرمز، زرد و سبز"
+        {FA, {Animals, 3}, Home, 3, "anim_3 _ra _somewhere noun_6 _comma noun_9 _and noun_12 _take"},
         {FA, {Animals, 3}, Colours, 1, "anim_3 _ra _on_a_colour colr_2 _put__no_ra"},
     };
     for (const auto& [language, thing, topic, count, clips] : cases) {

@@ -27,7 +27,8 @@ constexpr int firstPusher = 2;
 constexpr int driver = 4;
 
 // A cell that ends in 0 is a word for the sentence's subject, one that ends in 1 a word for its object:
-// "the" is the article, "pp" the Korean particle, and anything else the form of the name.
+// "the" is the article, "pp" the Korean particle, "verb" a verb that agrees with it, and anything else the
+// form of the name.
 const char* sentenceStructure(Cast cast, Language language)
 {
     using enum Language;
@@ -38,6 +39,7 @@ const char* sentenceStructure(Cast cast, Language language)
     case DE: return animals ? "anim0 verb aniv1" : "the0 fami0 verb the1 famv1";
     case FA: return animals ? "anim0 anme1 _ra verb" : "fami0 fami1 _ra verb";
     case KR: return animals ? "anim0 pp0 anme1 pp1 verb" : "fami0 pp0 fami1 pp1 verb";
+    case AR: return animals ? "anim0 verb0 anme1" : "fami0 verb0 fami1";
     // Spanish contracts "de el" to "del" and "a el" to "al", so the verb's clip carries its object's article.
     case ES: return animals ? "anim0 verb1 anml1" : "fami0 verb1 fnot1";
     default: return animals ? "anim0 verb anme1" : "fami0 verb fami1";
@@ -63,10 +65,12 @@ public:
     {
         QStringList clips;
         for (const QString& cell : m_structure) {
-            if (cell.endsWith('0'))
+            if (cell == "verb0")
+                clips << sentence.verb + genderSuffixOf(sentence.subject);
+            else if (cell.endsWith('0'))
                 clips << subjectWord(cell.chopped(1), sentence.subject);
             else if (cell == "verb1")
-                clips << sentence.verb + (sentence.object ? articleSuffix(*sentence.object) : QString());
+                clips << sentence.verb + (sentence.object ? genderSuffixOf(*sentence.object) : QString());
             else if (cell.endsWith('1'))
                 clips << objectWord(cell.chopped(1), sentence.object);
             else
@@ -80,7 +84,7 @@ public:
     {
         QStringList clips;
         for (const QString& cell : m_structure) {
-            if (cell.endsWith('0'))
+            if (cell.endsWith('0') && cell != "verb0")
                 clips << subjectWord(cell.chopped(1), subject);
         }
         return clips << "_is_at_the_wheel";
@@ -105,11 +109,12 @@ private:
         return object ? kind + '_' + QString::number(*object) : m_anchor.name;
     }
 
-    QString articleSuffix(int object) const
+    // The people of the chains have their natural gender in every language.
+    QString genderSuffixOf(int word) const
     {
         if (m_list == WordList::Animals)
-            return modifierAnimals(m_language, false, object);
-        return "_s" + genderSuffix(genderFamilyInSpanish(object));
+            return modifierAnimals(m_language, false, word);
+        return "_s" + genderSuffix(genderFamilyInSpanish(word));
     }
 
     QString article(int person, Case wordCase) const

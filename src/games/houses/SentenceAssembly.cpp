@@ -65,7 +65,10 @@ std::vector<Rewrite> rewritesFor(Language language)
                     {R"(n(\d) _which_\w+ (prep_\d+ n\d))", R"(n\1 _which@\1 \2 _lives)"}};
         break;
     case Language::RU: rewrites = {pronounAgrees, putAsDescription}; break;
-    case Language::AR: rewrites = {pronounAgrees, {R"(n(\d) _lives)", R"(n\1 _lives@\1)"}}; break;
+    case Language::AR:
+        // "و" is written and said as one with the word after it: "وفوق".
+        rewrites = {pronounAgrees, {R"(n(\d) _lives)", R"(n\1 _lives@\1)"}, {R"(_and (prep_\d+))", R"(\1_and)"}};
+        break;
     default: break;
     }
     if (isRomance(language)) // the preposition carries the article

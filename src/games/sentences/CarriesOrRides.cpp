@@ -63,10 +63,10 @@ std::array<const char*, 4> gridOf(Language language)
                      "anim0 _rides anme1 mishavad",
                      "ansp0 colr0 _pause05 ansp1 colr1 ra _carries",
                      "ansp0 colr0 _rides ansp1 colr1 mishavad"};
-    case AR: return {"anim0 _carries anme1",
-                     "anim0 _rides anme1",
-                     "anim0 the colr0 _carries anme1 the colr1",
-                     "anim0 the colr0 _rides anme1 the colr1"};
+    case AR: return {"anim0 _carries0 anme1",
+                     "anim0 _rides0 anme1",
+                     "anim0 the colr0 _carries0 anme1 the colr1",
+                     "anim0 the colr0 _rides0 anme1 the colr1"};
     case KR: return {"anim0 pp0 anme1 pp1 _carries",
                      "anim0 pp0 anme1 pp1 _rides",
                      "colr0 anim0 pp0 colr1 anme1 pp1 _carries",
@@ -87,6 +87,8 @@ QString wordFor(const QString& kind, Toy toy, Case wordCase, Language language)
     if (kind == "colr")
         return "colr_" + QString::number(woodenToyColours[toy.colour]) +
                modifierAnimals(language, false, animal, wordCase);
+    if (kind.startsWith('_')) // a verb that agrees
+        return kind + modifierAnimals(language, false, animal);
     if (kind == "pp") {
         const auto particle = wordCase == Case::Nominative ? postpositionForSubject : postpositionForObject;
         return particle(language, WordList::Animals, animal);

@@ -87,6 +87,13 @@ Inflection inflectionOf(Language language)
         };
     case Language::PT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
     case Language::IT: return {.nameForms = {subject, byTheAnimal}};
+    case Language::AR:
+        return {
+            .nameForms = {subject},
+            .agreeWithSubject = {"_lost", "_won", "_overtook", "_finished_behind", "_but_overtook",
+                                 "_but_finished_behind", "_but_not"},
+            .agreeWithSubjectAndAgent = {"_was_overtaken_by", "_but_was_overtaken_by"},
+        };
     default: return {.nameForms = {subject}};
     }
 }

@@ -38,37 +38,6 @@ constexpr Grid commonGrid = {
     /* 26 */ "n0 _overtook n1 _but_was_overtaken_by n2",
 };
 
-// "_overtook" follows its subject: before two names, a verb's gender can make the second one the winner.
-constexpr Grid arabicGrid = {
-    /*  0 */ "_lost n0 _pause05 _won n1",
-    /*  1 */ "_won n0 _pause05 _lost n1",
-    /*  2 */ "_won n0 _pause05 _lost n1",
-    /*  3 */ "_lost n0 _pause05 _won n1",
-    /*  4 */ "n0 _overtook n1",
-    /*  5 */ "n0 _was_overtaken_by n1",
-    /*  6 */ "n0 _finished_behind n1",
-    /*  7 */ "n0 _finished_behind n1 _pause05 n1 _finished_behind n2",
-    /*  8 */ "n0 _overtook n1 _pause05 n1 _overtook n2",
-    /*  9 */ "n0 _was_overtaken_by n1 _pause05 n1 _was_overtaken_by n2",
-    /* 10 */ "n0 _overtook n1 _but_finished_behind n2",
-    /* 11 */ "n0 _finished_behind n1 _pause05 n1 _overtook n2",
-    /* 12 */ "n0 _overtook n1 _pause05 n2 _finished_behind n1",
-    /* 13 */ "n0 _overtook n1 _but_not n2",
-    /* 14 */ "n0 _finished_behind n1 _but_overtook n2",
-    /* 15 */ "n0 _overtook n1 _but_was_overtaken_by n2",
-    /* 16 */ "n0 _overtook n1",
-    /* 17 */ "n0 _was_overtaken_by n1",
-    /* 18 */ "n0 _finished_behind n1",
-    /* 19 */ "n0 _overtook n1 _but_finished_behind n2",
-    /* 20 */ "n0 _overtook n1 _pause05 n2 _finished_behind n1",
-    /* 21 */ "n0 _finished_behind n1 _pause05 n1 _finished_behind n2",
-    /* 22 */ "n0 _overtook n1 _pause05 n1 _overtook n2",
-    /* 23 */ "n0 _was_overtaken_by n1 _pause05 n1 _was_overtaken_by n2",
-    /* 24 */ "n0 _overtook n1 _but_not n2",
-    /* 25 */ "n0 _finished_behind n1 _but_overtook n2",
-    /* 26 */ "n0 _overtook n1 _but_was_overtaken_by n2",
-};
-
 constexpr Grid chineseGrid = {
     /*  0 */ "n0 _lost _pause05 n1 _won",
     /*  1 */ "n0 _won _pause05 n1 _lost",
@@ -193,7 +162,6 @@ constexpr Grid koreanGrid = {
 const Grid& gridOf(Language language)
 {
     switch (language) {
-    case Language::AR: return arabicGrid;
     case Language::CN: return chineseGrid;
     case Language::DE: return germanGrid;
     case Language::FA: return persianGrid;

@@ -88,9 +88,14 @@ Inflection inflectionOf(Language language)
     // The Portuguese "pelo" and Italian "dal" contract with the article, so the name carries them.
     case PT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives + passives};
     case IT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives};
+    case AR:
+        return {
+            .nameForms = {subject, {"anda_", {"_and"}}},
+            .agreeWithSubject = adjectives + actives,
+            .agreeWithSubjectAndAgent = passives,
+        };
     case ES:
-    case FR:
-    case AR: return {.nameForms = {subject}, .agreeWithSubject = adjectives};
+    case FR: return {.nameForms = {subject}, .agreeWithSubject = adjectives};
     default: return {.nameForms = {subject}};
     }
 }

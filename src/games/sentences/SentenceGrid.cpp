@@ -4,6 +4,8 @@
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
+#include <algorithm>
+
 namespace oskelund::sentences {
 namespace {
 
@@ -30,6 +32,12 @@ QString withParticlesResolved(const QString& cell, int animalBefore, Language la
     return cell;
 }
 
+// "_m" or "_f"
+QString genderOf(int animal, Language language)
+{
+    return genderSuffix(genderAnimal(language, animal));
+}
+
 } // namespace
 
 QStringList fillIn(const QString& row, const std::vector<int>& animals, Language language,
@@ -39,14 +47,25 @@ QStringList fillIn(const QString& row, const std::vector<int>& animals, Language
     QString cellBefore;
     int animal = 0;
     int subject = 0;
-    for (const QString& cell : row.split(' ')) {
+    const QStringList cells = row.split(' ');
+    const auto nextAnimal = [&](qsizetype from) {
+        const auto name = std::find_if(cells.begin() + from, cells.end(),
+                                       [](const QString& each) { return each.startsWith('n'); });
+        return name == cells.end() ? subject : animals.at(name->back().digitValue());
+    };
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString& cell = cells[i];
         if (cell.startsWith('n')) {
             const QString prefix = namePrefix(inflection, cellBefore);
+            if (prefix == "anda_" && clips.value(clips.size() - 1) == "_and")
+                clips.removeLast(); // the name carries it
             animal = animals.at(cell.back().digitValue());
             subject = prefix == "anim_" ? animal : subject;
             clips << prefix + QString::number(animal);
         } else if (inflection.agreeWithSubject.contains(cell)) {
             clips << cell + modifierAnimals(language, false, subject);
+        } else if (inflection.agreeWithSubjectAndAgent.contains(cell)) {
+            clips << cell + genderOf(subject, language) + genderOf(nextAnimal(i + 1), language);
         } else {
             clips << withParticlesResolved(cell, animal, language);
         }

@@ -18,7 +18,7 @@ constexpr int animalCount = 13;
 
 // How one language inflects the words of one game.
 struct Inflection {
-    // The prefix that a name takes after one of these words.
+    // The prefix that a name takes after one of these words. The name "anda_" says the "_and" before it.
     struct NameForm {
         QString prefix;
         QStringList after;
@@ -27,6 +27,9 @@ struct Inflection {
     std::vector<NameForm> nameForms;
     QString otherNames = "anme_";
     QStringList agreeWithSubject; // these take the gender of the latest "anim_" name
+    // These take that gender and then the gender of the next name: an Arabic verb whose agent follows it and
+    // whose pronoun stands for the subject, "البطة سبقها الديناصور".
+    QStringList agreeWithSubjectAndAgent;
 };
 
 QStringList fillIn(const QString& row, const std::vector<int>& animals, Language language,

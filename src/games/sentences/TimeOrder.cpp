@@ -97,8 +97,11 @@ std::unique_ptr<Generator> makeTimeOrderGenerator()
 
 QStringList timeOrderSentence(int row, const std::vector<int>& animals, Language language)
 {
-    // Every animal is the object of "give me".
-    const Inflection inflection{.otherNames = hasCases(language) ? "aniv_" : "anme_"};
+    // Every animal is the object of "give me". An Arabic name says "and" with it.
+    std::vector<Inflection::NameForm> joined;
+    if (language == Language::AR)
+        joined.push_back({"anda_", {"_and"}});
+    const Inflection inflection{.nameForms = joined, .otherNames = hasCases(language) ? "aniv_" : "anme_"};
     return fillIn(timeOrderRequest(row, language), animals, language, inflection);
 }
 

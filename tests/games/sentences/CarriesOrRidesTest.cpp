@@ -33,7 +33,7 @@ TEST(CarriesOrRides, ArticlesAndColoursAgreeWithToyAndVerb)
         {DE, 3, "the_der colr_6_e anml_7 _rides the_der colr_3_en anob_8"},
         {RU, 2, "colr_6_m anim_7 _carries colr_3_ogo aniv_8"},
         {CA, 2, "anim_7 colr_6_s_m _carries anme_8 colr_3_s_f"},
-        {AR, 3, "anim_7 the colr_6_s_m _rides anme_8 the colr_3_s_f"},
+        {AR, 3, "anim_7 the colr_6_s_m _rides_s_m anme_8 the colr_3_s_f"},
         {FA, 3, "ansp_7 colr_6 _rides ansp_8 colr_3 mishavad"},
         {KR, 0, "anim_7 post_subject_ka anme_8 post_object_yi _carries"},
     };

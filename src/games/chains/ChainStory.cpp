@@ -12,11 +12,12 @@ struct AnchorWords {
     const char* introduction;
     const char* name;
     const char* koreanParticle;
+    const char* spanishAfterDel = nullptr; // for a masculine anchor, whose article merges with "de"
 };
 
 // clang-format off
 constexpr AnchorWords anchorWords[] = {
-    {"_the_car_stopped",           "_the_car", "post_object_du"},
+    {"_the_car_stopped",           "_the_car", "post_object_du", "_car"},
     {"_family_pulling_the_carrot", "_carrot",  "post_object_yi"},
     {"_animals_are_pulling_cart",  "_cart",    "post_object_du"},
 };
@@ -69,8 +70,12 @@ public:
                 clips << sentence.verb + genderSuffixOf(sentence.subject);
             else if (cell.endsWith('0'))
                 clips << subjectWord(cell.chopped(1), sentence.subject);
+            else if (cell == "verb1" && !sentence.object && pullsDel(sentence.verb))
+                clips << sentence.verb + "_s_m" << m_anchor.spanishAfterDel; // "tira del coche"
             else if (cell == "verb1")
                 clips << sentence.verb + (sentence.object ? genderSuffixOf(*sentence.object) : QString());
+            else if (cell.endsWith('1') && !sentence.object && pullsDel(sentence.verb))
+                continue;
             else if (cell.endsWith('1'))
                 clips << objectWord(cell.chopped(1), sentence.object);
             else
@@ -91,6 +96,11 @@ public:
     }
 
 private:
+    bool pullsDel(const QString& verb) const
+    {
+        return m_language == Language::ES && m_anchor.spanishAfterDel && verb == "_pulls";
+    }
+
     QString subjectWord(const QString& kind, int subject) const
     {
         if (kind == "the")

@@ -94,6 +94,12 @@ Inflection inflectionOf(Language language)
                                  "_but_finished_behind", "_but_not"},
             .agreeWithSubjectAndAgent = {"_was_overtaken_by", "_but_was_overtaken_by"},
         };
+    // "fue adelantado por", "fue adelantada por", and in the active the same verb: "adelantó al pato"
+    case Language::ES:
+        return {
+            .nameForms = {subject, {"anac_", {"_overtook", "_but_overtook", "_but_not"}}},
+            .agreeWithSubject = byTheAnimal.after,
+        };
     default: return {.nameForms = {subject}};
     }
 }

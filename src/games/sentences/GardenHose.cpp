@@ -94,7 +94,10 @@ Inflection inflectionOf(Language language)
             .agreeWithSubject = adjectives + actives,
             .agreeWithSubjectAndAgent = passives,
         };
+    // "mojó al gato y al perro"
     case ES:
+        return {.nameForms = {subject, {"anac_", actives + QStringList{"_and"}}},
+                .agreeWithSubject = adjectives + passives};
     case FR: return {.nameForms = {subject}, .agreeWithSubject = adjectives};
     default: return {.nameForms = {subject}};
     }

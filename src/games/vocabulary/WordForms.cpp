@@ -103,7 +103,8 @@ QStringList saidAsThing(Word word, Language language)
     case Family:
         if (language == DE)
             return {article(word, language), clipOf("famv_", word)};
-        return {clipOf(language == RU ? "famv_" : "fami_", word)};
+        // The Spanish "a" before a person: "lleve al niño".
+        return {clipOf(language == RU || language == ES ? "famv_" : "fami_", word)};
     case Vehicles:
         if (language == EN)
             return {"the", clipOf("vehl_", word)};

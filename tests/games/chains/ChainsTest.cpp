@@ -67,7 +67,7 @@ TEST(Chains, EachLanguageTellsTheChainInItsOwnGrammar)
          Cast::Family,
          ES,
          {1, 6, 0, 4},
-         "fami_1 _pulls _the_car _pause fami_6 _pulls_s_f fnot_1 _pause "
+         "fami_1 _pulls_s_m _car _pause fami_6 _pulls_s_f fnot_1 _pause "
          "fami_0 _pushes _the_car _pause fami_4 _pushes_s_m fnot_0 _pause"},
     };
     for (const auto& c : cases)

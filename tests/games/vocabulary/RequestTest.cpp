@@ -25,7 +25,7 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {IT, {Balls, 1}, {Animals, 8}, "_take the_s_f noun_2 anby_8"},
         {IT, {Family, 4}, {Family, 8}, "_take fami_4 famd_8"},
         {CA, {Balls, 2}, {Family, 0}, "_take the_s_f noun_3 _to fami_0"},
-        {ES, {Family, 1}, {Colours, 0}, "_put fami_1 prep_0_s_m colr_1_s_m"},
+        {ES, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0_s_m colr_1_s_m"},
         // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
         {IT, {Balls, 1}, {Colours, 3}, "_put the_s_f noun_2 prep_0_s_m circle colr_4_s_m"},
         {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to_zum famd_0"},

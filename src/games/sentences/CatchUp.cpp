@@ -85,7 +85,11 @@ Inflection inflectionOf(Language language)
                           {"anvo_", {"_was_by", "_but_was_by"}}},
             .otherNames = "anit_",
         };
-    case Language::PT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
+    case Language::PT:
+        return {
+            .nameForms = {subject, byTheAnimal, {"anof_", {"_finished_behind", "_but_finished_behind"}}},
+            .agreeWithSubject = byTheAnimal.after,
+        };
     case Language::IT: return {.nameForms = {subject, byTheAnimal}};
     case Language::AR:
         return {

@@ -7,9 +7,11 @@
 #include "puzzle/PuzzleScreen.h"
 #include "storage/Files.h"
 #include "support/Error.h"
+#include "support/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Oskelund_PlatformPlugin)
@@ -110,7 +112,17 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                            .packageDir = options.packageDir,
                                            .dataDir = options.dataDir,
                                            .developer = options.developer,
-                                       }
+                                       },
+      m_cloud(m_http, CloudSettings::read(m_deployment.values), m_preferences, m_playerHash, surroundings.clock),
+      m_statistics({
+          .cloud = m_cloud,
+          .preferences = m_preferences,
+          .clock = surroundings.clock,
+          .translator = m_translator,
+          .device = {surroundings.device.identifier(), QSysInfo::prettyProductName(), QSysInfo::machineHostName()},
+          .dataDir = options.dataDir,
+          .debugging = options.developer,
+      })
 {
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
@@ -132,7 +144,24 @@ void Application::addScreens()
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
     addParentScreens(m_screens, m_services);
-    m_screens.add(screenName::puzzles, [this] { return std::make_unique<PuzzleScreen>(m_services); });
+    StatisticsSink* statistics = m_statistics.collecting() && !m_services.dataDir.isEmpty() ? &m_puzzleStatistics : nullptr;
+    m_screens.add(screenName::puzzles,
+                  [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });
+}
+
+void Application::StatisticsForPuzzles::puzzleShown()
+{
+    statistics.puzzleShown();
+}
+
+// A line that cannot be stored is lost, but the puzzle is not.
+void Application::StatisticsForPuzzles::puzzleSolved(const QString& statisticsLine)
+{
+    try {
+        statistics.puzzleSolved(statisticsLine);
+    } catch (const Error& error) {
+        qCWarning(logApp) << "###STATISTICS:" << error.what();
+    }
 }
 
 Window& Application::window()

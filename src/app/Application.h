@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/Statistics.h"
 #include "games/PuzzleSource.h"
 #include "language/Translator.h"
 #include "platform/Deployment.h"
@@ -8,6 +9,7 @@
 #include "platform/Screens.h"
 #include "platform/Window.h"
 #include "progress/GameVisit.h"
+#include "puzzle/StatisticsSink.h"
 #include "storage/PictureDatabase.h"
 #include "storage/PlayerHash.h"
 
@@ -38,11 +40,22 @@ public:
 
     Services& services() { return m_services; }
     Screens& screens() { return m_screens; }
+    Serializable& cloud() { return m_cloud; }
+    Statistics& statistics() { return m_statistics; }
     // Made on first use: rules and screens also run without one. Throws Error if the package's scenes are
     // unreadable, which the first question put to them would otherwise throw.
     Window& window();
 
 private:
+    // The puzzle screen reports to the statistics, which outlive it.
+    struct StatisticsForPuzzles final : StatisticsSink {
+        Statistics& statistics;
+
+        explicit StatisticsForPuzzles(Statistics& statistics) : statistics(statistics) {}
+        void puzzleShown() override;
+        void puzzleSolved(const QString& statisticsLine) override;
+    };
+
     void addScreens();
 
     std::unique_ptr<QFile> m_lock;
@@ -58,6 +71,10 @@ private:
     Handover m_handover;
     Screens m_screens;
     Services m_services;
+    LazyHttp m_http;
+    Serializable m_cloud;
+    Statistics m_statistics;
+    StatisticsForPuzzles m_puzzleStatistics{m_statistics};
     std::unique_ptr<Window> m_window;
 };
 

@@ -81,6 +81,27 @@ inline const Key<bool>    playTimeToSync    {"NeedToSynchPlayTimeInfo"};
 
 inline Key<QString> checklistDate(int index) { return {"Checklist_date_" + QString::number(index), absentDate}; }
 
+// What the evaluation stores of each completed checklist, and for whom it was (see the cloud's records).
+inline Key<QString> checklist(int index)             { return {"Checklist_" + QString::number(index)}; }
+inline Key<QString> checklistStudent(int index)      { return {"Checklist_StudentIndex_" + QString::number(index), "0"}; }
+inline Key<QString> checklistDuration(int index)     { return {"EvalDurMilliSeconds_" + QString::number(index)}; }
+inline Key<QString> checklistTotalScore(int index)   { return {"Checklist_TotScore_" + QString::number(index)}; }
+inline Key<QString> checklistSectionScore(int section, int index)
+{
+    return {"Checklist_ScoreSec" + QString::number(section) + '_' + QString::number(index)};
+}
+inline const Key<QString> evaluationLanguage{"LanguageNative"};
+inline const Key<QString> evaluationCountry {"CountryNative"};
+inline const Key<bool>    evaluationConsent {"InformedConsent"};
+
+// The last play time, until the cloud has it.
+inline const Key<QString> lastPlayTimeName    {"LastPlayTimeName"};
+inline const Key<QString> lastPlayTimeDuration{"LastPlayTimeDuration"};
+inline const Key<QString> lastPlayTimeExit    {"LastPlayTimeExitManual_Auto"}; // "a" or "m"
+
+// Set by the caregivers' upload button, so that the outcome of what it started is shown to them.
+inline const Key<bool> uploadStartedByUser{"OnButtonUploadDataAndEvaluations"};
+
 // The day's session and the caregivers' tour, which all students of a device share.
 inline const Key<int>  currentGameStep       {"currentGameStep"};
 inline const Key<bool> todayAllGamesCompleted{"todayAllGamesCompleted"};
@@ -112,6 +133,7 @@ inline const StudentKey<QString> currentChecklistDate{"Checklist_current_date"};
 inline const StudentKey<QString> genderBoy           {"RegistrationGenderBoy"}; // "1" or "0"
 inline const StudentKey<QString> improvement         {"RegistrationImprovement"};
 inline const StudentKey<QString> diagnosis           {"RegistrationDiagnosis"};
+inline const StudentKey<QString> diagnosisDate       {"RegistrationDateDiagnosis"};
 inline const StudentKey<QString> geneticVariations   {"GeneticVariations"};
 
 // Each student's state in one game.

@@ -1,0 +1,104 @@
+#include "cloud/Serializable.h"
+
+#include "storage/PlayerHash.h"
+#include "support/Dates.h"
+
+namespace oskelund {
+namespace {
+
+const QString statisticsTable = QStringLiteral("KIVOfull");
+const QString usersTable = QStringLiteral("KIVOUsers");
+
+QJsonObject userItem(const QString& email, const QString& information, const QMap<QString, QString>& map)
+{
+    QJsonObject properties;
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        properties[entry.key()] = textAttribute(entry.value());
+    return {{"Email", textAttribute(email)},
+            {"Information", textAttribute(information)},
+            {"properties", QJsonObject{{"M", properties}}}};
+}
+
+std::optional<User> userOf(const QJsonObject& item)
+{
+    User user{.email = item.value("Email").toObject().value("S").toString(),
+              .information = item.value("Information").toObject().value("S").toString()};
+    const QJsonObject properties = item.value("properties").toObject().value("M").toObject();
+    for (auto entry = properties.constBegin(); entry != properties.constEnd(); ++entry) {
+        const QJsonValue text = entry.value().toObject().value("S");
+        if (text.isString())
+            user.mapProperties.insert(entry.key(), text.toString());
+    }
+    return user;
+}
+
+} // namespace
+
+Serializable::Serializable(HttpClient& http, CloudSettings settings, Preferences& preferences,
+                           const PlayerHash& playerHash, const Clock& clock)
+    : m_settings(std::move(settings)), m_playerHash(playerHash), m_clock(clock),
+      m_identities(http, m_settings, preferences, clock), m_database(http, m_identities, m_settings)
+{
+}
+
+// An installation that names no cloud answers at once, and opens no connection.
+bool Serializable::refuse(const std::function<void(const CloudError&)>& done)
+{
+    if (m_settings.configured())
+        return false;
+    QMetaObject::invokeMethod(
+        &m_context, [done] { done({CloudError::Kind::NotConfigured, "no cloud is set up"}); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+QString Serializable::nextId(const QString& kind)
+{
+    QDateTime moment = m_clock.now();
+    moment.setTime(QTime(moment.time().hour(), moment.time().minute(), moment.time().second()));
+    const auto last = m_lastIdTime.constFind(kind);
+    if (last != m_lastIdTime.cend() && moment <= *last)
+        moment = last->addSecs(1);
+    m_lastIdTime[kind] = moment;
+    return kind + "__" + m_playerHash.playerGuid() + "__" + eightDigitDate(moment.date()) + '_' +
+           sixDigitTime(moment.time());
+}
+
+void Serializable::save(const SerializableObject& record, const QString& kind, Done done)
+{
+    if (refuse(done))
+        return;
+    put({nextId(kind), record.print()}, kind, 2, std::move(done));
+}
+
+void Serializable::put(const SaveObject& record, const QString& kind, int attemptsLeft, Done done)
+{
+    const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
+    m_database.putItem(statisticsTable, item, "Id",
+                       [this, record, kind, attemptsLeft, done = std::move(done)](const CloudError& error) {
+                           if (error.kind == CloudError::Kind::ConditionFailed && attemptsLeft > 1)
+                               put({nextId(kind), record.payload}, kind, attemptsLeft - 1, done);
+                           else
+                               done(error);
+                       });
+}
+
+void Serializable::createUser(const QString& email, const QString& information,
+                              const QMap<QString, QString>& map, Done done)
+{
+    if (refuse(done))
+        return;
+    m_database.putItem(usersTable, userItem(email, information, map), {}, std::move(done));
+}
+
+void Serializable::getUser(const QString& email, Loaded loaded)
+{
+    if (refuse([loaded](const CloudError& error) { loaded(error, std::nullopt); }))
+        return;
+    m_database.getItem(usersTable, {{"Email", textAttribute(email)}},
+                       [loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
+                           loaded(error, item ? userOf(*item) : std::nullopt);
+                       });
+}
+
+} // namespace oskelund

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cloud/Database.h"
+#include "cloud/SerializableObject.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace oskelund {
+
+class PlayerHash;
+
+// A statistics record of the table "KIVOfull".
+struct SaveObject {
+    QString id;      // kind "__" player "__" yyyyMMdd "_" HHmmss, in local time
+    QString payload; // SerializableObject::print()
+};
+
+// The backup of one e-mail in the table "KIVOUsers".
+struct User {
+    QString email; // as given: neither trimmed nor folded
+    QString information;
+    QMap<QString, QString> mapProperties; // stored as "properties"
+
+    void setProperty(const QString& name, const QString& value) { mapProperties[name] = value; }
+    QString getProperty(const QString& name) const { return mapProperties.value(name); }
+};
+
+// The app's one way to the cloud database. Owned for the whole run, so that an answer that comes after
+// its screen has gone still finds it; each callback comes once, on the main thread, with an error or none,
+// and none comes after the client is gone.
+class Serializable {
+public:
+    using Done = std::function<void(const CloudError&)>;
+    using Loaded = std::function<void(const CloudError&, const std::optional<User>&)>;
+
+    Serializable(HttpClient& http, CloudSettings settings, Preferences& preferences,
+                 const PlayerHash& playerHash, const Clock& clock);
+
+    const CloudSettings& settings() const { return m_settings; }
+
+    // Two records of one kind never share an identifier: one that would repeat or go back takes the next
+    // unused second, and the record is written only if that identifier is new, trying once more if not.
+    void save(const SerializableObject& record, const QString& kind, Done done);
+    // Replaces the whole record of the e-mail.
+    void createUser(const QString& email, const QString& information, const QMap<QString, QString>& map,
+                    Done done);
+    // No record of that e-mail is a success without a user.
+    void getUser(const QString& email, Loaded loaded);
+
+    QString nextId(const QString& kind);
+
+private:
+    void put(const SaveObject& record, const QString& kind, int attemptsLeft, Done done);
+    bool refuse(const std::function<void(const CloudError&)>& done);
+
+    CloudSettings m_settings;
+    const PlayerHash& m_playerHash;
+    const Clock& m_clock;
+    IdentityPool m_identities;
+    Database m_database;
+    QHash<QString, QDateTime> m_lastIdTime;
+    QObject m_context;
+};
+
+} // namespace oskelund

@@ -1,0 +1,278 @@
+#include "cloud/Statistics.h"
+
+#include "language/Translator.h"
+#include "progress/Keys.h"
+#include "storage/PlayerHash.h"
+#include "support/Error.h"
+#include "support/Log.h"
+
+namespace oskelund {
+namespace {
+
+constexpr int reportSeconds = 10;
+const char uploadFailed[] = "Upload failed. Please check you connection to internet and tap the 'Upload "
+                            "Data and Evaluations' button again.";
+const char tapAgain[] = "Please tap the 'Upload Data and Evaluations' button again to upload other data.";
+
+// What an answer changes must not take the app down with it if the disk refuses.
+template <typename Change>
+void safely(Change change)
+{
+    try {
+        change();
+    } catch (const Error& error) {
+        qCWarning(logApp) << "###STATISTICS:" << error.what();
+    }
+}
+
+} // namespace
+
+Statistics::Statistics(const Surroundings& surroundings)
+    : m_cloud(surroundings.cloud), m_preferences(surroundings.preferences), m_clock(surroundings.clock),
+      m_translator(surroundings.translator),
+      m_device(deviceValuesToSend(surroundings.device, surroundings.cloud.settings().deviceIdKey)),
+      m_file(surroundings.dataDir + "/KIVOfull.csv"), m_debugging(surroundings.debugging)
+{
+    if (!surroundings.dataDir.isEmpty())
+        safely([this] { m_file.recoverInFlight(); });
+}
+
+void Statistics::puzzleSolved(const QString& line)
+{
+    if (!mayStoreLines())
+        return;
+    const QString today = shortDateString(m_clock.today());
+    if (m_preferences.get(keys::pingedInternetOn) != today) {
+        // Stored first, so that a failed send is not repeated the same day.
+        m_preferences.set(keys::pingedInternetOn, today);
+        flushOnePuzzleStatisticsAndPingInternet(line);
+    } else {
+        flushOnePuzzleStatisticsToLocalFile(line);
+    }
+}
+
+// The order of the day: each step only while no other upload runs, so that one request starts at most.
+void Statistics::puzzleShown()
+{
+    if (!collecting() || !m_canSyncOK)
+        return;
+    if (!m_syncBusy && m_preferences.get(keys::checklistsToSync).size() > 2)
+        sendChecklistToParse();
+    if (!m_syncBusy && !m_preferences.get(keys::synchedDeviceInfo))
+        sendUserInfoToParse();
+    if (!m_syncBusy && (m_preferences.get(keys::puzzlesInLocalFile) > batchLimit ||
+                        m_preferences.get(keys::localFileLastSyncedOn) != shortDateString(m_clock.today())))
+        sendStatisticsFromLocalFileToParse();
+    if (!m_syncBusy && m_preferences.get(keys::playTimeToSync))
+        sendPlayTimeInfoToParse();
+}
+
+bool Statistics::mayStoreLines() const
+{
+    if (m_debugging) {
+        qCInfo(logApp) << "###STATISTICS: I am NOT sending data to CLOUD in Debugging mode to avoid junk in Cloud";
+        return false;
+    }
+    if (!collecting()) {
+        qCInfo(logApp) << "###STATISTICS: bCollectStatistics=false; I am NOT sending data to CLOUD for any app "
+                          "but KIVO";
+        return false;
+    }
+    return true;
+}
+
+// Whoever calls, nothing leaves the device while collection is off.
+bool Statistics::maySend(const char* what) const
+{
+    if (!collecting())
+        qCInfo(logApp) << "###STATISTICS: bCollectStatistics=false; I am NOT sending" << what;
+    return collecting();
+}
+
+void Statistics::flushOnePuzzleStatisticsAndPingInternet(const QString& line)
+{
+    if (!mayStoreLines())
+        return;
+    SerializableObject record("OnePuzzlePerLine");
+    record.addField("P", line);
+    m_file.holdInFlight(line);
+    m_cloud.save(record, "PUZZ", [this, line](const CloudError& error) {
+        if (error) {
+            qCInfo(logApp) << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
+                           << error.message;
+            m_canSyncOK = false;
+        } else {
+            qCInfo(logApp) << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
+            m_canSyncOK = true;
+        }
+        safely([&] { m_file.releaseInFlight(line, bool(error)); });
+    });
+}
+
+void Statistics::flushOnePuzzleStatisticsToLocalFile(const QString& line)
+{
+    if (!mayStoreLines())
+        return;
+    m_file.append(line);
+    qCInfo(logApp) << "###STATISTICS: PuzzleData were saved in the local file.";
+}
+
+void Statistics::send(const SerializableObject& record, const QString& kind,
+                      std::function<void(const CloudError&)> done)
+{
+    m_syncBusy = true;
+    m_cloud.save(record, kind, [this, done = std::move(done)](const CloudError& error) {
+        m_syncBusy = false;
+        safely([&] { done(error); });
+    });
+}
+
+void Statistics::sendStatisticsFromLocalFileToParse()
+{
+    if (!maySend("the statistics file") || !m_file.exists())
+        return;
+    const QStringList lines = m_file.lines();
+    const qsizetype total = lines.size();
+    m_preferences.set(keys::puzzlesInLocalFile, int(total));
+    if (total == 0)
+        return;
+    const qsizetype sent = std::min(total, batchLimit);
+    QString list;
+    for (qsizetype i = 0; i < sent; ++i)
+        list += delimiter + lines[total - 1 - i];
+    SerializableObject record("OneFilePerLine");
+    record.addField("MyList", list);
+    send(record, "FILE", [this, lines, sent](const CloudError& error) {
+        if (error) {
+            qCInfo(logApp) << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
+                              "cloud. I have left the file untouched"
+                           << error.message;
+            reportFailure();
+            return;
+        }
+        const qsizetype left = m_file.removeSent(lines, sent);
+        if (left < 0)
+            qCWarning(logApp) << "###STATISTICS: the local file changed beyond appending; I have left it untouched";
+        qCInfo(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
+                                        " Puzzle-lines were transmitted to the CLOUD from the local file; " +
+                                        QString::number(left) +
+                                        " remaining Puzzle-lines were written back into the local file";
+        m_preferences.set(keys::localFileLastSyncedOn, shortDateString(m_clock.today()));
+        reportSuccess(m_translator.translate("I have uploaded") + ' ' + QString::number(sent) + ' ' +
+                      m_translator.translate("puzzles") + ". ");
+    });
+}
+
+void Statistics::sendUserInfoToParse()
+{
+    if (!maySend("the device info"))
+        return;
+    send(deviceRecord(m_preferences, m_device), "REGN", [this](const CloudError& error) {
+        if (error) {
+            qCInfo(logApp) << "###STATISTICS: Cloud not accessible!!! I did NOT sync the device info to cloud"
+                           << error.message;
+            reportFailure();
+            return;
+        }
+        m_preferences.set(keys::synchedDeviceInfo, true);
+        qCInfo(logApp) << "###STATISTICS: I have synced the device info to cloud";
+        reportSuccess(m_translator.translate("I have uploaded registration info.") + ' ');
+    });
+}
+
+// The newest entry of the queue. One that cannot be read is dropped, so that it cannot hold up the rest.
+std::optional<int> Statistics::takeQueuedChecklist()
+{
+    const QString queue = m_preferences.get(keys::checklistsToSync);
+    if (queue.size() < 2) {
+        qCInfo(logApp).noquote() << "No checklists to sync: Checklist_toSync=" + queue;
+        return std::nullopt;
+    }
+    qCInfo(logApp).noquote() << queue;
+    const qsizetype end = queue.indexOf('$', 1);
+    bool ok = false;
+    const int index = queue.startsWith('$') && end > 1 ? queue.mid(1, end - 1).toInt(&ok) : -1;
+    if (!ok || index < 0) {
+        qCWarning(logApp).noquote() << "###STATISTICS: I dropped a malformed entry of Checklist_toSync=" + queue;
+        m_preferences.set(keys::checklistsToSync, end > 0 ? queue.mid(end + 1) : QString());
+        return std::nullopt;
+    }
+    return index;
+}
+
+void Statistics::sendChecklistToParse()
+{
+    if (!maySend("evaluations"))
+        return;
+    if (!m_preferences.get(keys::evaluationConsent)) {
+        qCInfo(logApp) << "###STATISTICS: no consent was given; I am NOT sending evaluations";
+        return;
+    }
+    const std::optional<int> index = takeQueuedChecklist();
+    if (!index)
+        return;
+    qCInfo(logApp) << "I will now attmept to sync the Checklist_storage_index= " << *index;
+    const SerializableObject record = evaluationRecord(m_preferences, m_device, *index);
+    if (m_debugging)
+        logProgress(record);
+    send(record, "EVAL", [this, index = *index](const CloudError& error) {
+        if (error) {
+            qCInfo(logApp) << "###STATISTICS: I did NOT sync any evaluations to the cloud" << error.message;
+            reportFailure();
+            return;
+        }
+        const QString queue =
+            m_preferences.get(keys::checklistsToSync).remove('$' + QString::number(index) + '$');
+        m_preferences.set(keys::checklistsToSync, queue);
+        qCInfo(logApp).noquote() << "###STATISTICS: I have just synced Checklist number " + QString::number(index) +
+                                        queue;
+        reportSuccess(m_translator.translate("I have uploaded one evaluation.") + ' ');
+    });
+}
+
+void Statistics::sendPlayTimeInfoToParse()
+{
+    if (m_debugging || !maySend("the play time"))
+        return;
+    send(playTimeRecord(m_preferences), "PLAY", [this](const CloudError& error) {
+        if (error) {
+            qCInfo(logApp) << "###STATISTICS: I did NOT sync the PlayTime info to cloud" << error.message;
+            reportFailure();
+            return;
+        }
+        m_preferences.set(keys::playTimeToSync, false);
+        qCInfo(logApp) << "###STATISTICS: I have synced the PlayTime info to cloud";
+        reportSuccess(m_translator.translate("I have uploaded PlayTime info.") + ' ');
+    });
+}
+
+// What the record says of each game, for whoever checks the evaluation's figures.
+void Statistics::logProgress(const SerializableObject& record) const
+{
+    static const QStringList perGame{"LevCurr_", "PerfAvg_", "nPuzTot_", "Gradutd_"};
+    for (const auto& [name, value] : record.fields()) {
+        if (std::any_of(perGame.begin(), perGame.end(), [&](const QString& prefix) { return name.startsWith(prefix); }))
+            qCInfo(logApp).noquote() << name + ": " + value;
+    }
+}
+
+void Statistics::reportToUser(const QString& message)
+{
+    if (!m_preferences.get(keys::uploadStartedByUser))
+        return;
+    m_preferences.set(keys::uploadStartedByUser, false);
+    if (m_report)
+        m_report(message, reportSeconds);
+}
+
+void Statistics::reportFailure()
+{
+    reportToUser(m_translator.translate(uploadFailed));
+}
+
+void Statistics::reportSuccess(const QString& sentence)
+{
+    reportToUser(sentence + m_translator.translate(tapAgain));
+}
+
+} // namespace oskelund

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "cloud/Records.h"
+#include "cloud/Serializable.h"
+#include "cloud/StatisticsFile.h"
+#include "storage/Key.h"
+
+namespace oskelund {
+
+class Translator;
+
+namespace keys {
+inline const Key<QString> pingedInternetOn      {"CheckIfWeHavePingedInternetToday"};
+inline const Key<int>     puzzlesInLocalFile    {"NumberOfPuzzlesStoredInTheLocalFile"};
+inline const Key<QString> localFileLastSyncedOn {"DateWhenLastSyncedLocalFileWithPuzzlesStats"};
+} // namespace keys
+
+// Where each solved puzzle's statistics line goes, and the uploads of the statistics records. The day's
+// first line goes to the cloud at once, and its success lets the other uploads run for the rest of the
+// run; every other line waits in the statistics file. At most one upload is under way at a time.
+class Statistics {
+public:
+    struct Surroundings {
+        Serializable& cloud;
+        Preferences& preferences;
+        const Clock& clock;
+        const Translator& translator;
+        DeviceValues device;  // as the device gives them
+        QString dataDir;
+        bool debugging = false; // sends no puzzle line or play time, and stores no line
+    };
+
+    // Shows the outcome of an upload that the user started.
+    using Report = std::function<void(const QString& message, int seconds)>;
+
+    static constexpr char delimiter[] = "$D$";
+    static constexpr qsizetype batchLimit = 200;
+
+    explicit Statistics(const Surroundings& surroundings);
+
+    bool collecting() const { return m_cloud.settings().collectStatistics; }
+    bool syncBusy() const { return m_syncBusy; }
+    bool canSyncOK() const { return m_canSyncOK; }
+    void setReport(Report report) { m_report = std::move(report); }
+    const StatisticsFile& file() const { return m_file; }
+
+    // From the puzzle screen.
+    void puzzleShown();
+    void puzzleSolved(const QString& line);
+
+    void flushOnePuzzleStatisticsAndPingInternet(const QString& line);
+    void flushOnePuzzleStatisticsToLocalFile(const QString& line);
+    void sendStatisticsFromLocalFileToParse();
+    void sendUserInfoToParse();
+    void sendChecklistToParse();
+    void sendPlayTimeInfoToParse();
+
+private:
+    bool mayStoreLines() const;
+    bool maySend(const char* what) const;
+    std::optional<int> takeQueuedChecklist();
+    void send(const SerializableObject& record, const QString& kind,
+              std::function<void(const CloudError&)> done);
+    void reportToUser(const QString& message);
+    void reportFailure();
+    void reportSuccess(const QString& sentence);
+    void logProgress(const SerializableObject& record) const;
+
+    Serializable& m_cloud;
+    Preferences& m_preferences;
+    const Clock& m_clock;
+    const Translator& m_translator;
+    DeviceValues m_device;
+    StatisticsFile m_file;
+    bool m_debugging;
+    bool m_syncBusy = false;
+    bool m_canSyncOK = false;
+    Report m_report;
+};
+
+} // namespace oskelund

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Clock.h"
+
 #include <QHash>
 #include <QString>
 #include <QUrl>
@@ -18,6 +20,7 @@ struct CloudSettings {
     QUrl databaseEndpoint;
     QByteArray deviceIdKey;   // keys the hash that stands for the device's identifier
     bool collectStatistics = false;
+    Duration timeout{20'000}; // of each request, from first byte to last
 
     bool configured() const { return !identityPool.isEmpty() && !databaseRegion.isEmpty(); }
 };

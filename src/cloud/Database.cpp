@@ -38,6 +38,7 @@ void Database::call(const char* operation, const QJsonObject& body, JsonAnswer d
             .signing = Signing{m_settings.databaseRegion.toUtf8(), "dynamodb", credentials.accessKey,
                                credentials.secretKey},
             .securityToken = credentials.sessionToken,
+            .timeout = m_settings.timeout,
         };
         callJson(m_http, call, [this, done](const CloudError& error, const QJsonObject& answer) {
             if (credentialsRefused(error))

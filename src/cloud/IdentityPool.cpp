@@ -8,7 +8,6 @@
 namespace oskelund {
 namespace {
 
-using namespace std::chrono_literals;
 
 // Renewed this long before they expire, so that no request is signed with credentials about to lapse.
 constexpr qint64 renewalSeconds = 5 * 60;
@@ -19,7 +18,7 @@ JsonCall identityCall(const CloudSettings& settings, const char* operation, QJso
             .target = QByteArray("AWSCognitoIdentityService.") + operation,
             .contentType = "application/x-amz-json-1.1",
             .body = std::move(body),
-            .timeout = 15s};
+            .timeout = settings.timeout};
 }
 
 // What goes into a header must not be able to end it.

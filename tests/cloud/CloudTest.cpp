@@ -1,0 +1,201 @@
+#include "cloud/Peers.h"
+#include "cloud/Serializable.h"
+#include "cloud/Statistics.h"
+#include "harness/Fakes.h"
+#include "language/Translator.h"
+#include "progress/Keys.h"
+#include "storage/PlayerHash.h"
+#include "testing/Printing.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gmock/gmock.h>
+
+namespace oskelund::test {
+namespace {
+
+using Kind = CloudError::Kind;
+using testing::UnorderedElementsAre;
+
+// Every case of the table is signed by libcurl as the app sends it, and recomputed by botocore.
+TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
+{
+    const Peer verifier({peersScript(), "verify"});
+    struct Case {
+        QByteArray region, service, accessKey, secretKey, token, target, body;
+    };
+    const QByteArray large(5000, 'x'); // sent after the server's "continue"
+    const Case cases[] = {
+        {"us-east-1", "dynamodb", "AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", "",
+         "DynamoDB_20120810.PutItem", R"({"TableName":"KIVOfull"})"},
+        {"eu-west-1", "dynamodb", "ASIA1", "s/+=", "FQoGZXIvYXdzEJr//////////wEaDO+token=",
+         "DynamoDB_20120810.GetItem", ""},
+        {"ap-southeast-2", "dynamodb", "ASIA2", "secret", "token", "DynamoDB_20120810.PutItem",
+         "{\"P\":\"\xc3\xa9\xe6\xbc\xa2 \\\"quoted\\\" $D$ 1,2/3\"}"},
+        {"us-west-2", "dynamodb", "ASIA3", "secret", "token", "DynamoDB_20120810.PutItem",
+         R"({"Payload":")" + large + R"("})"},
+    };
+    CurlHttp http;
+    for (const Case& each : cases) {
+        HttpRequest request{.url = verifier.url(),
+                            .headers = {{"Content-Type", "application/x-amz-json-1.0"},
+                                        {"X-Amz-Target", each.target},
+                                        {"X-Test-Secret", each.secretKey}},
+                            .body = each.body,
+                            .signing = Signing{each.region, each.service, each.accessKey, each.secretKey}};
+        if (!each.token.isEmpty())
+            request.headers.append({"X-Amz-Security-Token", each.token});
+        std::optional<HttpResponse> response;
+        http.post(request, [&](const HttpResponse& answer) { response = answer; });
+        ASSERT_TRUE(waitUntil([&] { return response.has_value(); })) << each.region.constData();
+        ASSERT_EQ(response->status, 200) << response->failure.toStdString();
+        const QJsonObject signatures = QJsonDocument::fromJson(response->body).object();
+        EXPECT_EQ(signatures.value("ours").toString().size(), 64) << each.region.constData();
+        EXPECT_EQ(signatures.value("ours"), signatures.value("botocore")) << each.region.constData();
+    }
+}
+
+class CloudTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { peers = new CloudPeers; }
+    static void TearDownTestSuite() { delete std::exchange(peers, nullptr); }
+    void SetUp() override { peers->setMode("pass"); }
+
+    std::unique_ptr<Serializable> makeCloud(const CloudSettings& settings)
+    {
+        return std::make_unique<Serializable>(http, settings, preferences, playerHash, clock);
+    }
+
+    // Waits for the one call back, and for any second one that should not come.
+    static CloudError awaitOnce(const std::function<void(Serializable::Done)>& start)
+    {
+        int calls = 0;
+        CloudError result;
+        start([&](const CloudError& error) {
+            ++calls;
+            result = error;
+        });
+        EXPECT_TRUE(waitUntil([&] { return calls > 0; }));
+        waitUntil([] { return false; }, Duration(100));
+        EXPECT_EQ(calls, 1);
+        return result;
+    }
+
+    QStringList idsOf(const QString& kind) const
+    {
+        QStringList ids;
+        for (const QJsonObject& item : peers->items("KIVOfull")) {
+            const QString id = item.value("Id").toObject().value("S").toString();
+            if (id.startsWith(kind + "__"))
+                ids << id;
+        }
+        return ids;
+    }
+
+    static inline CloudPeers* peers = nullptr;
+    ManualClock clock{QDateTime({2026, 3, 7}, {9, 30, 5})};
+    Preferences preferences;
+    PlayerHash playerHash;
+    LazyHttp http;
+    std::unique_ptr<Serializable> cloud = makeCloud(peers->settings());
+};
+TEST_F(CloudTest, RecordsOfOneSecondAreAllKeptAndTheirPayloadIsCarriedUnchanged)
+{
+    SerializableObject record("OnePuzzlePerLine");
+    record.addField("P", "1,2/3,\"odd\",\\,");
+    clock.set(QDateTime({2026, 4, 1}, {10, 0}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PUZZ", done); }));
+    // Another run of the app, a second later, finds that second taken and takes the next.
+    clock.set(QDateTime({2026, 4, 1}, {10, 0, 1}));
+    cloud = makeCloud(peers->settings());
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PUZZ", done); }));
+
+    const QString guid = playerHash.playerGuid();
+    QStringList ids = idsOf("PUZZ");
+    ids.removeIf([](const QString& id) { return !id.contains("20260401"); });
+    EXPECT_THAT(ids, UnorderedElementsAre("PUZZ__" + guid + "__20260401_100000", "PUZZ__" + guid + "__20260401_100001",
+                                          "PUZZ__" + guid + "__20260401_100002"));
+    for (const QJsonObject& item : peers->items("KIVOfull")) {
+        if (item.value("Id").toObject().value("S").toString().contains("20260401")) {
+            EXPECT_EQ(item.value("Payload").toObject().value("S").toString(), record.print());
+        }
+    }
+}
+
+TEST_F(CloudTest, AUserRecordIsReplacedWholeAndFoundOnlyByItsExactEmail)
+{
+    EXPECT_FALSE(awaitOnce([&](auto done) {
+        cloud->createUser("Someone@Example.org", "V1", {{"a", "1"}, {"b", ""}}, done);
+    }));
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->createUser("Someone@Example.org", "V1", {{"c", "3"}}, done); }));
+
+    const auto load = [&](const QString& email) {
+        std::optional<std::optional<User>> loaded;
+        cloud->getUser(email, [&](const CloudError& error, const std::optional<User>& user) {
+            EXPECT_FALSE(error) << error.message.toStdString();
+            loaded = user;
+        });
+        EXPECT_TRUE(waitUntil([&] { return loaded.has_value(); }));
+        return loaded.value_or(std::nullopt);
+    };
+    const std::optional<User> user = load("Someone@Example.org");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->information, "V1");
+    EXPECT_EQ(user->mapProperties, (QMap<QString, QString>{{"c", "3"}}));
+    EXPECT_FALSE(load("someone@example.org"));
+}
+
+TEST_F(CloudTest, ARequestChangedAfterSigningIsRefused)
+{
+    peers->setMode("alter");
+    SerializableObject record("OnePuzzlePerLine");
+    record.addField("P", "changed on its way");
+    const CloudError error = awaitOnce([&](auto done) { cloud->save(record, "PUZZ", done); });
+    EXPECT_EQ(error.kind, Kind::Refused);
+    EXPECT_THAT(error.message.toStdString(), testing::HasSubstr("InvalidSignatureException"));
+    for (const QJsonObject& item : peers->items("KIVOfull"))
+        EXPECT_NE(item.value("Payload").toObject().value("S").toString(), record.print());
+}
+
+TEST_F(CloudTest, EveryFaultEndsTheRequestOnceWithAnError)
+{
+    cloud = makeCloud(peers->settings(Duration(1'500)));
+    const std::pair<const char*, Kind> cases[] = {
+        {"refuse", Kind::Unreachable}, {"stall", Kind::Unreachable}, {"cut", Kind::Unreachable},
+        {"500", Kind::ServerFault},    {"400", Kind::Refused},       {"garbage", Kind::Malformed},
+    };
+    SerializableObject record("PlayTimeInfo");
+    record.addField("sPlaytimeName", "Balloons");
+    for (const auto& [mode, kind] : cases) {
+        peers->setMode(mode);
+        const CloudError error = awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); });
+        EXPECT_EQ(error.kind, kind) << mode << ": " << error.message.toStdString();
+    }
+}
+
+TEST_F(CloudTest, NoAnswerComesAfterTheClientIsGone)
+{
+    peers->setMode("stall");
+    bool called = false;
+    {
+        LazyHttp own;
+        Serializable doomed(own, peers->settings(), preferences, playerHash, clock);
+        doomed.save(SerializableObject("Test"), "PLAY", [&](const CloudError&) { called = true; });
+        waitUntil([] { return false; }, Duration(300));
+    }
+    waitUntil([] { return false; }, Duration(300));
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CloudTest, WithoutACloudNothingIsSentAndTheAnswerStillComes)
+{
+    cloud = makeCloud({});
+    EXPECT_EQ(awaitOnce([&](auto done) { cloud->save(SerializableObject("Test"), "PLAY", done); }).kind,
+              Kind::NotConfigured);
+}
+
+} // namespace
+} // namespace oskelund::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cloud/CloudSettings.h"
+#include "support/Clock.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace oskelund::test {
+
+// Processes events until `done` holds; false if it did not within `limit`.
+bool waitUntil(const std::function<bool()>& done, Duration limit = Duration(20'000));
+
+// A program on loopback that prints "port N" once it listens, and ends with this object.
+class Peer {
+public:
+    explicit Peer(const QStringList& arguments, const QString& program = "/usr/bin/python3");
+    ~Peer();
+
+    int port() const { return m_port; }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port)); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A real database on loopback holding the app's two tables, reached through a proxy that refuses any
+// request whose signature botocore does not compute alike, behind a proxy that fails on request, and a
+// stand-in for the identity pool.
+class CloudPeers {
+public:
+    CloudPeers();
+
+    // pass, refuse, stall, cut, 500, 400, garbage or alter
+    void setMode(const QString& mode);
+    // The settings that lead the app to these peers; requests give up after `timeout`.
+    CloudSettings settings(Duration timeout = Duration(3'000)) const;
+    // Read by botocore.
+    QList<QJsonObject> items(const QString& table) const;
+
+    const Peer& database() const { return m_database; }
+
+private:
+    QTemporaryDir m_folder;
+    Peer m_database;
+    Peer m_verifier;
+    Peer m_faults;
+    Peer m_identity;
+};
+
+QString peersScript();
+
+} // namespace oskelund::test

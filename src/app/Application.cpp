@@ -91,35 +91,36 @@ Application::Application(const Options& options, const Surroundings& surrounding
       m_playerHash(openPlayerHash(
           options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()),
           m_preferences)),
-      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))),
-      m_screens(surroundings.speaker), m_services{
-                                           .clock = surroundings.clock,
-                                           .random = surroundings.random,
-                                           .speaker = surroundings.speaker,
-                                           .device = surroundings.device,
-                                           .navigator = m_screens,
-                                           .deployment = m_deployment,
-                                           .preferences = m_preferences,
-                                           .playerHash = m_playerHash,
-                                           .puzzles = m_puzzles,
-                                           .scenes = m_scenes,
-                                           .pictures =
-                                               surroundings.shapes ? *surroundings.shapes : m_pictures,
-                                           .translator = m_translator,
-                                           .visit = m_visit,
-                                           .handover = m_handover,
-                                           .version = OSKELUND_VERSION,
-                                           .packageDir = options.packageDir,
-                                           .dataDir = options.dataDir,
-                                           .developer = options.developer,
-                                       },
-      m_cloud(m_http, CloudSettings::read(m_deployment.values), m_preferences, m_playerHash, surroundings.clock),
+      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))), m_screens(surroundings.speaker),
+      m_services{
+          .clock = surroundings.clock,
+          .random = surroundings.random,
+          .speaker = surroundings.speaker,
+          .device = surroundings.device,
+          .navigator = m_screens,
+          .deployment = m_deployment,
+          .preferences = m_preferences,
+          .playerHash = m_playerHash,
+          .puzzles = m_puzzles,
+          .scenes = m_scenes,
+          .pictures = surroundings.shapes ? *surroundings.shapes : m_pictures,
+          .translator = m_translator,
+          .visit = m_visit,
+          .handover = m_handover,
+          .version = OSKELUND_VERSION,
+          .packageDir = options.packageDir,
+          .dataDir = options.dataDir,
+          .developer = options.developer,
+      },
+      m_cloud(m_http, CloudSettings::read(m_deployment.values), m_preferences, m_playerHash,
+              surroundings.clock),
       m_statistics({
           .cloud = m_cloud,
           .preferences = m_preferences,
           .clock = surroundings.clock,
           .translator = m_translator,
-          .device = {surroundings.device.identifier(), QSysInfo::prettyProductName(), QSysInfo::machineHostName()},
+          .device = {surroundings.device.identifier(), QSysInfo::prettyProductName(),
+                     QSysInfo::machineHostName()},
           .dataDir = options.dataDir,
           .debugging = options.developer,
       })
@@ -144,7 +145,8 @@ void Application::addScreens()
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
     addParentScreens(m_screens, m_services);
-    StatisticsSink* statistics = m_statistics.collecting() && !m_services.dataDir.isEmpty() ? &m_puzzleStatistics : nullptr;
+    StatisticsSink* statistics =
+        m_statistics.collecting() && !m_services.dataDir.isEmpty() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });
 }

@@ -7,7 +7,8 @@ QUrl endpoint(const QString& configured, const QString& service, const QString& 
 {
     if (!configured.isEmpty())
         return QUrl(configured);
-    return region.isEmpty() ? QUrl() : QUrl(QStringLiteral("https://%1.%2.amazonaws.com/").arg(service, region));
+    return region.isEmpty() ? QUrl()
+                            : QUrl(QStringLiteral("https://%1.%2.amazonaws.com/").arg(service, region));
 }
 
 } // namespace
@@ -22,7 +23,8 @@ CloudSettings CloudSettings::read(const QHash<QString, QString>& values)
     settings.databaseRegion = values.value("cloud/databaseRegion").trimmed();
     settings.identityEndpoint =
         endpoint(values.value("cloud/identityEndpoint"), "cognito-identity", settings.identityRegion);
-    settings.databaseEndpoint = endpoint(values.value("cloud/databaseEndpoint"), "dynamodb", settings.databaseRegion);
+    settings.databaseEndpoint =
+        endpoint(values.value("cloud/databaseEndpoint"), "dynamodb", settings.databaseRegion);
     settings.deviceIdKey = values.value("cloud/deviceIdKey").toUtf8();
     const QString collect = values.value("cloud/collectStatistics").trimmed().toLower();
     settings.collectStatistics = collect == "1" || collect == "true" || collect == "yes";

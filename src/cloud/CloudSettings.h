@@ -13,12 +13,12 @@ namespace oskelund {
 struct CloudSettings {
     static CloudSettings read(const QHash<QString, QString>& values);
 
-    QString identityPool;     // the pool's region, a colon and its identifier
-    QString identityRegion;   // the pool's region when empty
+    QString identityPool;   // the pool's region, a colon and its identifier
+    QString identityRegion; // the pool's region when empty
     QString databaseRegion;
-    QUrl identityEndpoint;    // the region's own service when empty
+    QUrl identityEndpoint; // the region's own service when empty
     QUrl databaseEndpoint;
-    QByteArray deviceIdKey;   // keys the hash that stands for the device's identifier
+    QByteArray deviceIdKey; // keys the hash that stands for the device's identifier
     bool collectStatistics = false;
     Duration timeout{20'000}; // of each request, from first byte to last
 

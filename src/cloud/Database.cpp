@@ -12,7 +12,8 @@ bool credentialsRefused(const CloudError& error)
                                    "InvalidSignatureException", "MissingAuthenticationTokenException",
                                    "AccessDeniedException"};
     return error.kind == CloudError::Kind::Refused &&
-           std::any_of(names.begin(), names.end(), [&](const QString& name) { return error.message.endsWith(name); });
+           std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return error.message.endsWith(name); });
 }
 
 } // namespace
@@ -25,7 +26,7 @@ Database::Database(HttpClient& http, IdentityPool& identities, const CloudSettin
 void Database::call(const char* operation, const QJsonObject& body, JsonAnswer done)
 {
     m_identities.credentials([this, operation, body, done = std::move(done)](const CloudError& error,
-                                                                            const Credentials& credentials) {
+                                                                             const Credentials& credentials) {
         if (error) {
             done(error, {});
             return;
@@ -40,7 +41,7 @@ void Database::call(const char* operation, const QJsonObject& body, JsonAnswer d
             .securityToken = credentials.sessionToken,
             .timeout = m_settings.timeout,
         };
-        callJson(m_http, call, [this, done](const CloudError& error, const QJsonObject& answer) {
+        callJson(m_http, call, m_lifetime, [this, done](const CloudError& error, const QJsonObject& answer) {
             if (credentialsRefused(error))
                 m_identities.forget();
             done(error, answer);
@@ -55,7 +56,8 @@ void Database::putItem(const QString& table, const QJsonObject& item, const QStr
         body["ConditionExpression"] = "attribute_not_exists(#key)";
         body["ExpressionAttributeNames"] = QJsonObject{{"#key", newKey}};
     }
-    call("PutItem", body, [done = std::move(done)](const CloudError& error, const QJsonObject&) { done(error); });
+    call("PutItem", body,
+         [done = std::move(done)](const CloudError& error, const QJsonObject&) { done(error); });
 }
 
 void Database::getItem(const QString& table, const QJsonObject& key, Loaded loaded)

@@ -25,6 +25,7 @@ private:
     HttpClient& m_http;
     IdentityPool& m_identities;
     const CloudSettings& m_settings;
+    std::shared_ptr<void> m_lifetime = std::make_shared<char>(); // answers that come later are dropped
 };
 
 inline QJsonObject textAttribute(const QString& text)

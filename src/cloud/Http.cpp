@@ -141,8 +141,8 @@ void CurlHttp::finish(Transfer& transfer, int code)
         response.body = std::move(transfer.answer);
     } else {
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        response.failure = QString::fromUtf8(transfer.error[0] ? transfer.error
-                                                               : curl_easy_strerror(CURLcode(code)));
+        response.failure =
+            QString::fromUtf8(transfer.error[0] ? transfer.error : curl_easy_strerror(CURLcode(code)));
     }
     QMetaObject::invokeMethod(
         &m_receiver, [done = std::move(transfer.done), response] { done(response); }, Qt::QueuedConnection);

@@ -35,9 +35,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;    // 0 when no answer came
+    int status = 0; // 0 when no answer came
     QByteArray body;
-    QString failure;   // why no answer came; never holds a header or the body
+    QString failure; // why no answer came; never holds a header or the body
     bool timedOut = false;
 
     bool answered() const { return status != 0; }

@@ -8,7 +8,6 @@
 namespace oskelund {
 namespace {
 
-
 // Renewed this long before they expire, so that no request is signed with credentials about to lapse.
 constexpr qint64 renewalSeconds = 5 * 60;
 
@@ -79,7 +78,7 @@ void IdentityPool::fetch()
         return;
     }
     callJson(m_http, identityCall(m_settings, "GetId", {{"IdentityPoolId", m_settings.identityPool}}),
-             [this](const CloudError& error, const QJsonObject& answer) {
+             m_lifetime, [this](const CloudError& error, const QJsonObject& answer) {
                  const QString identity = answer.value("IdentityId").toString();
                  if (error || identity.isEmpty()) {
                      settle(error ? error : CloudError{CloudError::Kind::Malformed, "no identity"});
@@ -93,7 +92,7 @@ void IdentityPool::fetch()
 void IdentityPool::getCredentials(const QString& identity)
 {
     callJson(m_http, identityCall(m_settings, "GetCredentialsForIdentity", {{"IdentityId", identity}}),
-             [this](const CloudError& error, const QJsonObject& answer) {
+             m_lifetime, [this](const CloudError& error, const QJsonObject& answer) {
                  if (error.kind == CloudError::Kind::Refused) {
                      // An identity that the pool no longer knows: the next attempt asks for a new one.
                      remember({});

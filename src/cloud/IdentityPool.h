@@ -31,7 +31,8 @@ class IdentityPool {
 public:
     using Ready = std::function<void(const CloudError&, const Credentials&)>;
 
-    IdentityPool(HttpClient& http, const CloudSettings& settings, Preferences& preferences, const Clock& clock);
+    IdentityPool(HttpClient& http, const CloudSettings& settings, Preferences& preferences,
+                 const Clock& clock);
 
     // Calls back once, with credentials that are good for a few minutes at least, or with an error.
     void credentials(Ready done);
@@ -52,6 +53,7 @@ private:
     std::optional<Credentials> m_current;
     std::vector<Ready> m_waiting;
     QObject m_context; // calls back for cached credentials; its queued calls die with it
+    std::shared_ptr<void> m_lifetime = std::make_shared<char>(); // answers that come later are dropped
 };
 
 } // namespace oskelund

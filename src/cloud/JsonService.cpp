@@ -43,7 +43,7 @@ CloudError errorOf(const HttpResponse& response)
     return {Kind::Malformed, message};
 }
 
-void callJson(HttpClient& http, const JsonCall& call, JsonAnswer done)
+void callJson(HttpClient& http, const JsonCall& call, const std::weak_ptr<void>& owner, JsonAnswer done)
 {
     HttpRequest request;
     request.url = call.endpoint;
@@ -53,7 +53,9 @@ void callJson(HttpClient& http, const JsonCall& call, JsonAnswer done)
     request.body = QJsonDocument(call.body).toJson(QJsonDocument::Compact);
     request.signing = call.signing;
     request.timeout = call.timeout;
-    http.post(request, [done = std::move(done)](const HttpResponse& response) {
+    http.post(request, [owner, done = std::move(done)](const HttpResponse& response) {
+        if (owner.expired())
+            return;
         if (const CloudError error = errorOf(response)) {
             done(error, {});
         } else if (const auto answer = objectIn(response.body)) {

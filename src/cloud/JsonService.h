@@ -20,7 +20,8 @@ struct JsonCall {
 
 using JsonAnswer = std::function<void(const CloudError&, const QJsonObject&)>;
 
-void callJson(HttpClient& http, const JsonCall& call, JsonAnswer done);
+// The answer is dropped if `owner` has gone by the time it comes.
+void callJson(HttpClient& http, const JsonCall& call, const std::weak_ptr<void>& owner, JsonAnswer done);
 
 // The failure that an answer stands for, from its status and the service's name for the error.
 CloudError errorOf(const HttpResponse& response);

@@ -41,8 +41,8 @@ void addDevice(SerializableObject& record, const DeviceValues& device)
 
 DeviceValues deviceValuesToSend(const DeviceValues& device, const QByteArray& hashKey)
 {
-    const QByteArray hash = QMessageAuthenticationCode::hash(device.identifier.toUtf8(), hashKey,
-                                                             QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QMessageAuthenticationCode::hash(device.identifier.toUtf8(), hashKey, QCryptographicHash::Sha256);
     const auto plain = [](QString value) { return value.replace(',', '_'); };
     return {QString::fromLatin1(hash.toHex()), plain(device.model), plain(device.name)};
 }

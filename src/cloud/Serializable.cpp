@@ -47,7 +47,10 @@ bool Serializable::refuse(const std::function<void(const CloudError&)>& done)
     if (m_settings.configured())
         return false;
     QMetaObject::invokeMethod(
-        &m_context, [done] { done({CloudError::Kind::NotConfigured, "no cloud is set up"}); },
+        &m_context,
+        [done] {
+            done({CloudError::Kind::NotConfigured, "no cloud is set up"});
+        },
         Qt::QueuedConnection);
     return true;
 }
@@ -95,10 +98,11 @@ void Serializable::getUser(const QString& email, Loaded loaded)
 {
     if (refuse([loaded](const CloudError& error) { loaded(error, std::nullopt); }))
         return;
-    m_database.getItem(usersTable, {{"Email", textAttribute(email)}},
-                       [loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
-                           loaded(error, item ? userOf(*item) : std::nullopt);
-                       });
+    m_database.getItem(
+        usersTable, {{"Email", textAttribute(email)}},
+        [loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
+            loaded(error, item ? userOf(*item) : std::nullopt);
+        });
 }
 
 } // namespace oskelund

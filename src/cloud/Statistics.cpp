@@ -70,12 +70,14 @@ void Statistics::puzzleShown()
 bool Statistics::mayStoreLines() const
 {
     if (m_debugging) {
-        qCInfo(logApp) << "###STATISTICS: I am NOT sending data to CLOUD in Debugging mode to avoid junk in Cloud";
+        qCInfo(logApp)
+            << "###STATISTICS: I am NOT sending data to CLOUD in Debugging mode to avoid junk in Cloud";
         return false;
     }
     if (!collecting()) {
-        qCInfo(logApp) << "###STATISTICS: bCollectStatistics=false; I am NOT sending data to CLOUD for any app "
-                          "but KIVO";
+        qCInfo(logApp)
+            << "###STATISTICS: bCollectStatistics=false; I am NOT sending data to CLOUD for any app "
+               "but KIVO";
         return false;
     }
     return true;
@@ -98,11 +100,13 @@ void Statistics::flushOnePuzzleStatisticsAndPingInternet(const QString& line)
     m_file.holdInFlight(line);
     m_cloud.save(record, "PUZZ", [this, line](const CloudError& error) {
         if (error) {
-            qCInfo(logApp) << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
-                           << error.message;
+            qCInfo(logApp)
+                << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
+                << error.message;
             m_canSyncOK = false;
         } else {
-            qCInfo(logApp) << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
+            qCInfo(logApp)
+                << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
             m_canSyncOK = true;
         }
         safely([&] { m_file.releaseInFlight(line, bool(error)); });
@@ -144,15 +148,17 @@ void Statistics::sendStatisticsFromLocalFileToParse()
     record.addField("MyList", list);
     send(record, "FILE", [this, lines, sent](const CloudError& error) {
         if (error) {
-            qCInfo(logApp) << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
-                              "cloud. I have left the file untouched"
-                           << error.message;
+            qCInfo(logApp)
+                << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
+                   "cloud. I have left the file untouched"
+                << error.message;
             reportFailure();
             return;
         }
         const qsizetype left = m_file.removeSent(lines, sent);
         if (left < 0)
-            qCWarning(logApp) << "###STATISTICS: the local file changed beyond appending; I have left it untouched";
+            qCWarning(logApp)
+                << "###STATISTICS: the local file changed beyond appending; I have left it untouched";
         qCInfo(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
                                         " Puzzle-lines were transmitted to the CLOUD from the local file; " +
                                         QString::number(left) +
@@ -193,7 +199,8 @@ std::optional<int> Statistics::takeQueuedChecklist()
     bool ok = false;
     const int index = queue.startsWith('$') && end > 1 ? queue.mid(1, end - 1).toInt(&ok) : -1;
     if (!ok || index < 0) {
-        qCWarning(logApp).noquote() << "###STATISTICS: I dropped a malformed entry of Checklist_toSync=" + queue;
+        qCWarning(logApp).noquote() << "###STATISTICS: I dropped a malformed entry of Checklist_toSync=" +
+                                           queue;
         m_preferences.set(keys::checklistsToSync, end > 0 ? queue.mid(end + 1) : QString());
         return std::nullopt;
     }
@@ -224,8 +231,8 @@ void Statistics::sendChecklistToParse()
         const QString queue =
             m_preferences.get(keys::checklistsToSync).remove('$' + QString::number(index) + '$');
         m_preferences.set(keys::checklistsToSync, queue);
-        qCInfo(logApp).noquote() << "###STATISTICS: I have just synced Checklist number " + QString::number(index) +
-                                        queue;
+        qCInfo(logApp).noquote() << "###STATISTICS: I have just synced Checklist number " +
+                                        QString::number(index) + queue;
         reportSuccess(m_translator.translate("I have uploaded one evaluation.") + ' ');
     });
 }
@@ -251,7 +258,8 @@ void Statistics::logProgress(const SerializableObject& record) const
 {
     static const QStringList perGame{"LevCurr_", "PerfAvg_", "nPuzTot_", "Gradutd_"};
     for (const auto& [name, value] : record.fields()) {
-        if (std::any_of(perGame.begin(), perGame.end(), [&](const QString& prefix) { return name.startsWith(prefix); }))
+        if (std::any_of(perGame.begin(), perGame.end(),
+                        [&](const QString& prefix) { return name.startsWith(prefix); }))
             qCInfo(logApp).noquote() << name + ": " + value;
     }
 }

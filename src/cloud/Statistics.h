@@ -10,9 +10,9 @@ namespace oskelund {
 class Translator;
 
 namespace keys {
-inline const Key<QString> pingedInternetOn      {"CheckIfWeHavePingedInternetToday"};
-inline const Key<int>     puzzlesInLocalFile    {"NumberOfPuzzlesStoredInTheLocalFile"};
-inline const Key<QString> localFileLastSyncedOn {"DateWhenLastSyncedLocalFileWithPuzzlesStats"};
+inline const Key<QString> pingedInternetOn{"CheckIfWeHavePingedInternetToday"};
+inline const Key<int> puzzlesInLocalFile{"NumberOfPuzzlesStoredInTheLocalFile"};
+inline const Key<QString> localFileLastSyncedOn{"DateWhenLastSyncedLocalFileWithPuzzlesStats"};
 } // namespace keys
 
 // Where each solved puzzle's statistics line goes, and the uploads of the statistics records. The day's
@@ -25,7 +25,7 @@ public:
         Preferences& preferences;
         const Clock& clock;
         const Translator& translator;
-        DeviceValues device;  // as the device gives them
+        DeviceValues device; // as the device gives them
         QString dataDir;
         bool debugging = false; // sends no puzzle line or play time, and stores no line
     };

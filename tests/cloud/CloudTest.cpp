@@ -30,8 +30,8 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
     const Case cases[] = {
         {"us-east-1", "dynamodb", "AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", "",
          "DynamoDB_20120810.PutItem", R"({"TableName":"KIVOfull"})"},
-        {"eu-west-1", "dynamodb", "ASIA1", "s/+=", "FQoGZXIvYXdzEJr//////////wEaDO+token=",
-         "DynamoDB_20120810.GetItem", ""},
+        {"eu-west-1", "dynamodb", "ASIA1",
+         "s/+=", "FQoGZXIvYXdzEJr//////////wEaDO+token=", "DynamoDB_20120810.GetItem", ""},
         {"ap-southeast-2", "dynamodb", "ASIA2", "secret", "token", "DynamoDB_20120810.PutItem",
          "{\"P\":\"\xc3\xa9\xe6\xbc\xa2 \\\"quoted\\\" $D$ 1,2/3\"}"},
         {"us-west-2", "dynamodb", "ASIA3", "secret", "token", "DynamoDB_20120810.PutItem",
@@ -116,7 +116,8 @@ TEST_F(CloudTest, RecordsOfOneSecondAreAllKeptAndTheirPayloadIsCarriedUnchanged)
     const QString guid = playerHash.playerGuid();
     QStringList ids = idsOf("PUZZ");
     ids.removeIf([](const QString& id) { return !id.contains("20260401"); });
-    EXPECT_THAT(ids, UnorderedElementsAre("PUZZ__" + guid + "__20260401_100000", "PUZZ__" + guid + "__20260401_100001",
+    EXPECT_THAT(ids, UnorderedElementsAre("PUZZ__" + guid + "__20260401_100000",
+                                          "PUZZ__" + guid + "__20260401_100001",
                                           "PUZZ__" + guid + "__20260401_100002"));
     for (const QJsonObject& item : peers->items("KIVOfull")) {
         if (item.value("Id").toObject().value("S").toString().contains("20260401")) {
@@ -130,7 +131,9 @@ TEST_F(CloudTest, AUserRecordIsReplacedWholeAndFoundOnlyByItsExactEmail)
     EXPECT_FALSE(awaitOnce([&](auto done) {
         cloud->createUser("Someone@Example.org", "V1", {{"a", "1"}, {"b", ""}}, done);
     }));
-    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->createUser("Someone@Example.org", "V1", {{"c", "3"}}, done); }));
+    EXPECT_FALSE(awaitOnce([&](auto done) {
+        cloud->createUser("Someone@Example.org", "V1", {{"c", "3"}}, done);
+    }));
 
     const auto load = [&](const QString& email) {
         std::optional<std::optional<User>> loaded;

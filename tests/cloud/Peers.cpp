@@ -6,29 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QThread>
 
 #include <stdexcept>
 
 namespace oskelund::test {
-namespace {
-
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
-QStringList databaseArguments()
-{
-    return {sourceDir() + "/node_modules/dynalite/cli.js", "--host", "127.0.0.1", "--port",
-            QString::number(freePort()), "--createTableMs", "0"};
-}
-
-} // namespace
-
 QString peersScript()
 {
     return sourceDir() + "/tests/cloud/peers.py";
@@ -47,20 +29,18 @@ bool waitUntil(const std::function<bool()>& done, Duration limit)
     return true;
 }
 
-Peer::Peer(const QStringList& arguments, const QString& program)
+Peer::Peer(const QStringList& arguments)
 {
+    const QString program = "/usr/bin/python3";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10'000))
         throw std::runtime_error("cannot start " + program.toStdString());
-    // dynalite says "Dynalite listening at: http://127.0.0.1:N", the others "port N".
     while (m_port == 0 && m_process.waitForReadyRead(20'000)) {
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
             if (line.startsWith("port "))
                 m_port = line.mid(5).toInt();
-            else if (line.contains("listening at:"))
-                m_port = line.section(':', -1).toInt();
         }
     }
     if (m_port == 0)
@@ -77,8 +57,10 @@ Peer::~Peer()
 }
 
 CloudPeers::CloudPeers()
-    : m_database(databaseArguments(), "node"), m_verifier({peersScript(), "verify", QString::number(m_database.port())}),
-      m_faults({peersScript(), "fault", QString::number(m_verifier.port()), "--mode-file", m_folder.filePath("mode")}),
+    : m_database({peersScript(), "database"}),
+      m_verifier({peersScript(), "verify", QString::number(m_database.port())}),
+      m_faults({peersScript(), "fault", QString::number(m_verifier.port()), "--mode-file",
+                m_folder.filePath("mode")}),
       m_identity({peersScript(), "identity"})
 {
     QProcess tables;

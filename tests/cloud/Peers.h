@@ -17,7 +17,7 @@ bool waitUntil(const std::function<bool()>& done, Duration limit = Duration(20'0
 // A program on loopback that prints "port N" once it listens, and ends with this object.
 class Peer {
 public:
-    explicit Peer(const QStringList& arguments, const QString& program = "/usr/bin/python3");
+    explicit Peer(const QStringList& arguments);
     ~Peer();
 
     int port() const { return m_port; }

@@ -21,7 +21,8 @@ TEST(SerializableObjectTest, PrintsTheFieldsInTheOrderAddedAndEscapesWhatTheyCar
     record.addField("Alpha", "");
     EXPECT_EQ(record.print(), R"({"Zeta":"1,2/3","Alpha":""})");
 
-    const QString awkward = QString("quote \" backslash \\ line\nbreak tab\t nul") + QChar(0) + "é 漢 \U0001F600";
+    const QString awkward =
+        QString("quote \" backslash \\ line\nbreak tab\t nul") + QChar(0) + "é 漢 \U0001F600";
     SerializableObject escaped("Test");
     escaped.addField("a\"b", awkward);
     const QJsonObject parsed = QJsonDocument::fromJson(escaped.print().toUtf8()).object();
@@ -110,8 +111,7 @@ TEST_F(RecordsTest, AGameIsGraduatedNearItsTopLevelWithEnoughGoodPuzzles)
         bool graduated;
     };
     const Case cases[] = {
-        {2, series({80, 82}), 1, "81", true},
-        {3, series({80, 82}), 1, "81", true},
+        {2, series({80, 82}), 1, "81", true},  {3, series({80, 82}), 1, "81", true},
         {2, series({80, 82}), 0, "81", false}, // not more than enough puzzles
         {4, series({81}), 1, "81", false},     // four levels from the top
         {2, series({80, 81}), 1, "81", true},  // 80.5 rounds up
@@ -124,7 +124,8 @@ TEST_F(RecordsTest, AGameIsGraduatedNearItsTopLevelWithEnoughGoodPuzzles)
         student.set(keys::performanceHistory(game), each.performance);
         student.set(keys::puzzlesSolvedHistory(game), series({puzzles / 2, puzzles - puzzles / 2}));
         const GameProgress progress = gameProgress(student, game);
-        const std::string name = each.performance.toStdString() + " below top " + std::to_string(each.belowTop);
+        const std::string name =
+            each.performance.toStdString() + " below top " + std::to_string(each.belowTop);
         EXPECT_EQ(progress.level, QString::number(level)) << name;
         EXPECT_EQ(progress.performance, each.mean) << name;
         EXPECT_EQ(progress.puzzles, QString::number(puzzles)) << name;

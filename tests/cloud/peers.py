@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Loopback peers for the cloud tests, each on 127.0.0.1, each printing "port N" once it listens.
 
+  database          dynalite, the database of the tests, ended when its standard input closes
   identity          a stand-in for the identity pool's two calls (GetId, GetCredentialsForIdentity)
   verify UPSTREAM   recomputes each request's signature with botocore, refuses a mismatch, and passes
                     the rest on to UPSTREAM (a port); without one, answers what both signatures were
@@ -81,7 +82,7 @@ def identity(args):
                                     "SessionToken": SESSION_TOKEN, "Expiration": time.time() + lifetime}})
             self.answer(400, {"__type": "InvalidParameterException", "message": "unknown operation"})
 
-    serve(Identity)
+    serve(Identity, args.port)
 
 
 def botocore_signature(method, url, authorization, signed_headers, body, secret, token, date):
@@ -180,6 +181,20 @@ def fault(args):
     serve(Fault)
 
 
+def database(args):
+    import subprocess
+    cli = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../node_modules/dynalite/cli.js")
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    node = subprocess.Popen(["node", cli, "--host", "127.0.0.1", "--port", str(port), "--createTableMs", "0"],
+                            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL)
+    node.stdout.readline()
+    print("port", port, flush=True)
+    sys.stdin.read()
+    node.kill()
+
+
 def client(port):
     import botocore.session
     return botocore.session.get_session().create_client(
@@ -208,18 +223,20 @@ def main():
     commands = parser.add_subparsers(dest="command", required=True)
     command = commands.add_parser("identity")
     command.add_argument("--lifetime", type=float, default=3600)
+    command.add_argument("--port", type=int, default=0)
     command = commands.add_parser("verify")
     command.add_argument("upstream", type=int, nargs="?")
     command = commands.add_parser("fault")
     command.add_argument("upstream", type=int)
     command.add_argument("--mode-file", required=True)
+    commands.add_parser("database")
     for name in ("tables", "scan"):
         command = commands.add_parser(name)
         command.add_argument("port", type=int)
         if name == "scan":
             command.add_argument("table")
     args = parser.parse_args()
-    {"identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
+    {"database": database, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
 
 
 if __name__ == "__main__":

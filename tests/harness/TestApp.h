@@ -24,6 +24,7 @@ public:
     Services& services() { return m_application->services(); }
     Screens& screens() { return m_application->screens(); }
     Preferences& preferences() { return services().preferences; }
+    Statistics& statistics() { return m_application->statistics(); }
     Student student() { return Student::current(preferences()); }
     QString dataDir() const { return m_dataDir; }
 

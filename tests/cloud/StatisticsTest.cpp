@@ -1,0 +1,283 @@
+#include "cloud/Statistics.h"
+#include "cloud/Peers.h"
+#include "harness/Fakes.h"
+#include "harness/TestApp.h"
+#include "language/Translator.h"
+#include "progress/Keys.h"
+#include "storage/PlayerHash.h"
+#include "testing/Printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTcpServer>
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include <unistd.h>
+
+namespace oskelund::test {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList numbered(int first, int last)
+{
+    QStringList lines;
+    for (int i = first; i <= last; ++i)
+        lines << QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,%1").arg(i);
+    return lines;
+}
+
+// The sockets that this process holds open.
+int openSockets()
+{
+    int sockets = 0;
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::System | QDir::Files)) {
+        char target[64] = {};
+        const QByteArray path = ("/proc/self/fd/" + entry).toLocal8Bit();
+        sockets +=
+            readlink(path.constData(), target, sizeof target - 1) > 0 && qstrncmp(target, "socket:", 7) == 0;
+    }
+    return sockets;
+}
+
+class StatisticsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { peers = new CloudPeers; }
+    static void TearDownTestSuite() { delete std::exchange(peers, nullptr); }
+
+    void SetUp() override
+    {
+        peers->setMode("pass");
+        start(peers->settings(Duration(1'500)));
+    }
+
+    void start(const CloudSettings& settings)
+    {
+        statistics.reset();
+        cloud = std::make_unique<Serializable>(http, settings, preferences, playerHash, clock);
+        statistics = std::make_unique<Statistics>(Statistics::Surroundings{
+            .cloud = *cloud,
+            .preferences = preferences,
+            .clock = clock,
+            .translator = translator,
+            .device = {"machine", "model", "name"},
+            .dataDir = folder.path(),
+        });
+        statistics->setReport([this](const QString& message, int) { reports << message; });
+    }
+
+    void settle()
+    {
+        EXPECT_TRUE(waitUntil([&] { return !statistics->syncBusy() && !inFlight(); }));
+    }
+
+    bool inFlight() const { return QFile::exists(statistics->file().path() + ".sending"); }
+
+    void writeFile(const QStringList& lines)
+    {
+        StatisticsFile file(statistics->file().path());
+        for (const QString& line : lines)
+            file.append(line);
+    }
+
+    // Each FILE record's lines, and each PUZZ record's line, in the order of their identifiers.
+    QList<QStringList> sentBatches(const QString& kind) const
+    {
+        QMap<QString, QStringList> batches;
+        for (const QJsonObject& item : peers->items("KIVOfull")) {
+            const QString id = item.value("Id").toObject().value("S").toString();
+            if (!id.startsWith(kind + "__" + playerHash.playerGuid()))
+                continue;
+            const QJsonObject payload =
+                QJsonDocument::fromJson(item.value("Payload").toObject().value("S").toString().toUtf8())
+                    .object();
+            const QString list = payload.value(kind == "FILE" ? "MyList" : "P").toString();
+            batches[id] =
+                kind == "FILE" ? list.split(Statistics::delimiter, Qt::SkipEmptyParts) : QStringList{list};
+        }
+        return batches.values();
+    }
+
+    static inline CloudPeers* peers = nullptr;
+    QTemporaryDir folder;
+    ManualClock clock{QDateTime({2026, 5, 4}, {9, 0})};
+    Preferences preferences;
+    PlayerHash playerHash{folder.path(), {}, preferences};
+    Translator translator;
+    LazyHttp http;
+    std::unique_ptr<Serializable> cloud;
+    std::unique_ptr<Statistics> statistics;
+    QStringList reports;
+};
+
+TEST_F(StatisticsTest, ThreeShowingsSendAFileOf450LinesNewestFirstUnderThreeIdentifiers)
+{
+    preferences.set(keys::synchedDeviceInfo, true);
+    statistics->puzzleSolved("first of the day");
+    settle();
+    ASSERT_TRUE(statistics->canSyncOK());
+    writeFile(numbered(1, 450));
+    for (int showing = 0; showing < 3; ++showing) {
+        statistics->puzzleShown();
+        settle();
+    }
+    const QList<QStringList> batches = sentBatches("FILE");
+    QStringList expected[3] = {numbered(251, 450), numbered(51, 250), numbered(1, 50)};
+    for (QStringList& each : expected)
+        std::reverse(each.begin(), each.end());
+    EXPECT_THAT(batches, ElementsAre(expected[0], expected[1], expected[2]));
+    EXPECT_TRUE(statistics->file().exists());
+    EXPECT_THAT(statistics->file().lines(), ElementsAre());
+    EXPECT_EQ(preferences.get(keys::localFileLastSyncedOn), "5/4/2026");
+    EXPECT_THAT(sentBatches("PUZZ"), ElementsAre(QStringList{"first of the day"}));
+}
+
+TEST_F(StatisticsTest, ALineSolvedDuringAnUploadStaysInTheFile)
+{
+    writeFile(numbered(1, 3));
+    statistics->sendStatisticsFromLocalFileToParse();
+    ASSERT_TRUE(statistics->syncBusy());
+    statistics->flushOnePuzzleStatisticsToLocalFile("meanwhile");
+    settle();
+    EXPECT_THAT(statistics->file().lines(), ElementsAre("meanwhile"));
+    EXPECT_THAT(sentBatches("FILE").value(0),
+                ElementsAre(numbered(3, 3)[0], numbered(2, 2)[0], numbered(1, 1)[0]));
+}
+
+TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
+{
+    peers->setMode("stall");
+    statistics->puzzleSolved("on its way");
+    EXPECT_EQ(preferences.get(keys::pingedInternetOn), "5/4/2026");
+    EXPECT_TRUE(inFlight());
+    // The app is killed before the answer: the next run finds the line.
+    start(peers->settings());
+    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way"));
+    EXPECT_FALSE(inFlight());
+
+    // A failed send puts it in the file, and keeps the other uploads off for the run.
+    peers->setMode("500");
+    preferences.remove(keys::pingedInternetOn);
+    statistics->puzzleSolved("refused");
+    settle();
+    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way", "refused"));
+    EXPECT_FALSE(statistics->canSyncOK());
+    statistics->puzzleSolved("second of the day");
+    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way", "refused", "second of the day"));
+}
+
+TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndAMalformedEntryIsDropped)
+{
+    preferences.set(keys::checklistsToSync, "$12$$3$");
+    preferences.set(keys::uploadStartedByUser, true);
+    statistics->sendChecklistToParse();
+    EXPECT_FALSE(statistics->syncBusy()) << "sent without consent";
+
+    preferences.set(keys::evaluationConsent, true);
+    statistics->sendChecklistToParse();
+    settle();
+    EXPECT_EQ(preferences.get(keys::checklistsToSync), "$3$");
+    EXPECT_THAT(reports, ElementsAre("I have uploaded one evaluation. Please tap the 'Upload Data and "
+                                     "Evaluations' button again to upload other data."));
+    EXPECT_FALSE(preferences.get(keys::uploadStartedByUser));
+
+    preferences.set(keys::checklistsToSync, "$x$$3$");
+    {
+        const ExpectedWarnings malformed;
+        statistics->sendChecklistToParse();
+    }
+    EXPECT_FALSE(statistics->syncBusy());
+    EXPECT_EQ(preferences.get(keys::checklistsToSync), "$3$");
+}
+
+TEST_F(StatisticsTest, AFailedUploadLeavesItsTriggerAndTellsTheUserWhoStartedIt)
+{
+    peers->setMode("garbage");
+    preferences.set(keys::playTimeToSync, true);
+    preferences.set(keys::uploadStartedByUser, true);
+    statistics->sendPlayTimeInfoToParse();
+    settle();
+    EXPECT_TRUE(preferences.get(keys::playTimeToSync));
+    EXPECT_THAT(reports,
+                ElementsAre("Upload failed. Please check you connection to internet and tap the 'Upload "
+                            "Data and Evaluations' button again."));
+}
+
+// Days of play while the server refuses, stalls, cuts answers short or sends garbage at random moments.
+TEST_F(StatisticsTest, EveryLineEndsInTheFileOrInTheTableExactlyOnceWhateverTheServerDoes)
+{
+    const int puzzles = qEnvironmentVariableIsSet("OSKELUND_LONG_RUN") ? 1500 : 120;
+    const quint32 seed = qEnvironmentVariableIntValue("OSKELUND_SEED");
+    std::mt19937 random(seed);
+    const QStringList modes{"pass", "pass", "pass", "refuse", "stall", "cut", "500", "400", "garbage"};
+    preferences.set(keys::synchedDeviceInfo, true);
+    const QStringList lines = numbered(1, puzzles);
+    for (const QString& line : lines) {
+        if (random() % 5 == 0)
+            peers->setMode(modes[qsizetype(random() % modes.size())]);
+        clock.advance(Duration(random() % 3'000'000));
+        statistics->puzzleSolved(line);
+        statistics->puzzleShown();
+        waitUntil([] { return false; }, Duration(random() % 40));
+    }
+    peers->setMode("pass");
+    settle();
+    EXPECT_FALSE(statistics->syncBusy());
+    while (!statistics->file().lines().isEmpty()) {
+        statistics->sendStatisticsFromLocalFileToParse();
+        settle();
+    }
+    QStringList arrived;
+    for (const char* kind : {"PUZZ", "FILE"})
+        for (const QStringList& batch : sentBatches(kind))
+            arrived += batch;
+    std::sort(arrived.begin(), arrived.end());
+    QStringList expected = lines;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(arrived, expected) << "seed " << seed;
+}
+
+// With collection off, a day of play in the real app opens no connection, even to a cloud that is set up.
+TEST(StatisticsOffTest, ADayOfPlayOpensNoSocket)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    QTemporaryDir folder;
+    QFile settings(folder.filePath("oskelund.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(("[cloud]\ncollectStatistics=0\nidentityPool=us-east-1:x\ndatabaseRegion=us-east-1\n"
+                    "identityEndpoint=" +
+                    address + "\ndatabaseEndpoint=" + address + "\n")
+                       .toUtf8());
+    settings.close();
+
+    TestApp app(false, folder.path());
+    const int before = openSockets();
+    Statistics& statistics = app.statistics();
+    app.preferences().set(keys::checklistsToSync, "$0$");
+    app.preferences().set(keys::evaluationConsent, true);
+    app.preferences().set(keys::playTimeToSync, true);
+    for (int game : {0, 5, 30}) {
+        app.startGame(game, 1);
+        while (app.awaitPuzzle())
+            app.solvePuzzle();
+    }
+    statistics.sendChecklistToParse();
+    statistics.sendUserInfoToParse();
+    statistics.sendPlayTimeInfoToParse();
+    statistics.sendStatisticsFromLocalFileToParse();
+    statistics.flushOnePuzzleStatisticsAndPingInternet("line");
+    app.wait(Duration(500));
+    EXPECT_EQ(openSockets(), before);
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_FALSE(server.waitForNewConnection(200));
+    EXPECT_FALSE(QFile::exists(folder.filePath("KIVOfull.csv")));
+}
+
+} // namespace
+} // namespace oskelund::test

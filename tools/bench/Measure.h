@@ -13,6 +13,7 @@ void generating();
 void saving();
 void speaking();
 void playing();
+void uploading();
 void packaging();
 
 // Prints one line of the table.

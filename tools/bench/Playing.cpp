@@ -7,6 +7,8 @@
 #include "support/Error.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +30,10 @@ double mainThreadMilliseconds()
 // The real app and window, on a clock that skips the pauses.
 class Player {
 public:
-    Player() : m_application({packageDir(), m_dataDir.path()}, {m_clock, m_random, m_speaker, m_device})
+    // `settings` go into the data folder's "oskelund.ini".
+    explicit Player(const QByteArray& settings = {})
+        : m_settingsWritten(writeSettings(m_dataDir.path(), settings)),
+          m_application({packageDir(), m_dataDir.path()}, {m_clock, m_random, m_speaker, m_device})
     {
         m_application.services().preferences.set(keys::puzzleTipsClosed, true);
         m_application.window().show();
@@ -47,6 +52,7 @@ public:
         awaitFrame();
     }
 
+    Application& application() { return m_application; }
     Play& play() { return *qobject_cast<PuzzleScreen*>(m_application.screens().current())->play(); }
 
     // Returns the time from the end of the praise to the drawn puzzle.
@@ -111,7 +117,14 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    static bool writeSettings(const QString& dataDir, const QByteArray& settings)
+    {
+        QFile file(dataDir + "/oskelund.ini");
+        return file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
+    }
+
     QTemporaryDir m_dataDir;
+    bool m_settingsWritten;
     ManualClock m_clock;
     Random m_random{1};
     AudioPlayer m_speaker{packageDir()};
@@ -119,7 +132,62 @@ private:
     Application m_application;
 };
 
+// A peer of the cloud tests on loopback, which ends when this object does.
+class Peer {
+public:
+    explicit Peer(const QStringList& arguments)
+    {
+        m_process.start("/usr/bin/python3", QStringList{SOURCE_DIR "/tests/cloud/peers.py"} + arguments);
+        if (!m_process.waitForReadyRead(20'000))
+            throw Error("a cloud peer did not start");
+        m_port = QString::fromUtf8(m_process.readLine()).section(' ', 1).toInt();
+    }
+    ~Peer()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(2'000);
+    }
+
+    QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(m_port) + "/"; }
+    QString port() const { return QString::number(m_port); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
 } // namespace
+
+// The main thread's work in each frame of a drag while batches of statistics are uploaded.
+void uploading()
+{
+    const Peer database({"database"}), identity({"identity"});
+    if (QProcess::execute("/usr/bin/python3",
+                          {SOURCE_DIR "/tests/cloud/peers.py", "tables", database.port()}) != 0)
+        throw Error("the tables were not made");
+    Player player(
+        "[cloud]\ncollectStatistics=1\nidentityPool=us-east-1:00000000-0000-4000-8000-000000000000\n"
+        "databaseRegion=us-east-1\nidentityEndpoint=" +
+        identity.url() + "\ndatabaseEndpoint=" + database.url() + "\n");
+    Statistics& statistics = player.application().statistics();
+    for (int line = 0; line < 4000; ++line)
+        statistics.flushOnePuzzleStatisticsToLocalFile(
+            QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,%1").arg(line));
+    std::vector<double> frames;
+    int lateFrames = 0, uploads = 0;
+    for (int visit = 0; visit < 20; ++visit) {
+        player.beginVisit(catalogue()[visit * 17 % gameCount], 1);
+        if (!statistics.syncBusy()) {
+            statistics.sendStatisticsFromLocalFileToParse();
+            ++uploads;
+        }
+        player.dragAround(frames, lateFrames);
+    }
+    report("main thread in a drag frame during uploads, 99th percentile", percentile(frames, 99), 4, "ms",
+           QStringLiteral("%1 uploads of 200 lines begun, %2 lines left")
+               .arg(uploads)
+               .arg(statistics.file().lines().size()));
+}
 
 void playing()
 {

@@ -68,7 +68,7 @@ TEST(Negation, SpeaksItsOwnFormsOfPeopleAndAnimals)
         const char* clips;
     } cases[] = {
         {family, CN, "op08_23", "op08_30", 2, "_bring noun_1 _to_hand fami_4"},
-        // "zu dem Baby", never "zu Baby": German names a person with the article.
+        // "zum Baby", never "zu Baby": German names a person with the article.
         {family, DE, "op08_23", "op08_30", 0, "_take the_f noun_1 _to_someone _but_not _to_zum famd_6"},
         {family, RU, "op08_23", "op08_30", 0, "otnesi noun_1 _to_someone _but_not _to famd_6"},
         {animals, AR, "flex_a5", "flex_a11", 0, "_take noun_1 _to_an_animal anme_11"},

@@ -39,7 +39,7 @@ const std::vector<Frame> takingFrames = {
     {{FR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
            "_nor TO PLACE",                       "_but_neither TO PLACE"},
     {{AR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "PLACE",
-           "_and PLACE"},
+           "AND_PLACE"},
     {{CN}, "_bring THING BRING PLACE THERE",      "_bring THING KIND", "_not_to PLACE THITHER",
            "_nor_to PLACE THITHER"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
@@ -53,7 +53,7 @@ const std::vector<Frame> puttingFrames = {
            "_put THING prep_0 PLACE",             "_put THING KIND",   "_but_not prep_0 PLACE",
            "_and _not prep_0 PLACE"},
     {{AR}, "_put THING prep_0 PLACE",             "_put THING KIND",   "PLACE",
-           "_and PLACE"},
+           "AND_PLACE"},
     {{ES}, "_put THING prep_0_s_m PLACE",         "_put THING KIND",   "_but_not_place prep_0_s_m PLACE",
            "_nor prep_0_s_m PLACE"},
     {{PT}, "_put THING prep_0_s_m PLACE",         "_put THING KIND",   "_but_not prep_0_s_m PLACE",
@@ -126,6 +126,17 @@ QString kind(Word place)
     }
 }
 
+// Arabic says "و" as one with the place after it: "والأصفر".
+QString joinedWithAnd(Word place)
+{
+    switch (place.topic) {
+    case Topic::Animals: return clipOf("anda_", place);
+    case Topic::Colours: return clipOf("coan_", place);
+    case Topic::Family: return clipOf("faan_", place);
+    default: return clipOf("noan_", place);
+    }
+}
+
 QStringList filledIn(const QString& tokens, const Request& request, Word place)
 {
     QStringList clips;
@@ -153,6 +164,8 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << request.namePlace(place, request.language);
         else if (token == "KIND")
             clips << kind(place);
+        else if (token == "AND_PLACE")
+            clips << joinedWithAnd(place);
         else
             clips << token;
     }

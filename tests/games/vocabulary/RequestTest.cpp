@@ -142,7 +142,11 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          "anim_3 post_object_du colr_2 _comma colr_5 _comma colr_8 _on_a_colour _put_polite"},
         {KR, {Balls, 0}, Animals, 1, "noun_1 post_object_yi anim_1 _to_an_animal _bring_thing"},
         {KR, {Family, 1}, Home, 2, "fami_1 post_object_du noun_6 _comma noun_9 _somewhere _bring_lead"},
-        {AR, {Animals, 3}, Animals, 2, "_take anim_3 _to_an_animal anim_1 _and anim_4"},
+        // "و" is one with its word: "إلى حيوانٍ غيرِ القطة والقرد"
+        {AR, {Animals, 3}, Animals, 2, "_take anim_3 _to_an_animal anim_1 anda_4"},
+        {AR, {Animals, 3}, Family, 2, "_take anim_3 _to_someone fami_1 faan_4"},
+        {AR, {Animals, 3}, Home, 3, "_take anim_3 _somewhere noun_6 noan_9 noan_12"},
+        {AR, {Balls, 0}, Colours, 2, "_put noun_1 _on_a_colour colr_2_s_m coan_5"},
         {AR, {Balls, 0}, Colours, 1, "_put noun_1 _on_a_colour colr_2_s_m"},
         {FA, {Animals, 3}, Family, 2, "anim_3 _ra _to_someone fami_1 _and fami_4 _take"},
         // "قرمز، زرد و سبز"

@@ -6,6 +6,7 @@
 #include "games/sentences/GardenHose.h"
 #include "games/vocabulary/Request.h"
 #include "testing/Printing.h"
+#include "testing/Visit.h"
 
 namespace oskelund::test {
 namespace {
@@ -106,6 +107,21 @@ TEST(German, AWordCardWithoutArticleTakesTheStrongEnding)
                          "eine kleine grüne Tasse"},
                         {phrase(ColourOfPlace, {.noun = dog}, red), "Hund auf rotem Tisch"},
                     });
+}
+
+// "Groß" and "klein" tell a tall animal from a short one, but a thing is "hoch" or "niedrig".
+TEST(German, ATallThingIsHighAndATallAnimalBig)
+{
+    constexpr int tallObjects = 29, tallAnimals = 30, arranging = 10;
+    for (const int level : {1, arranging}) {
+        Visit things(tallObjects, level, DE), animals(tallAnimals, level, DE);
+        for (int puzzle = 0; puzzle < 4; ++puzzle) {
+            EXPECT_THAT(said(spoken(things.next()).split(' '), DE).toStdString(),
+                        testing::ContainsRegex("hoch|niedrig"));
+            EXPECT_THAT(said(spoken(animals.next()).split(' '), DE).toStdString(),
+                        testing::ContainsRegex("groß|klein"));
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "games/chains/ChainStory.h"
 #include "games/literacy/WrittenPhrase.h"
+#include "games/sentences/CarriesOrRides.h"
 #include "games/sentences/CatchUp.h"
 #include "games/sentences/GardenHose.h"
 #include "games/vocabulary/Request.h"
@@ -58,6 +59,17 @@ TEST(Spanish, TheCarIsPulledAndPushedWithItsArticle)
                     {chains::chainStory(chains::Anchor::Carrot, chains::Cast::Family, {0, 2}, ES),
                      "el niño tira de la zanahoria la madre tira del niño"},
                 });
+}
+
+TEST(Spanish, AnAnimalThatIsCarriedTakesA)
+{
+    constexpr int elephant = 0, giraffe = 1, sheep = 2;
+    expectLines(ES, {
+                        {sentences::carriesOrRidesSentence(0, {giraffe, 0}, {elephant, 0}, ES),
+                         "la jirafa lleva a cuestas al elefante"},
+                        {sentences::carriesOrRidesSentence(1, {sheep, 0}, {giraffe, 0}, ES),
+                         "la oveja monta sobre la jirafa"},
+                    });
 }
 
 TEST(Spanish, OneAloneIsUno)

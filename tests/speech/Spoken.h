@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <source_location>

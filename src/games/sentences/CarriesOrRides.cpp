@@ -71,6 +71,11 @@ std::array<const char*, 4> gridOf(Language language)
                      "anim0 pp0 anme1 pp1 _rides",
                      "colr0 anim0 pp0 colr1 anme1 pp1 _carries",
                      "colr0 anim0 pp0 colr1 anme1 pp1 _rides"};
+    // Spanish carries an animal with "a": "lleva a cuestas al pájaro".
+    case ES: return {"anim0 _carries anac1",
+                     "anim0 _rides anme1",
+                     "anim0 colr0 _carries anac1 colr1",
+                     "anim0 colr0 _rides anme1 colr1"};
     default: return {"anim0 _carries anme1",
                      "anim0 _rides anme1",
                      "anim0 colr0 _carries anme1 colr1",

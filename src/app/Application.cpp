@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "evaluation/Evaluation.h"
 #include "home/HomeScreen.h"
 #include "onboarding/Onboarding.h"
 #include "parents/Parents.h"
@@ -20,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_PuzzlePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_ParentsPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_EvaluationPlugin)
 
 namespace oskelund {
 namespace {
@@ -145,6 +147,7 @@ void Application::addScreens()
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
     addParentScreens(m_screens, m_services);
+    addEvaluationScreens(m_screens, m_services);
     StatisticsSink* statistics =
         m_statistics.collecting() && !m_services.dataDir.isEmpty() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,

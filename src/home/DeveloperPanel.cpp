@@ -39,7 +39,7 @@ void makeEvaluationDue(HomeScreen& home)
 
 void answerEvaluation(HomeScreen& home)
 {
-    home.student().set(keys::currentChecklist, QString(157, '0') + "9999");
+    home.student().set(keys::currentChecklist, QString(157, '0') + "99");
     home.student().set(keys::currentChecklistDate, shortDateString(home.services().clock.today()));
 }
 

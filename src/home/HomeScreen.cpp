@@ -131,6 +131,16 @@ bool HomeScreen::hasSettings() const
     return services().navigator.has(screenName::parentCorner);
 }
 
+bool HomeScreen::hasEvaluation() const
+{
+    return services().navigator.has(screenName::evaluationLanguage);
+}
+
+void HomeScreen::openEvaluation()
+{
+    m_gate.open(AdultGate::Action::Evaluation);
+}
+
 void HomeScreen::openTour()
 {
     services().navigator.open(screenName::parentTour);

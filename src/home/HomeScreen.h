@@ -21,6 +21,7 @@ class HomeScreen : public Screen {
     Q_PROPERTY(oskelund::DeveloperPanel* developerPanel READ developerPanel CONSTANT)
     Q_PROPERTY(bool hasTour READ hasTour CONSTANT)
     Q_PROPERTY(bool hasSettings READ hasSettings CONSTANT)
+    Q_PROPERTY(bool hasEvaluation READ hasEvaluation CONSTANT)
     Q_PROPERTY(bool hasSoundButton READ hasSoundButton NOTIFY changed)
     Q_PROPERTY(bool hasExitButton READ hasExitButton NOTIFY changed)
     Q_PROPERTY(QString studentLine READ studentLine NOTIFY changed)
@@ -53,6 +54,8 @@ public:
 
     bool hasTour() const;
     bool hasSettings() const;
+    // Only where the deployment offers the evaluation.
+    bool hasEvaluation() const;
     bool hasSoundButton() const;
     bool hasExitButton() const;
     QString studentLine() const;
@@ -63,6 +66,7 @@ public:
 
     Q_INVOKABLE void openTour();
     Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openEvaluation();
     Q_INVOKABLE void toggleSound();
     // Quits on a second tap soon after the first.
     Q_INVOKABLE void tapExit();

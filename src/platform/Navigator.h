@@ -17,6 +17,7 @@ inline constexpr QStringView improvement = u"Registration_Improvement";
 inline constexpr QStringView diagnosis = u"Registration_Diagnosis";
 inline constexpr QStringView otherApps = u"AllVeldracorinApps";
 inline constexpr QStringView evaluationLanguage = u"SelectEvaluationLanguage";
+inline constexpr QStringView informedConsent = u"InformedConsent";
 inline constexpr QStringView checklist = u"CheckList";
 inline constexpr QStringView startPlayTime = u"Transition_Start-Playtime";
 inline constexpr QStringView selectPlayTime = u"SelectPlayTime";

@@ -2,6 +2,10 @@
 
 #include "storage/Files.h"
 
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
 namespace oskelund::test {
 
 void skipFirstStart(TestApp& app)
@@ -27,6 +31,22 @@ QString openScreen(TestApp& app)
 {
     app.screens().settle();
     return app.screens().currentName();
+}
+
+void expectTextsFit(const QQuickItem* item, const QQuickWindow& window)
+{
+    if (!item->isVisible() || item->clip())
+        return;
+    if (item->inherits("QQuickText")) {
+        const std::string text = item->property("text").toString().toStdString();
+        EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
+        EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+        EXPECT_TRUE(text.empty() ||
+                    QRectF({}, window.size()).contains(item->mapRectToScene(item->boundingRect())))
+            << text;
+    }
+    for (const QQuickItem* child : item->childItems())
+        expectTextsFit(child, window);
 }
 
 } // namespace oskelund::test

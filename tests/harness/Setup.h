@@ -17,4 +17,7 @@ void addBlankScreens(TestApp& app, std::initializer_list<QStringView> names);
 // The name of the open screen, once any change has been carried out.
 QString openScreen(TestApp& app);
 
+// Every visible text below the item is whole and inside the window, unless a clipping item scrolls it.
+void expectTextsFit(const QQuickItem* item, const QQuickWindow& window);
+
 } // namespace oskelund::test

@@ -33,29 +33,13 @@ protected:
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
             picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + GetParam() + '-' + name + ".png");
         SCOPED_TRACE(name.toStdString());
-        expectTextsFit(window->contentItem());
+        expectTextsFit(window->contentItem(), *window);
     }
 
     void lookAt(QStringView screen)
     {
         app.open(screen);
         look(screen.toString());
-    }
-
-    void expectTextsFit(const QQuickItem* item)
-    {
-        if (!item->isVisible() || item->clip())
-            return;
-        if (item->inherits("QQuickText")) {
-            const std::string text = item->property("text").toString().toStdString();
-            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
-            EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
-            EXPECT_TRUE(text.empty() ||
-                        QRectF({}, window->size()).contains(item->mapRectToScene(item->boundingRect())))
-                << text;
-        }
-        for (const QQuickItem* child : item->childItems())
-            expectTextsFit(child);
     }
 
     HomeScreen& home() { return app.screen<HomeScreen>(); }

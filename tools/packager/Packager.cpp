@@ -40,6 +40,7 @@ void makePackage(const Folders& folders, const std::function<void(Package&)>& ad
     merge(outputs, scoreOutputs(folders.content + "/sounds"));
     merge(outputs, package.outputs());
     merge(outputs, copies(folders.content + "/texts", "Texts"));
+    merge(outputs, copies(folders.content + "/questionnaire", "Questionnaire"));
     for (const char* readyMade : {"images", "words", "Audio"})
         merge(outputs, copies(folders.content + '/' + readyMade, readyMade));
 

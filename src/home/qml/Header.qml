@@ -46,6 +46,15 @@ Item {
             onClicked: header.model.developerPanel.isOpen = true
         }
         Button {
+            objectName: "evaluation"
+            visible: header.model.hasEvaluation
+            primary: false
+            maximumWidth: 220
+            glyph: "check"
+            text: qsTr("Evaluation")
+            onClicked: header.model.openEvaluation()
+        }
+        Button {
             id: tour
             objectName: "tour"
             visible: header.model.hasTour

@@ -101,15 +101,12 @@ Page {
             anchors.fill: parent
             radius: height / 2
             color: Theme.card
-            border.color: Theme.line
         }
         Rectangle {
             width: Math.max(height, parent.width * page.model.progress)
             height: parent.height
             radius: height / 2
             color: Theme.accentWash
-            border.color: Theme.accent
-            border.width: 2
         }
         Label {
             objectName: "progressText"
@@ -117,6 +114,13 @@ Page {
             text: page.model.progressText
             font.bold: true
             color: Theme.accent
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 2
         }
     }
 

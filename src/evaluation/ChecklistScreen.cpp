@@ -35,7 +35,7 @@ void ChecklistScreen::start()
     const std::optional<Wording> wording = readWording();
     if (!wording)
         return;
-    const QString language = services().preferences.get(keys::languageNative);
+    const QString language = services().preferences.get(keys::evaluationLanguage);
     m_tables = wording->of(language);
     qCDebug(logApp) << "Questionnaire in" << m_tables->language;
     if (!attempt([this] { m_record.open(); })) {

@@ -6,6 +6,6 @@
 namespace oskelund::keys {
 
 // Each evaluated person agrees for themselves; the device's first student keeps the unprefixed key.
-inline const StudentKey<bool> informedConsent{"InformedConsent"};
+inline const StudentKey<bool> informedConsent{evaluationConsent.name};
 
 } // namespace oskelund::keys

@@ -25,9 +25,9 @@ void OriginScreen::start()
     // The app's language is the likeliest answer, and replaces an earlier one.
     if (const QString suggested = nativeLanguageOfApp(preferences.get(keys::appLanguage));
         !suggested.isEmpty())
-        attempt([&] { preferences.set(keys::languageNative, suggested); });
-    m_language = positionOf(nativeLanguages(), preferences.get(keys::languageNative));
-    m_country = positionOf(oskelund::countries(), preferences.get(keys::countryNative));
+        attempt([&] { preferences.set(keys::evaluationLanguage, suggested); });
+    m_language = positionOf(nativeLanguages(), preferences.get(keys::evaluationLanguage));
+    m_country = positionOf(oskelund::countries(), preferences.get(keys::evaluationCountry));
 }
 
 QStringList OriginScreen::countries() const
@@ -53,8 +53,8 @@ void OriginScreen::promise()
     Preferences& preferences = services().preferences;
     const bool stored = attempt([&] {
         preferences.transact([&] {
-            preferences.set(keys::languageNative, nameAt(nativeLanguages(), m_language));
-            preferences.set(keys::countryNative, nameAt(oskelund::countries(), m_country));
+            preferences.set(keys::evaluationLanguage, nameAt(nativeLanguages(), m_language));
+            preferences.set(keys::evaluationCountry, nameAt(oskelund::countries(), m_country));
         });
     });
     if (stored)

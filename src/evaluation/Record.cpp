@@ -86,13 +86,13 @@ Record::Submission Record::submit()
     const int k = *next;
     const Scores scores = score(m_answers);
     preferences.transact([&] {
-        preferences.set(keys::checklistScores(k), scores.digits);
+        preferences.set(keys::checklist(k), scores.digits);
         preferences.set(keys::checklistDate(k), shortDateString(m_clock.today()));
-        preferences.set(keys::checklistTotal(k), QString::number(scores.total));
+        preferences.set(keys::checklistTotalScore(k), QString::number(scores.total));
         for (int part = 1; part <= 5; ++part)
-            preferences.set(keys::checklistPart(part, k), QString::number(scores.sections[part - 1]));
+            preferences.set(keys::checklistSectionScore(part, k), QString::number(scores.sections[part - 1]));
         preferences.set(keys::checklistStudent(k), QString::number(preferences.get(keys::currentStudent)));
-        preferences.set(keys::checklistMilliseconds(k),
+        preferences.set(keys::checklistDuration(k),
                         QString::number(preferences.get(keys::answeringMilliseconds)));
         preferences.remove(keys::answeringMilliseconds);
         preferences.set(keys::lastChecklistIndex, k);
@@ -116,7 +116,7 @@ void Record::discard()
 QString checklistReport(const Preferences& preferences, int k, const Translate& translate)
 {
     const auto part = [&](int number) {
-        const QString stored = preferences.get(keys::checklistPart(number, k)).trimmed();
+        const QString stored = preferences.get(keys::checklistSectionScore(number, k)).trimmed();
         bool isNumber = false;
         const int value = stored.toInt(&isNumber);
         return std::pair(isNumber ? std::optional<int>(value) : std::nullopt,

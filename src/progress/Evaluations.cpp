@@ -23,18 +23,17 @@ QString queueText(const std::vector<int>& indexes)
 
 std::optional<CompletedChecklist> completedChecklist(const Preferences& preferences, int k)
 {
-    const std::optional<QString> scores = preferences.find(keys::checklistScores(k));
+    const std::optional<QString> scores = preferences.find(keys::checklist(k));
     if (!scores)
         return std::nullopt;
     CompletedChecklist checklist{.index = k,
                                  .scores = *scores,
                                  .date = preferences.get(keys::checklistDate(k)),
-                                 .total = number(preferences, keys::checklistTotal(k)),
+                                 .total = number(preferences, keys::checklistTotalScore(k)),
                                  .student = number(preferences, keys::checklistStudent(k)),
-                                 .milliseconds =
-                                     preferences.get(keys::checklistMilliseconds(k)).toLongLong()};
+                                 .milliseconds = preferences.get(keys::checklistDuration(k)).toLongLong()};
     for (int part = 0; part < int(checklist.parts.size()); ++part)
-        checklist.parts[part] = number(preferences, keys::checklistPart(part + 1, k));
+        checklist.parts[part] = number(preferences, keys::checklistSectionScore(part + 1, k));
     return checklist;
 }
 
@@ -44,7 +43,7 @@ std::vector<int> completedChecklists(const Preferences& preferences)
     std::vector<int> indexes;
     for (const QString& each : preferences.names()) {
         const QRegularExpressionMatch match = name.match(each);
-        if (match.hasMatch() && preferences.has(keys::checklistScores(match.captured(1).toInt())))
+        if (match.hasMatch() && preferences.has(keys::checklist(match.captured(1).toInt())))
             indexes.push_back(match.captured(1).toInt());
     }
     std::ranges::sort(indexes);

@@ -16,21 +16,8 @@ constexpr int maxChecklists = 10000;
 
 namespace keys {
 
-// clang-format off
-// Of the whole device: the evaluated person's language and country, as the evaluation's first screen
-// stores them, and the time spent answering since the last submission.
-inline const Key<QString> languageNative      {"LanguageNative", "English"};
-inline const Key<QString> countryNative       {"CountryNative", "USA"};
-inline const Key<int>     answeringMilliseconds{"EvalTotDurationMilliSeconds"};
-
-// Of completed evaluation k; the first holds one score digit per question.
-inline Key<QString> checklistScores(int k)        { return {"Checklist_" + QString::number(k)}; }
-inline Key<QString> checklistTotal(int k)         { return {"Checklist_TotScore_" + QString::number(k)}; }
-// Part 1 to 5: the four subscales of the total and the complex-language part.
-inline Key<QString> checklistPart(int part, int k) { return {QStringLiteral("Checklist_ScoreSec%1_%2").arg(part).arg(k)}; }
-inline Key<QString> checklistStudent(int k)       { return {"Checklist_StudentIndex_" + QString::number(k)}; }
-inline Key<QString> checklistMilliseconds(int k)  { return {"EvalDurMilliSeconds_" + QString::number(k)}; }
-// clang-format on
+// The time spent answering since the last submission; the other keys are in Keys.h.
+inline const Key<int> answeringMilliseconds{"EvalTotDurationMilliSeconds"};
 
 } // namespace keys
 

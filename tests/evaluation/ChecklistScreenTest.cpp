@@ -120,12 +120,12 @@ TEST_F(Checklist, TheLastAnswerOffersSubmissionAndTheScores)
     EXPECT_FALSE(screen.canGoNext());
 
     screen.submit();
-    EXPECT_TRUE(app.preferences().has(keys::checklistScores(0)));
+    EXPECT_TRUE(app.preferences().has(keys::checklist(0)));
     EXPECT_TRUE(screen.thanks().contains("77")) << screen.thanks().toStdString();
     EXPECT_FALSE(app.services().handover.evaluationRequired);
     EXPECT_EQ(app.services().handover.verbalScore, 14);
     screen.submit();
-    EXPECT_FALSE(app.preferences().has(keys::checklistScores(1)));
+    EXPECT_FALSE(app.preferences().has(keys::checklist(1)));
     screen.closeThanks();
     EXPECT_EQ(openScreen(app), screenName::registration);
 }
@@ -151,10 +151,10 @@ TEST_F(Checklist, TheEvaluationLanguageChoosesTheTables)
         {"Polish", "Autism Treatment Evaluation Checklist"}, // the made-up wording has no Polish
     };
     for (const auto& [language, heading] : cases) {
-        app.preferences().set(keys::languageNative, language);
+        app.preferences().set(keys::evaluationLanguage, language);
         EXPECT_EQ(open().heading(), heading) << language;
     }
-    app.preferences().set(keys::languageNative, "German");
+    app.preferences().set(keys::evaluationLanguage, "German");
     ChecklistScreen& screen = open(answeredUpTo(102));
     EXPECT_EQ(screen.questionText(), "6. Wie viel dieser Zeit macht ein Erwachsener dabei mit?");
     EXPECT_EQ(screen.labels().first(), "0");

@@ -54,7 +54,7 @@ TEST_F(EvaluationFlow, WithoutItsWordingTheQuestionnaireSaysWhichFileIsMissing)
 TEST_F(EvaluationFlow, TheLanguageComesFromTheAppAndTheStoredSpellingsStay)
 {
     offerEvaluation(app);
-    app.preferences().set(keys::languageNative, "Klingon");
+    app.preferences().set(keys::evaluationLanguage, "Klingon");
     OriginScreen& screen = openOrigin();
     EXPECT_EQ(screen.language(), 0);
     EXPECT_EQ(screen.languages()[10], "Chinese");
@@ -62,20 +62,20 @@ TEST_F(EvaluationFlow, TheLanguageComesFromTheAppAndTheStoredSpellingsStay)
     EXPECT_EQ(screen.languages()[58], "Swedish");
     screen.setCountry(94);
     screen.promise();
-    EXPECT_EQ(app.preferences().get(keys::languageNative), "English");
-    EXPECT_EQ(app.preferences().get(keys::countryNative), "Korea");
+    EXPECT_EQ(app.preferences().get(keys::evaluationLanguage), "English");
+    EXPECT_EQ(app.preferences().get(keys::evaluationCountry), "Korea");
     EXPECT_EQ(openScreen(app), screenName::informedConsent);
 
     EXPECT_EQ(openOrigin().country(), 93);
     openOrigin().setLanguage(58);
     app.screen<OriginScreen>().promise();
-    EXPECT_EQ(app.preferences().get(keys::languageNative), "Swedish ");
+    EXPECT_EQ(app.preferences().get(keys::evaluationLanguage), "Swedish ");
 
     app.preferences().set(keys::appLanguage, "KR");
     EXPECT_EQ(openOrigin().language(), 32);
-    EXPECT_EQ(app.preferences().get(keys::languageNative), "Korean");
+    EXPECT_EQ(app.preferences().get(keys::evaluationLanguage), "Korean");
     app.preferences().set(keys::appLanguage, "FA");
-    app.preferences().set(keys::languageNative, "Tatar");
+    app.preferences().set(keys::evaluationLanguage, "Tatar");
     EXPECT_EQ(openOrigin().language(), 60);
 }
 

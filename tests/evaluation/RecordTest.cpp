@@ -136,7 +136,7 @@ TEST_F(Recording, SubmissionStoresEverythingAtOnceOrNothing)
     app.preferences().set(keys::currentStudent, 2);
     app.preferences().set(keys::checklistsToSync, "$1$");
     app.preferences().set(keys::lastChecklistIndex, 1);
-    app.preferences().set(keys::checklistScores(1), allAt(0));
+    app.preferences().set(keys::checklist(1), allAt(0));
     app.preferences().set(keys::answeringMilliseconds, 4321);
     store(allAt(1), 0);
     Record record = open();
@@ -144,7 +144,7 @@ TEST_F(Recording, SubmissionStoresEverythingAtOnceOrNothing)
         const FullDisk full;
         EXPECT_THROW(record.submit(), Error);
     }
-    EXPECT_FALSE(app.preferences().has(keys::checklistScores(2)));
+    EXPECT_FALSE(app.preferences().has(keys::checklist(2)));
     EXPECT_EQ(app.preferences().get(keys::lastChecklistIndex), 1);
 
     const Record::Submission submission = record.submit();
@@ -180,7 +180,7 @@ TEST_F(Recording, RestoredChecklistsAreNeverNumberedAgain)
     for (const auto& [stored, lastCompleted, next] : cases) {
         Preferences preferences;
         for (const int k : stored)
-            preferences.set(keys::checklistScores(k), allAt(0));
+            preferences.set(keys::checklist(k), allAt(0));
         preferences.set(keys::lastChecklistIndex, lastCompleted);
         EXPECT_EQ(nextChecklistIndex(preferences), next) << lastCompleted;
     }
@@ -190,7 +190,7 @@ TEST_F(Recording, RestoredChecklistsAreNeverNumberedAgain)
 
     // As a restore leaves them: the cloud already holds 3 to 7.
     for (int k = 3; k <= 7; ++k)
-        app.preferences().set(keys::checklistScores(k), allAt(0));
+        app.preferences().set(keys::checklist(k), allAt(0));
     app.preferences().set(keys::lastChecklistIndex, 7);
     store(allAt(2 - 1), 0);
     EXPECT_EQ(open().submit().index, 8);
@@ -219,7 +219,7 @@ TEST_F(Recording, ReportsShowEachStudentsChecklists)
         open().submit();
         app.clock.advance(std::chrono::days(40));
     }
-    app.preferences().set(keys::checklistPart(2, 2), "lost");
+    app.preferences().set(keys::checklistSectionScore(2, 2), "lost");
     const Translate english = [](const QString& text) { return text; };
     app.preferences().set(keys::currentStudent, 0);
     EXPECT_EQ(

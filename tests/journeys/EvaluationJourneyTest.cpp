@@ -77,8 +77,8 @@ TEST_P(EvaluationJourney, FromTheEntryToTheThanks)
     look("countries");
     app.click("country25");
     app.click("promise");
-    EXPECT_EQ(app.preferences().get(keys::languageNative), GetParam().second);
-    EXPECT_EQ(app.preferences().get(keys::countryNative), "Brazil");
+    EXPECT_EQ(app.preferences().get(keys::evaluationLanguage), GetParam().second);
+    EXPECT_EQ(app.preferences().get(keys::evaluationCountry), "Brazil");
     look("consent");
     app.click("agree");
 
@@ -109,7 +109,7 @@ TEST_P(EvaluationJourney, FromTheEntryToTheThanks)
     look("complete");
     app.click("submit");
     look("thanks");
-    EXPECT_TRUE(app.preferences().has(keys::checklistScores(0)));
+    EXPECT_TRUE(app.preferences().has(keys::checklist(0)));
     app.click("closeThanks");
     EXPECT_EQ(openScreen(app), screenName::registration);
 }

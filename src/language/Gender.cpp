@@ -99,6 +99,9 @@ Gender lookUp(std::span<const Genders> table, Language language, int word, bool 
     }
 }
 
+// Québec says "la glissoire" where France says "le toboggan".
+constexpr int slide = 8;
+
 } // namespace
 
 QString genderSuffix(Gender gender)
@@ -109,6 +112,8 @@ QString genderSuffix(Gender gender)
 
 Gender genderNoun(Language language, int noun, bool plural)
 {
+    if (language == Language::CA && noun == slide)
+        return Gender::Feminine;
     return lookUp(nouns, language, noun, plural);
 }
 

@@ -33,6 +33,9 @@ TEST(Grammar, AModifierAgreesWithItsNoun)
         {modifierFormBasedOnGender(KR, true, cup), ""},
         {modifierFormBasedOnGender(BR, false, car), "_s_m"},
         {modifierFormBasedOnGender(CA, true, car), "_p_f"},
+        // "la glissoire", "le toboggan"
+        {modifierFormBasedOnGender(CA, false, slide, Case::Find, true), "_s_f"},
+        {modifierFormBasedOnGender(FR, false, slide, Case::Find, true), "_s_m"},
         {modifierFormBasedOnGender(ES, false, noNoun), "_s_m"},
         {modifierFormBasedOnGender(ES, false, swings), "_s"},
         {modifierFormBasedOnGender(IT, false, slide, Case::Find, true), "_s_m_LO"},

@@ -28,7 +28,10 @@ const std::map<Word, WordKind> wordKinds = {
 QStringList otherWords(Word word, Phrase phrase)
 {
     const WordKind& kind = wordKinds.at(word);
-    const Word form = word == Word::Noun && phrase.language == Language::RU ? Word::Subject : word;
+    const bool chinesePlace = word == Word::Prep && phrase.language == Language::CN;
+    const Word form = word == Word::Noun && phrase.language == Language::RU ? Word::Subject
+                      : chinesePlace                                        ? Word::PrepOf
+                                                                            : word;
     int& value = kind.valueIn(phrase);
     QStringList names;
     while (names.size() < kind.last) {

@@ -12,7 +12,8 @@ using enum Word;
 
 // clang-format off
 const WordOrders wordOrders = {
-    // structure, then languages and their words; a language that is not listed follows English
+    // structure, then languages and their words; a language that is not listed follows English. A Chinese phrase
+    // with a place names the place first, as a caption does: "红色的桌子上面的狗".
     {SingleNoun, {
         {{EN},                 {Noun}},
         {{RU},                 {Subject}},
@@ -83,7 +84,7 @@ const WordOrders wordOrders = {
     {NoModifiers, {
         {{EN},                 {Noun, Prep, Place}},
         {{RU},                 {Subject, Prep, Place}},
-        {{CN},                 {Noun, Place, Prep}},
+        {{CN},                 {Place, PrepOf, Noun}},
         {{KR},                 {Place, Prep, Noun}},
     }},
     {PrepColour, {
@@ -91,7 +92,7 @@ const WordOrders wordOrders = {
         {{RU},                 {Colour, Subject, Prep, Place}},
         {{ES, PT, IT, FR, AR}, {Noun, Colour, Prep, Place}},
         {{FA},                 {LinkedNoun, Colour, Prep, Place}},
-        {{CN},                 {Colour, Noun, Place, Prep}},
+        {{CN},                 {Place, PrepOf, Colour, Noun}},
         {{KR},                 {Place, Prep, Colour, Noun}},
     }},
     {PrepSize, {
@@ -99,7 +100,7 @@ const WordOrders wordOrders = {
         {{RU},                 {Size, Subject, Prep, Place}},
         {{ES, PT, IT, AR},     {Noun, Size, Prep, Place}},
         {{FA},                 {LinkedNoun, Size, Prep, Place}},
-        {{CN},                 {Size, Noun, Place, Prep}},
+        {{CN},                 {Place, PrepOf, Size, Noun}},
         {{KR},                 {Place, Prep, Size, Noun}},
     }},
     {ColourOfPlace, {
@@ -107,7 +108,7 @@ const WordOrders wordOrders = {
         {{RU},                 {Subject, Prep, PlaceColour, Place}},
         {{ES, PT, IT, FR, AR}, {Noun, Prep, Place, PlaceColour}},
         {{FA},                 {Noun, Prep, LinkedPlace, PlaceColour}},
-        {{CN},                 {Noun, PlaceColour, Place, Prep}},
+        {{CN},                 {PlaceColour, Place, PrepOf, Noun}},
         {{KR},                 {PlaceColour, Place, Prep, Noun}},
     }},
     {BothColours, {
@@ -115,7 +116,7 @@ const WordOrders wordOrders = {
         {{RU},                 {Colour, Subject, Prep, PlaceColour, Place}},
         {{ES, PT, IT, FR, AR}, {Noun, Colour, Prep, Place, PlaceColour}},
         {{FA},                 {LinkedNoun, Colour, Prep, LinkedPlace, PlaceColour}},
-        {{CN},                 {Colour, Noun, PlaceColour, Place, Prep}},
+        {{CN},                 {PlaceColour, Place, PrepOf, Colour, Noun}},
         {{KR},                 {PlaceColour, Place, Prep, Colour, Noun}},
     }},
     {SizeAndBothColours, {
@@ -124,7 +125,7 @@ const WordOrders wordOrders = {
         {{ES, PT, IT, AR},     {Noun, Size, Colour, Prep, Place, PlaceColour}},
         {{FR},                 {Size, Noun, Colour, Prep, Place, PlaceColour}},
         {{FA},                 {LinkedNoun, LinkedSize, Colour, Prep, LinkedPlace, PlaceColour}},
-        {{CN},                 {Colour, Size, Noun, PlaceColour, Place, Prep}},
+        {{CN},                 {PlaceColour, Place, PrepOf, Colour, Size, Noun}},
         {{KR},                 {PlaceColour, Place, Prep, Size, Colour, Noun}},
     }},
 };
@@ -140,7 +141,7 @@ bool namesObject(Word word)
 QString onItsOwn(Structure structure, Language language, const QString& name)
 {
     const bool bare = (structure == SingleColour || structure == SingleSize) ? language == DE
-                      : structure == SingleNumber ? language == DE || language == ES
+                      : structure == SingleNumber ? language == DE || language == ES || language == IT
                                                   : false;
     return bare ? name.section('_', 0, 1) : name;
 }

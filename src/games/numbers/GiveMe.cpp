@@ -95,7 +95,7 @@ QStringList ballsRequest(const QString& giveMe, int count, Language language)
         "numb_" + QString::number(count) + numberGenderEndingBasedOnNoun(language, count, ball, Case::GiveMe);
     const QString balls = (count == 1 ? "noun_2" : "nopl_2") + nounFormBasedOnNumber(language, count, true);
     switch (language) {
-    case AR: return {giveMe, numeral};
+    case AR: return {giveMe, "balls_" + QString::number(count)}; // "كرة واحدة", "ثلاث كرات"
     case FA: return {numeral, "noun_2", giveMe};
     case CN: return {giveMe, numeral, "clas_2", balls};
     case KR:

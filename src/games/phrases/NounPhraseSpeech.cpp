@@ -50,9 +50,10 @@ const WordOrders wordOrders = {
         {{KR},                         {Colour, Noun, Particle, Opening}},
         {{FA},                         {LinkedNoun, Colour, Opening}},
     }},
+    // "Give me three cups", not "the three cups", which would say that there are just three.
     {NumberNounGiveMe, {
-        {{EN, IT, DE, RU},             {Opening, Number, Plural}},
-        {{ES, PT, FR},                 {Opening, Article, Number, Plural}},
+        {{EN, FR, IT, DE, RU},         {Opening, Number, Plural}},
+        {{ES, PT},                     {Opening, Article, Number, Plural}},
         {{AR},                         {CountedNoun}},
         {{CN},                         {Opening, Number, Classifier, Plural}},
         {{KR},                         {Noun, NativeNumber, Counter, CountParticle, Opening}},
@@ -71,7 +72,8 @@ const WordOrders wordOrders = {
     }},
     {NumberColourNoun, {
         {{EN, RU},                     {Opening, Number, Colour, Plural}},
-        {{ES, PT, FR, IT},             {Opening, Article, Number, Plural, Colour}},
+        {{ES, PT},                     {Opening, Article, Number, Plural, Colour}},
+        {{FR, IT},                     {Opening, Number, Plural, Colour}},
         {{DE},                         {Opening, Article, Number, Colour, Plural}},
         {{AR},                         {CountedNoun, The, Colour}},
         {{CN},                         {Opening, Number, Classifier, Colour, Plural}},
@@ -80,8 +82,10 @@ const WordOrders wordOrders = {
     }},
     {NumberSizeNoun, {
         {{EN, RU},                     {Opening, Number, Size, Plural}},
-        {{ES, PT, IT},                 {Opening, Article, Number, Plural, Size}},
-        {{FR, DE},                     {Opening, Article, Number, Size, Plural}},
+        {{ES, PT},                     {Opening, Article, Number, Plural, Size}},
+        {{IT},                         {Opening, Number, Plural, Size}},
+        {{FR},                         {Opening, Number, Size, Plural}},
+        {{DE},                         {Opening, Article, Number, Size, Plural}},
         {{AR},                         {CountedNoun, The, Size}},
         {{CN},                         {Opening, Number, Classifier, Size, Plural}},
         {{KR},                         {Size, Noun, NativeNumber, Counter, CountParticle, Opening}},
@@ -90,8 +94,8 @@ const WordOrders wordOrders = {
     {NumberSizeColourNoun, {
         {{EN, RU},                     {Opening, Number, Size, Colour, Plural}},
         {{ES, PT},                     {Opening, Article, Number, Plural, Size, And, Colour}},
-        {{FR},                         {Opening, Article, Number, Size, Plural, Colour}},
-        {{IT},                         {Opening, Article, Number, Plural, Colour, Size}},
+        {{FR},                         {Opening, Number, Size, Plural, Colour}},
+        {{IT},                         {Opening, Number, Plural, Colour, Size}},
         {{DE},                         {Opening, Article, Number, Size, Colour, Plural}},
         {{AR},                         {CountedNoun, The, Colour, The, Size}},
         {{CN},                         {Opening, Number, Classifier, Colour, Size, Plural}},

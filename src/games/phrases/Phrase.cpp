@@ -104,6 +104,7 @@ QString clipName(Word word, const Phrase& phrase)
         return numbered("prep_", phrase.preposition) +
                prepositionFormBasedOnSpatialPrepAndGender(language, false, phrase.placeNoun);
     case To: return "dao__";
+    case PrepOf: return numbered("prep_", phrase.preposition) + "_de";
     case PlaceArticle: return "the" + modifierFormBasedOnGender(language, false, phrase.placeNoun);
     case Place:
         return numbered("noun_", phrase.placeNoun) +

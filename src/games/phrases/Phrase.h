@@ -111,7 +111,8 @@ enum class Word {
     Particle,      // Korean, after the object
     CountParticle, // Korean, after the counter, with which it agrees: "공 두 개를", "책 두 권을"
     Prep,
-    To, // Chinese, ahead of the place
+    To,     // Chinese, ahead of the place
+    PrepOf, // Chinese, a place that names the thing after it: "桌子上面的狗"
     PlaceArticle,
     Place,
     LinkedPlace,

@@ -62,7 +62,7 @@ TEST(GiveMe, RequestsFollowEachLanguage)
         {ES, 1, "inpl_2 numb_1_f noun_2"},
         {RU, 15, "inpl_2 numb_6 nopl_2_myachey"},
         {CN, 2, "inpl_2 numb_2counting clas_2 nopl_2"},
-        {AR, 4, "inpl_2 numb_3"},
+        {AR, 4, "inpl_2 balls_3"}, // "ثلاث كرات": the numeral and its noun in one
         {FA, 4, "numb_3 noun_2 inpl_2"},
         {KR, 4, "noun_2 numn_3 counting_unit_thing post_object_du inpl_2"}, // 공 세 개를
         {EN, 45, "inpl_2 the _digi numb_5"},

@@ -1,3 +1,4 @@
+#include "cloud/IdentityPool.h"
 #include "cloud/Peers.h"
 #include "cloud/Serializable.h"
 #include "cloud/Statistics.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 #include <gmock/gmock.h>
 
@@ -198,6 +200,80 @@ TEST_F(CloudTest, WithoutACloudNothingIsSentAndTheAnswerStillComes)
     cloud = makeCloud({});
     EXPECT_EQ(awaitOnce([&](auto done) { cloud->save(SerializableObject("Test"), "PLAY", done); }).kind,
               Kind::NotConfigured);
+}
+
+// How often the stand-in was asked for an identity and for credentials.
+std::pair<int, int> identityCalls(const Peer& identity)
+{
+    CurlHttp http;
+    std::optional<QJsonObject> calls;
+    http.post({.url = identity.url(), .headers = {{"X-Amz-Target", "StandIn.Calls"}}, .body = "{}"},
+              [&](const HttpResponse& response) { calls = QJsonDocument::fromJson(response.body).object(); });
+    EXPECT_TRUE(waitUntil([&] { return calls.has_value(); }));
+    return {calls->value("GetId").toInt(), calls->value("GetCredentialsForIdentity").toInt()};
+}
+
+TEST_F(CloudTest, TheIdentityIsKeptAndCredentialsAreRenewedBeforeTheyExpire)
+{
+    // Credentials that expire within minutes are not used, but renewed.
+    const Peer shortLived({peersScript(), "identity", "--lifetime", "120"});
+    CloudSettings settings = peers->settings();
+    settings.identityEndpoint = shortLived.url();
+    clock.set(QDateTime::currentDateTime());
+    cloud = makeCloud(settings);
+    const SerializableObject record("PlayTimeInfo");
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); }));
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); }));
+    EXPECT_EQ(identityCalls(shortLived), std::make_pair(1, 2));
+    EXPECT_TRUE(preferences.get(keys::cloudIdentity).startsWith("us-east-1:"));
+
+    // Another run keeps the identity.
+    clock.advance(Duration(60'000));
+    cloud = makeCloud(settings);
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); }));
+    EXPECT_EQ(identityCalls(shortLived), std::make_pair(1, 3));
+
+    // One that the pool no longer knows fails once, and is replaced.
+    preferences.set(keys::cloudIdentity, "eu-west-1:forgotten");
+    clock.advance(Duration(60'000));
+    cloud = makeCloud(settings);
+    EXPECT_EQ(awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); }).kind, Kind::Refused);
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->save(record, "PLAY", done); }));
+    EXPECT_EQ(identityCalls(shortLived), std::make_pair(2, 5));
+}
+
+// Whatever happens, the log holds no key, token, signature or e-mail.
+TEST_F(CloudTest, TheLogKeepsSecretsAndAddressesOut)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    QLoggingCategory::setFilterRules("*.debug=true");
+    preferences.set(keys::registrationEmail, "private.person@example.org");
+    Translator translator;
+    Statistics statistics({.cloud = *cloud,
+                           .preferences = preferences,
+                           .clock = clock,
+                           .translator = translator,
+                           .device = {"raw-machine-id", "model", "name"}});
+    for (const char* mode : {"pass", "500", "garbage", "alter", "refuse"}) {
+        peers->setMode(mode);
+        statistics.sendUserInfoToParse();
+        EXPECT_TRUE(waitUntil([&] { return !statistics.syncBusy(); }));
+        awaitOnce([&](auto done) {
+            cloud->createUser("private.person@example.org", "V1", {{"k", "v"}}, done);
+        });
+    }
+    QLoggingCategory::setFilterRules({});
+    qInstallMessageHandler(before);
+    const QString all = logged.join('\n');
+    EXPECT_THAT(all.toStdString(),
+                testing::HasSubstr("###STATISTICS: I have synced the device info to cloud"));
+    for (const char* secret :
+         {"stand-in/secret", "stand-in-session-token", "ASIASTANDIN", "private.person", "raw-machine-id",
+          "Authorization", "Signature=", "Credential=", "11111111-1111"})
+        EXPECT_FALSE(all.contains(secret)) << secret;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
     void start(const CloudSettings& settings)
     {
         statistics.reset();
-        cloud = std::make_unique<Serializable>(http, settings, preferences, playerHash, clock);
+        cloud = std::make_unique<Serializable>(*http, settings, preferences, playerHash, clock);
         statistics = std::make_unique<Statistics>(Statistics::Surroundings{
             .cloud = *cloud,
             .preferences = preferences,
@@ -69,6 +69,50 @@ protected:
         });
         statistics->setReport([this](const QString& message, int) { reports << message; });
     }
+
+    // As if the app were killed and started again: what was on its way is abandoned.
+    void crash()
+    {
+        statistics.reset();
+        cloud.reset();
+        http = std::make_unique<LazyHttp>();
+        start(peers->settings(Duration(1'500)));
+    }
+
+    // Days of play while the server refuses, stalls, cuts answers short or sends garbage at random moments,
+    // and perhaps the app is killed now and then. Returns the lines that reached the table or wait in the
+    // file.
+    QStringList playDays(const QStringList& lines, bool withCrashes)
+    {
+        const quint32 seed = qEnvironmentVariableIntValue("OSKELUND_SEED");
+        std::mt19937 random(seed);
+        const QStringList modes{"pass", "pass", "pass", "refuse", "stall", "cut", "500", "400", "garbage"};
+        preferences.set(keys::synchedDeviceInfo, true);
+        for (const QString& line : lines) {
+            if (random() % 5 == 0)
+                peers->setMode(modes[qsizetype(random() % modes.size())]);
+            if (withCrashes && random() % 25 == 0)
+                crash();
+            clock.advance(Duration(random() % 3'000'000));
+            statistics->puzzleSolved(line);
+            statistics->puzzleShown();
+            waitUntil([] { return false; }, Duration(random() % 40));
+        }
+        peers->setMode("pass");
+        settle();
+        while (!statistics->file().lines().isEmpty()) {
+            statistics->sendStatisticsFromLocalFileToParse();
+            settle();
+        }
+        QStringList arrived;
+        for (const char* kind : {"PUZZ", "FILE"})
+            for (const QStringList& batch : sentBatches(kind))
+                arrived += batch;
+        std::sort(arrived.begin(), arrived.end());
+        return arrived;
+    }
+
+    static int puzzlesOfADay() { return qEnvironmentVariableIsSet("OSKELUND_LONG_RUN") ? 1500 : 120; }
 
     void settle()
     {
@@ -108,7 +152,7 @@ protected:
     Preferences preferences;
     PlayerHash playerHash{folder.path(), {}, preferences};
     Translator translator;
-    LazyHttp http;
+    std::unique_ptr<LazyHttp> http = std::make_unique<LazyHttp>();
     std::unique_ptr<Serializable> cloud;
     std::unique_ptr<Statistics> statistics;
     QStringList reports;
@@ -207,38 +251,61 @@ TEST_F(StatisticsTest, AFailedUploadLeavesItsTriggerAndTellsTheUserWhoStartedIt)
                             "Data and Evaluations' button again."));
 }
 
-// Days of play while the server refuses, stalls, cuts answers short or sends garbage at random moments.
 TEST_F(StatisticsTest, EveryLineEndsInTheFileOrInTheTableExactlyOnceWhateverTheServerDoes)
 {
-    const int puzzles = qEnvironmentVariableIsSet("OSKELUND_LONG_RUN") ? 1500 : 120;
-    const quint32 seed = qEnvironmentVariableIntValue("OSKELUND_SEED");
-    std::mt19937 random(seed);
-    const QStringList modes{"pass", "pass", "pass", "refuse", "stall", "cut", "500", "400", "garbage"};
-    preferences.set(keys::synchedDeviceInfo, true);
-    const QStringList lines = numbered(1, puzzles);
-    for (const QString& line : lines) {
-        if (random() % 5 == 0)
-            peers->setMode(modes[qsizetype(random() % modes.size())]);
-        clock.advance(Duration(random() % 3'000'000));
-        statistics->puzzleSolved(line);
-        statistics->puzzleShown();
-        waitUntil([] { return false; }, Duration(random() % 40));
+    QStringList lines = numbered(1, puzzlesOfADay());
+    const QStringList arrived = playDays(lines, false);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED");
+}
+
+TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesAtLeastOnce)
+{
+    QStringList lines = numbered(1, puzzlesOfADay());
+    QStringList arrived = playDays(lines, true);
+    arrived.removeDuplicates();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED");
+}
+
+// The real app: the day's first line goes to the cloud, the others to the file, and the file follows at the
+// next puzzle once the first has arrived.
+TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
+{
+    QFile settings(folder.filePath("app/oskelund.ini"));
+    QDir().mkpath(folder.filePath("app"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    const CloudSettings cloudSettings = peers->settings();
+    settings.write(
+        ("[cloud]\ncollectStatistics=0\nidentityPool=" + cloudSettings.identityPool +
+         "\ndatabaseRegion=us-east-1\nidentityEndpoint=" + cloudSettings.identityEndpoint.toString() +
+         "\ndatabaseEndpoint=" + cloudSettings.databaseEndpoint.toString() + "\n")
+            .toUtf8());
+    settings.close();
+    TestApp app(false, folder.filePath("app"));
+    app.preferences().set(keys::synchedDeviceInfo, true);
+    int solved = 0;
+    app.startGame(0, 1);
+    while (app.awaitPuzzle()) {
+        app.solvePuzzle();
+        ++solved;
+        EXPECT_TRUE(waitUntil([&] { return !app.statistics().syncBusy(); }));
     }
-    peers->setMode("pass");
-    settle();
-    EXPECT_FALSE(statistics->syncBusy());
-    while (!statistics->file().lines().isEmpty()) {
-        statistics->sendStatisticsFromLocalFileToParse();
-        settle();
+    ASSERT_GT(solved, 2);
+    EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
+    QStringList arrived = app.statistics().file().lines();
+    for (const QJsonObject& item : peers->items("KIVOfull")) {
+        const QString id = item.value("Id").toObject().value("S").toString();
+        const QJsonObject payload =
+            QJsonDocument::fromJson(item.value("Payload").toObject().value("S").toString().toUtf8()).object();
+        if (id.startsWith("PUZZ__" + app.services().playerHash.playerGuid()))
+            arrived << payload.value("P").toString();
+        if (id.startsWith("FILE__" + app.services().playerHash.playerGuid()))
+            arrived += payload.value("MyList").toString().split(Statistics::delimiter, Qt::SkipEmptyParts);
     }
-    QStringList arrived;
-    for (const char* kind : {"PUZZ", "FILE"})
-        for (const QStringList& batch : sentBatches(kind))
-            arrived += batch;
-    std::sort(arrived.begin(), arrived.end());
-    QStringList expected = lines;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(arrived, expected) << "seed " << seed;
+    EXPECT_EQ(arrived.size(), solved) << arrived.join('\n').toStdString();
+    for (const QString& line : arrived)
+        EXPECT_EQ(line.count(','), 14) << line.toStdString();
 }
 
 // With collection off, a day of play in the real app opens no connection, even to a cloud that is set up.

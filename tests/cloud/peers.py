@@ -64,11 +64,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 def identity(args):
     lifetime = args.lifetime
+    calls = {"GetId": 0, "GetCredentialsForIdentity": 0}
 
     class Identity(Handler):
         def do_POST(self):
             request = json.loads(self.body() or b"{}")
             target = self.headers.get("X-Amz-Target", "")
+            operation = target.split(".")[-1]
+            if operation in calls:
+                calls[operation] += 1
+            if target == "StandIn.Calls":  # for the tests: how often each call was made
+                return self.answer(200, calls)
             if target == "AWSCognitoIdentityService.GetId":
                 if request.get("IdentityPoolId") != POOL:
                     return self.answer(400, {"__type": "ResourceNotFoundException", "message": "no pool"})

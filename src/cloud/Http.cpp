@@ -58,6 +58,37 @@ CurlHttp::~CurlHttp()
     curl_multi_cleanup(m_multi);
 }
 
+// Verified TLS, a limit in time, and the signature computed over what is actually sent.
+void CurlHttp::configure(Transfer& transfer, const HttpRequest& request)
+{
+    CURL* easy = transfer.easy;
+    for (const auto& [name, value] : request.headers)
+        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).constData());
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.constData());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer.body.size()));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.answer);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (request.signing) {
+        const Signing& signing = *request.signing;
+        transfer.provider = "aws:amz:" + signing.region + ':' + signing.service;
+        transfer.user = signing.accessKey;
+        transfer.password = signing.secretKey;
+        curl_easy_setopt(easy, CURLOPT_AWS_SIGV4, transfer.provider.constData());
+        curl_easy_setopt(easy, CURLOPT_USERNAME, transfer.user.constData());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, transfer.password.constData());
+    }
+}
+
 void CurlHttp::post(const HttpRequest& request, Callback done)
 {
     auto transfer = std::make_unique<Transfer>();
@@ -65,32 +96,7 @@ void CurlHttp::post(const HttpRequest& request, Callback done)
     transfer->url = request.url.toEncoded();
     transfer->body = request.body;
     transfer->done = std::move(done);
-    CURL* easy = transfer->easy;
-    for (const auto& [name, value] : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).constData());
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.constData());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer->body.size()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    if (request.signing) {
-        const Signing& signing = *request.signing;
-        transfer->provider = "aws:amz:" + signing.region + ':' + signing.service;
-        transfer->user = signing.accessKey;
-        transfer->password = signing.secretKey;
-        curl_easy_setopt(easy, CURLOPT_AWS_SIGV4, transfer->provider.constData());
-        curl_easy_setopt(easy, CURLOPT_USERNAME, transfer->user.constData());
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, transfer->password.constData());
-    }
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    configure(*transfer, request);
     {
         const std::lock_guard lock(m_mutex);
         m_incoming.push_back(std::move(transfer));

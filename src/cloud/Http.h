@@ -64,6 +64,7 @@ public:
 private:
     struct Transfer;
 
+    static void configure(Transfer& transfer, const HttpRequest& request);
     void run();
     void finish(Transfer& transfer, int code);
 

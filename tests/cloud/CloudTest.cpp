@@ -59,6 +59,19 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
     }
 }
 
+TEST(TransportTest, AServerThatCannotProveItsNameIsNotTalkedTo)
+{
+    const QTemporaryDir folder;
+    const Peer server({peersScript(), "tls", folder.path()});
+    CurlHttp http;
+    std::optional<HttpResponse> response;
+    http.post({.url = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.port())), .body = "{}"},
+              [&](const HttpResponse& answer) { response = answer; });
+    ASSERT_TRUE(waitUntil([&] { return response.has_value(); }));
+    EXPECT_FALSE(response->answered());
+    EXPECT_THAT(response->failure.toStdString(), testing::HasSubstr("certificate"));
+}
+
 class CloudTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { peers = new CloudPeers; }

@@ -277,7 +277,7 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     const CloudSettings cloudSettings = peers->settings();
     settings.write(
-        ("[cloud]\ncollectStatistics=0\nidentityPool=" + cloudSettings.identityPool +
+        ("[cloud]\ncollectStatistics=1\nidentityPool=" + cloudSettings.identityPool +
          "\ndatabaseRegion=us-east-1\nidentityEndpoint=" + cloudSettings.identityEndpoint.toString() +
          "\ndatabaseEndpoint=" + cloudSettings.databaseEndpoint.toString() + "\n")
             .toUtf8());
@@ -293,6 +293,7 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     }
     ASSERT_GT(solved, 2);
     EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
+    EXPECT_EQ(app.preferences().get(keys::localFileLastSyncedOn), "3/7/2026") << "the file was not uploaded";
     QStringList arrived = app.statistics().file().lines();
     for (const QJsonObject& item : peers->items("KIVOfull")) {
         const QString id = item.value("Id").toObject().value("S").toString();

@@ -7,6 +7,7 @@
                     the rest on to UPSTREAM (a port); without one, answers what both signatures were
   fault UPSTREAM    passes requests on, or fails them as the first word of --mode-file says: pass,
                     refuse, stall, cut, 500, 400, garbage, alter (changes the body on its way)
+  tls FOLDER        answers {} over TLS with a certificate of its own making, which nobody trusts
   tables PORT       makes the app's two tables in the database at PORT
   scan PORT TABLE   prints the items of a table, one JSON object a line
 """
@@ -201,6 +202,28 @@ def database(args):
     node.kill()
 
 
+def tls(args):
+    import ssl
+    import subprocess
+    key, certificate = os.path.join(args.folder, "key.pem"), os.path.join(args.folder, "certificate.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                    certificate], check=True, capture_output=True)
+
+    class Plain(Handler):
+        def do_POST(self):
+            self.body()
+            self.answer(200, {})
+
+    server = Server(("127.0.0.1", 0), Plain)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(certificate, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print("port", server.server_address[1], flush=True)
+    threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
+    server.serve_forever()
+
+
 def client(port):
     import botocore.session
     return botocore.session.get_session().create_client(
@@ -236,13 +259,14 @@ def main():
     command.add_argument("upstream", type=int)
     command.add_argument("--mode-file", required=True)
     commands.add_parser("database")
+    commands.add_parser("tls").add_argument("folder")
     for name in ("tables", "scan"):
         command = commands.add_parser(name)
         command.add_argument("port", type=int)
         if name == "scan":
             command.add_argument("table")
     args = parser.parse_args()
-    {"database": database, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
+    {"database": database, "tls": tls, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -288,11 +288,12 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     app.startGame(0, 1);
     while (app.awaitPuzzle()) {
         app.solvePuzzle();
-        ++solved;
+        // The first line's answer comes before the next puzzle, as it does at the pace of a person.
+        if (++solved == 1)
+            EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
         EXPECT_TRUE(waitUntil([&] { return !app.statistics().syncBusy(); }));
     }
     ASSERT_GT(solved, 2);
-    EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
     EXPECT_EQ(app.preferences().get(keys::localFileLastSyncedOn), "3/7/2026") << "the file was not uploaded";
     QStringList arrived = app.statistics().file().lines();
     for (const QJsonObject& item : peers->items("KIVOfull")) {

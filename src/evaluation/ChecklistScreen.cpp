@@ -35,9 +35,8 @@ void ChecklistScreen::start()
     const std::optional<Wording> wording = readWording();
     if (!wording)
         return;
-    const QString language = services().preferences.get(keys::evaluationLanguage);
-    m_tables = wording->of(language);
-    qCDebug(logApp) << "Questionnaire in" << m_tables->language;
+    // The language is the evaluated person's, and is not logged.
+    m_tables = wording->of(services().preferences.get(keys::evaluationLanguage));
     if (!attempt([this] { m_record.open(); })) {
         services().navigator.open(screenName::home);
         return;

@@ -1,4 +1,4 @@
-// Takes the evaluation through the window, from the home screen's entry to the thanks, in three scripts and
+// Takes the evaluation through the window, from the home screen's entry to the thanks, in five languages and
 // with made-up wording for the instrument. With OSKELUND_SHOTS naming a folder, it leaves a picture of each
 // step there.
 
@@ -20,6 +20,11 @@ protected:
         skipFirstStart(app);
         app.preferences().set(keys::appLanguage, GetParam().first);
         offerEvaluation(app);
+        // Beyond the three of the file, languages get its English questions in their own words.
+        if (QStringList{"EN", "DE", "RU"}.contains(GetParam().first))
+            installWording(app);
+        else
+            installWording(app, madeUpInEveryLanguage());
         addBlankScreens(app, {screenName::parentCorner});
         window = &app.showWindow();
     }
@@ -116,7 +121,8 @@ TEST_P(EvaluationJourney, FromTheEntryToTheThanks)
 
 INSTANTIATE_TEST_SUITE_P(Languages, EvaluationJourney,
                          testing::Values(std::pair("EN", "English"), std::pair("DE", "German"),
-                                         std::pair("RU", "Russian")),
+                                         std::pair("RU", "Russian"), std::pair("CN", "Chinese"),
+                                         std::pair("KR", "Korean")),
                          [](const auto& info) { return info.param.first; });
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "harness/TestApp.h"
+#include "testing/Folders.h"
 #include "testing/Texts.h"
+
+#include <QDirIterator>
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -27,22 +30,42 @@ QList<QGlyphRun> glyphRunsOf(const QString& text)
     return layout.glyphRuns();
 }
 
-TEST(Fonts, EveryTextIsDrawnInNotoSansWithTheFormsOfItsLanguage)
+void expectDrawn(const QStringList& texts, bool chinese)
 {
     constexpr quint32 missingGlyph = 0;
-    test::TestApp app;
-    app.showWindow();
-    for (const Language language : test::textLanguages) {
-        const QString companion = language == Language::CN ? "Noto Sans CJK SC" : "Noto Sans CJK";
-        for (const QString& text : everyTextOf(language)) {
-            for (const QGlyphRun& run : glyphRunsOf(text)) {
-                const QString family = run.rawFont().familyName();
-                ASSERT_TRUE(family == "Noto Sans" || family.startsWith(companion))
-                    << family.toStdString() << ": " << text.toStdString();
-                ASSERT_FALSE(run.glyphIndexes().contains(missingGlyph)) << text.toStdString();
-            }
+    const QString companion = chinese ? "Noto Sans CJK SC" : "Noto Sans CJK";
+    for (const QString& text : texts) {
+        for (const QGlyphRun& run : glyphRunsOf(text)) {
+            const QString family = run.rawFont().familyName();
+            ASSERT_TRUE(family == "Noto Sans" || family.startsWith(companion))
+                << family.toStdString() << ": " << text.toStdString();
+            ASSERT_FALSE(run.glyphIndexes().contains(missingGlyph)) << text.toStdString();
         }
     }
+}
+
+TEST(Fonts, EveryTextIsDrawnInNotoSansWithTheFormsOfItsLanguage)
+{
+    test::TestApp app;
+    app.showWindow();
+    for (const Language language : test::textLanguages)
+        expectDrawn(everyTextOf(language), language == Language::CN);
+}
+
+// The questionnaire's own wording, which is read from the package rather than translated.
+TEST(Fonts, EveryQuestionnaireIsDrawnInNotoSans)
+{
+    test::TestApp app;
+    app.showWindow();
+    QDirIterator files(test::packageDir() + "/Questionnaire", {"*.txt"});
+    int languages = 0;
+    for (; files.hasNext(); ++languages) {
+        const QString file = files.next();
+        QFile questionnaire(file);
+        ASSERT_TRUE(questionnaire.open(QIODevice::ReadOnly));
+        expectDrawn(QString::fromUtf8(questionnaire.readAll()).split('\n'), file.endsWith("Chinese.txt"));
+    }
+    EXPECT_EQ(languages, 10);
 }
 
 } // namespace

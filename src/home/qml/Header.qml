@@ -46,15 +46,6 @@ Item {
             onClicked: header.model.developerPanel.isOpen = true
         }
         Button {
-            objectName: "evaluation"
-            visible: header.model.hasEvaluation
-            primary: false
-            maximumWidth: 220
-            glyph: "check"
-            text: qsTr("Evaluation")
-            onClicked: header.model.openEvaluation()
-        }
-        Button {
             id: tour
             objectName: "tour"
             visible: header.model.hasTour
@@ -91,6 +82,18 @@ Item {
         }
     }
 
+    // Beneath the others, which leave no room for it in some languages.
+    Button {
+        objectName: "evaluation"
+        anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
+        height: 48
+        visible: header.model.hasEvaluation && !header.model.confirmingExit
+        primary: false
+        maximumWidth: 260
+        glyph: "check"
+        text: qsTr("Evaluation")
+        onClicked: header.model.openEvaluation()
+    }
     Button {
         anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
         height: 48

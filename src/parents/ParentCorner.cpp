@@ -25,10 +25,23 @@ ParentCorner::Tab storedTab(const Preferences& preferences)
     return known ? ParentCorner::Tab(stored) : ParentCorner::Tab(keys::parentCornerTab.fallback);
 }
 
+// How to keep the app in front of the user on this kind of device.
+QString lockAdvice(const Device& device)
+{
+    switch (device.platform()) {
+    case Device::Platform::Android:
+    case Device::Platform::AmazonAndroid: return "About_LockAndroid";
+    case Device::Platform::IPhone: return "About_LockApple";
+    case Device::Platform::Desktop: break;
+    }
+    return "About_LockDesktop";
+}
+
 } // namespace
 
 ParentCorner::ParentCorner(Services& services)
-    : Screen(services, "Parents/ParentCornerPage"), m_message(timers()), m_gameInfo(*this), m_progress(*this)
+    : Screen(services, "Parents/ParentCornerPage"), m_message(timers()), m_gameInfo(*this), m_progress(*this),
+      m_games(*this), m_playTime(*this)
 {
 }
 
@@ -63,10 +76,10 @@ bool ParentCorner::sendsToRegistration()
 
 void ParentCorner::back()
 {
-    if (m_gameInfo.isOpen())
-        m_gameInfo.close();
-    else if (m_information.isOpen())
+    if (m_information.isOpen())
         m_information.close();
+    else if (m_gameInfo.isOpen())
+        m_gameInfo.close();
     else if (tipsShown())
         closeTips();
     else
@@ -81,7 +94,33 @@ void ParentCorner::showTab(int tab)
     attempt([this] { services().preferences.set(keys::parentCornerTab, int(m_tab)); });
     if (m_tab == ProgressPage)
         m_progress.shown();
+    else if (m_tab == SettingsPage && m_showsGames)
+        m_games.refresh();
     emit tabChanged();
+}
+
+void ParentCorner::switchSettings()
+{
+    m_showsGames = !m_showsGames;
+    if (m_showsGames)
+        m_games.refresh();
+    emit changed();
+}
+
+QString ParentCorner::settingsIntroduction() const
+{
+    return m_showsGames
+               ? translate("Each training module (referred here as a ‘game’) is adaptive and delivers "
+                           "personalized exercises that are at the exact level of difficulty "
+                           "appropriate for you at any given point in time. However, if you feel that "
+                           "the daily sessions are too easy or too difficult, you can select different "
+                           "training modules and change difficulty levels using the controls below.")
+               : m_playTime.introduction();
+}
+
+void ParentCorner::explainSettings()
+{
+    m_information.show(settingsIntroduction());
 }
 
 bool ParentCorner::tipsShown() const
@@ -164,7 +203,7 @@ QString ParentCorner::aboutText() const
     // The date is English on purpose: it is for whoever answers a mail about the app.
     const QDate today = services().clock.today();
     const QLocale english(QLocale::English);
-    const QString text = longText("Rivedoz_Descr") + "\r\n\r\n" + longText("About_LockDesktop") +
+    const QString text = longText("Rivedoz_Descr") + "\r\n\r\n" + longText(lockAdvice(services().device)) +
                          "\r\n\r\n\r\nApp version " + services().version +
                          "\r\nToday's Date: " + english.toString(today, "dddd, MMMM d, yyyy");
     return richText(text);

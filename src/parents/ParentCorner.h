@@ -1,7 +1,9 @@
 #pragma once
 
 #include "parents/GameInfo.h"
+#include "parents/GameSelection.h"
 #include "parents/InformationPanel.h"
+#include "parents/PlayTimeSettings.h"
 #include "parents/ProgressTab.h"
 #include "platform/Screen.h"
 #include "ui/ShortMessage.h"
@@ -26,6 +28,11 @@ class ParentCorner : public Screen {
     Q_PROPERTY(oskelund::InformationPanel* information READ information CONSTANT)
     Q_PROPERTY(oskelund::GameInfo* gameInfo READ gameInfo CONSTANT)
     Q_PROPERTY(oskelund::ProgressTab* progress READ progress CONSTANT)
+    Q_PROPERTY(oskelund::GameSelection* games READ games CONSTANT)
+    Q_PROPERTY(oskelund::PlayTimeSettings* playTime READ playTime CONSTANT)
+    // The Settings tab shows the games, or else the play time.
+    Q_PROPERTY(bool showsGames READ showsGames NOTIFY changed)
+    Q_PROPERTY(QString settingsIntroduction READ settingsIntroduction NOTIFY changed)
 
 public:
     enum Tab { ProgressPage, SettingsPage, TryAllGamesPage, AboutPage };
@@ -48,6 +55,10 @@ public:
     InformationPanel* information() { return &m_information; }
     GameInfo* gameInfo() { return &m_gameInfo; }
     ProgressTab* progress() { return &m_progress; }
+    GameSelection* games() { return &m_games; }
+    PlayTimeSettings* playTime() { return &m_playTime; }
+    bool showsGames() const { return m_showsGames; }
+    QString settingsIntroduction() const;
 
     // `text` is translated already. A new message replaces the one showing.
     void displayShortMessage(const QString& text, int seconds);
@@ -61,6 +72,8 @@ public:
     Q_INVOKABLE void changeLanguage();
     Q_INVOKABLE void contactUs();
     Q_INVOKABLE void openTour();
+    Q_INVOKABLE void switchSettings();
+    Q_INVOKABLE void explainSettings();
 
 signals:
     void changed();
@@ -73,6 +86,9 @@ private:
     InformationPanel m_information;
     GameInfo m_gameInfo;
     ProgressTab m_progress;
+    GameSelection m_games;
+    PlayTimeSettings m_playTime;
+    bool m_showsGames = true;
     Tab m_tab = TryAllGamesPage;
 };
 

@@ -16,6 +16,8 @@ struct Handover {
     int verbalScore = 0;
     // The language screen leads back to the parents' area, once.
     bool languageFromParentCorner = false;
+    // The page of the parents' list of games, kept while the app runs.
+    int parentCornerGamePage = 0;
     bool userAccountNeedsBackup = false;
 };
 

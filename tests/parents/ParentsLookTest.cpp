@@ -21,6 +21,8 @@ protected:
         app.restart();
         addBlankScreens(app, {screenName::parentTour});
         window = &app.showWindow();
+        // The home screen gives the student the games of the starting difficulty.
+        app.open(screenName::home);
         app.open(screenName::parentCorner);
     }
 
@@ -80,6 +82,24 @@ TEST_P(ParentsLook, TheSharedWindowsHoldTheirTexts)
     app.click("tab1");
     app.click("newSession");
     look("newsession");
+}
+
+TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
+{
+    app.click("closeTips");
+    app.click("tab1");
+    app.click("page11");
+    look("games-last");
+    app.click("page3");
+    app.click("puzzles23");
+    look("games-puzzles");
+    app.click("puzzles23-1");
+    app.wait({});
+    app.click("switchSettings");
+    look("playtime");
+    app.click("list1");
+    look("playtime-list");
+    app.click("list1-0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ParentsLook, testing::Values("EN", "DE", "RU", "CN"));

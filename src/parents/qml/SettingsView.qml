@@ -8,14 +8,51 @@ Item {
 
     required property ParentCorner corner
 
-    Button {
-        objectName: "newSession"
+    Row {
+        id: actions
+        z: 1
         anchors { right: parent.right; top: parent.top }
-        maximumWidth: 380
-        primary: view.corner.newSessionRequested
-        glyph: view.corner.newSessionRequested ? "back" : "repeat"
-        text: view.corner.newSessionRequested ? qsTr("Undo a New Daily Session Now")
-                                              : qsTr("Start a New Daily Session Now")
-        onClicked: view.corner.toggleNewSession()
+        spacing: 12
+
+        IconButton {
+            objectName: "explainSettings"
+            visible: view.corner.showsGames
+            glyph: "info"
+            text: view.corner.settingsIntroduction
+            onClicked: view.corner.explainSettings()
+        }
+        Button {
+            objectName: "switchSettings"
+            primary: false
+            width: 230
+            maximumWidth: width
+            glyph: view.corner.showsGames ? "balloon" : "star"
+            text: view.corner.showsGames ? qsTr("Switch to PlayTime Settings") : qsTr("Switch to Activities Settings")
+            onClicked: view.corner.switchSettings()
+        }
+        Button {
+            objectName: "newSession"
+            width: 260
+            maximumWidth: width
+            primary: view.corner.newSessionRequested
+            glyph: view.corner.newSessionRequested ? "back" : "repeat"
+            text: view.corner.newSessionRequested ? qsTr("Undo a New Daily Session Now")
+                                                  : qsTr("Start a New Daily Session Now")
+            onClicked: view.corner.toggleNewSession()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: view.corner.showsGames ? games : playTime
+    }
+
+    Component {
+        id: games
+        GamesView { selection: view.corner.games; info: view.corner.gameInfo; besideActions: actions.width }
+    }
+    Component {
+        id: playTime
+        PlayTimeView { settings: view.corner.playTime; besideActions: actions.width }
     }
 }

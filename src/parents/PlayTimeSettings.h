@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace oskelund {
+
+class ParentCorner;
+
+// The play-time face of the Settings tab: how the reward after the daily path is chosen, and what the
+// screens show. Each list is stored as soon as an entry is chosen.
+class PlayTimeSettings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The parents' area owns its play-time settings")
+    Q_PROPERTY(QVariantList lists READ lists NOTIFY changed)
+    Q_PROPERTY(QString introduction READ introduction CONSTANT)
+
+public:
+    struct Entry {
+        const char* label; // English, the key to its translations
+        int value;
+    };
+
+    explicit PlayTimeSettings(ParentCorner& corner) : m_corner(corner) {}
+
+    // For each list its title, its entries' labels and the entry that the stored value shows.
+    QVariantList lists() const;
+    QString introduction() const;
+
+    // Stores the entry's value. An entry that the list does not have is ignored.
+    Q_INVOKABLE void choose(int list, int entry);
+
+    // The value that the list shows: the stored one, or the default for one that no entry has.
+    int shownValue(int list) const;
+
+signals:
+    void changed();
+
+private:
+    ParentCorner& m_corner;
+};
+
+} // namespace oskelund

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Templates as T
+import Oskelund.Ui
+
+// A button that shows the chosen entry of a short list, and opens the list to choose another.
+Button {
+    id: chooser
+
+    required property var entries
+    required property int chosen
+    property string title
+
+    signal picked(int entry)
+
+    primary: false
+    horizontalPadding: 14
+    rightPadding: 40
+    maximumWidth: width
+    text: chosen >= 0 ? entries[chosen] : ""
+    Accessible.name: title + ": " + text
+    onClicked: list.open()
+
+    Icon {
+        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        name: "next"
+        rotation: 90
+        size: 22
+        color: Theme.accent
+    }
+
+    T.Popup {
+        id: list
+
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 560)
+        height: Math.min(parent.height - 2 * Theme.margin, column.implicitHeight + 2 * Theme.gap)
+        padding: Theme.gap
+        modal: true
+        focus: true
+
+        T.Overlay.modal: Rectangle { color: Theme.veil }
+        background: Card {}
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                width: parent.width
+                spacing: 8
+
+                Label {
+                    width: parent.width
+                    visible: text !== ""
+                    text: chooser.title
+                    textFormat: Text.StyledText
+                    font.pixelSize: Theme.smallText
+                    color: Theme.softInk
+                }
+                Repeater {
+                    model: chooser.entries
+
+                    Choice {
+                        required property string modelData
+                        required property int index
+
+                        objectName: chooser.objectName + "-" + index
+                        width: column.width
+                        text: modelData
+                        chosen: index === chooser.chosen
+                        onClicked: {
+                            list.close();
+                            if (index !== chooser.chosen)
+                                chooser.picked(index);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

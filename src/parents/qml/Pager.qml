@@ -1,0 +1,53 @@
+import QtQuick
+import Oskelund.Ui
+
+// A button for each page, the current one marked, between buttons for the previous and the next.
+Row {
+    id: pager
+
+    required property int page
+    required property int pageCount
+
+    signal picked(int page)
+
+    spacing: 6
+
+    IconButton {
+        objectName: "previousPage"
+        size: 48
+        glyph: "back"
+        text: qsTr("Back")
+        enabled: pager.page > 0
+        opacity: enabled ? 1 : 0.4
+        onClicked: pager.picked(pager.page - 1)
+    }
+    Repeater {
+        model: pager.pageCount
+
+        Button {
+            required property int index
+
+            objectName: "page" + index
+            width: 48
+            height: 48
+            implicitWidth: 48
+            maximumWidth: 48
+            horizontalPadding: 0
+            primary: index === pager.page
+            enabled: index !== pager.page
+            opacity: 1
+            text: index + 1
+            Accessible.checked: index === pager.page
+            onClicked: pager.picked(index)
+        }
+    }
+    IconButton {
+        objectName: "nextPage"
+        size: 48
+        glyph: "next"
+        text: qsTr("Next")
+        enabled: pager.page < pager.pageCount - 1
+        opacity: enabled ? 1 : 0.4
+        onClicked: pager.picked(pager.page + 1)
+    }
+}

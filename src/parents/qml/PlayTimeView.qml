@@ -1,0 +1,72 @@
+import QtQuick
+import Oskelund.Parents
+import Oskelund.Ui
+
+// The play-time face of the Settings tab: one list a line, each stored as soon as it is chosen.
+Item {
+    id: view
+
+    required property PlayTimeSettings settings
+    required property real besideActions
+
+    Label {
+        width: parent.width - view.besideActions - Theme.gap
+        height: Theme.controlHeight
+        text: view.settings.introduction
+        font.pixelSize: Theme.smallText
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
+    }
+
+    Flickable {
+        id: scroller
+        anchors { fill: parent; topMargin: Theme.controlHeight + 12 }
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: scroller.width
+            spacing: 8
+
+            Repeater {
+                model: view.settings.lists
+
+                Card {
+                    id: line
+
+                    required property var modelData
+                    required property int index
+
+                    width: column.width
+                    height: Math.max(62, title.implicitHeight + 16)
+
+                    Label {
+                        id: title
+                        x: Theme.gap
+                        width: parent.width - chooser.width - 3 * Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.modelData.title
+                        textFormat: Text.StyledText
+                        font.pixelSize: Theme.smallText
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    ListChooser {
+                        id: chooser
+                        objectName: "list" + line.index
+                        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        width: 360
+                        height: 48
+                        title: line.modelData.title
+                        entries: line.modelData.entries
+                        chosen: line.modelData.chosen
+                        onPicked: entry => view.settings.choose(line.index, entry)
+                    }
+                }
+            }
+        }
+    }
+}

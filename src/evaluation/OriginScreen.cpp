@@ -37,13 +37,12 @@ QStringList OriginScreen::countries() const
 
 void OriginScreen::setLanguage(int position)
 {
-    m_language = positionOf(nativeLanguages(), nameAt(nativeLanguages(), position));
+    m_language = position >= 0 && position < nativeLanguages().size() ? position : 0;
     emit changed();
 }
 
 void OriginScreen::setCountry(int position)
 {
-    // Not through the name, which may stand twice.
     m_country = position >= 0 && position < oskelund::countries().size() ? position : 0;
     emit changed();
 }

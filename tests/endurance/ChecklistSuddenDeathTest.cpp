@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 namespace oskelund::test {
 namespace {
@@ -21,6 +22,9 @@ using namespace std::chrono_literals;
 constexpr int deviceCount = 2;
 
 constexpr char victimFolder[] = "OSKELUND_CHECKLIST_VICTIM";
+// A blow from outside comes too late for a submission, which takes a millisecond or two; so the victim
+// deals it to itself this many microseconds after it begins to submit.
+constexpr char victimDelay[] = "OSKELUND_CHECKLIST_VICTIM_DELAY";
 
 // What the victim says, a line each.
 constexpr char answered[] = "answered\n";
@@ -44,6 +48,10 @@ void answerUntilKilled()
         app.wait(300ms);
     }
     std::cout << submitting << std::flush;
+    std::thread([delay = qEnvironmentVariableIntValue(victimDelay)] {
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        std::raise(SIGKILL);
+    }).detach();
     screen.submit();
     std::cout << submitted << std::flush;
     QThread::sleep(60);
@@ -63,6 +71,7 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(victimFolder, folder.path());
+        environment.insert(victimDelay, QString::number(chance.below(duringSubmission ? 4'000 : 1'000'000)));
         QProcess victim;
         victim.setProcessEnvironment(environment);
         victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=*ChecklistSuddenDeath.*/0"});
@@ -75,8 +84,9 @@ protected:
         };
         while (!due() && victim.waitForReadyRead(-1))
             said += victim.readAll();
-        // Storing an answer or a submission takes about a millisecond, so most blows are aimed within one.
-        QThread::usleep(chance.below(duringSubmission || chance.below(4) != 0 ? 1'500 : 20'000));
+        // Storing an answer takes about a millisecond, so most blows are aimed within one.
+        if (!duringSubmission)
+            QThread::usleep(chance.below(chance.below(4) != 0 ? 1'500 : 20'000));
         victim.kill();
         victim.waitForFinished(-1);
         said += victim.readAll();

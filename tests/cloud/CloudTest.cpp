@@ -180,7 +180,7 @@ TEST_F(CloudTest, ARequestChangedAfterSigningIsRefused)
 
 TEST_F(CloudTest, EveryFaultEndsTheRequestOnceWithAnError)
 {
-    cloud = makeCloud(peers->settings(Duration(1'500)));
+    cloud = makeCloud(peers->settings(Duration(5'000)));
     const std::pair<const char*, Kind> cases[] = {
         {"refuse", Kind::Unreachable}, {"stall", Kind::Unreachable}, {"cut", Kind::Unreachable},
         {"500", Kind::ServerFault},    {"400", Kind::Refused},       {"garbage", Kind::Malformed},

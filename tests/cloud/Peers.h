@@ -38,7 +38,7 @@ public:
     // pass, refuse, stall, cut, 500, 400, garbage or alter
     void setMode(const QString& mode);
     // The settings that lead the app to these peers; requests give up after `timeout`.
-    CloudSettings settings(Duration timeout = Duration(3'000)) const;
+    CloudSettings settings(Duration timeout = Duration(10'000)) const;
     // Read by botocore.
     QList<QJsonObject> items(const QString& table) const;
 

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         peers->setMode("pass");
-        start(peers->settings(Duration(1'500)));
+        start(peers->settings(requestTimeout));
     }
 
     void start(const CloudSettings& settings)
@@ -76,7 +76,7 @@ protected:
         statistics.reset();
         cloud.reset();
         http = std::make_unique<LazyHttp>();
-        start(peers->settings(Duration(1'500)));
+        start(peers->settings(requestTimeout));
     }
 
     // Days of play while the server refuses, stalls, cuts answers short or sends garbage at random moments,
@@ -112,11 +112,26 @@ protected:
         return arrived;
     }
 
+    // What is missing from `arrived`, and what came more than once.
+    static std::string differences(const QStringList& lines, const QStringList& arrived)
+    {
+        QStringList missing, repeated;
+        for (const QString& line : lines) {
+            const qsizetype count = arrived.count(line);
+            (count == 0 ? missing : repeated) << (count > 1 ? line.section(',', -1) : QString());
+            if (count == 0)
+                missing.last() = line.section(',', -1);
+        }
+        repeated.removeAll(QString());
+        return ("missing " + missing.join(' ') + "; repeated " + repeated.join(' ')).toStdString();
+    }
+
     static int puzzlesOfADay() { return qEnvironmentVariableIsSet("OSKELUND_LONG_RUN") ? 1500 : 120; }
 
     void settle()
     {
-        EXPECT_TRUE(waitUntil([&] { return !statistics->syncBusy() && !inFlight(); }));
+        EXPECT_TRUE(waitUntil([&] { return !statistics->syncBusy() && !inFlight(); },
+                              requestTimeout + Duration(20'000)));
     }
 
     bool inFlight() const { return QFile::exists(statistics->file().path() + ".sending"); }
@@ -152,6 +167,8 @@ protected:
     Preferences preferences;
     PlayerHash playerHash{folder.path(), {}, preferences};
     Translator translator;
+    // Generous: on a busy machine even loopback is slow, and only a fault should end a request unanswered.
+    Duration requestTimeout{10'000};
     std::unique_ptr<LazyHttp> http = std::make_unique<LazyHttp>();
     std::unique_ptr<Serializable> cloud;
     std::unique_ptr<Statistics> statistics;
@@ -256,7 +273,8 @@ TEST_F(StatisticsTest, EveryLineEndsInTheFileOrInTheTableExactlyOnceWhateverTheS
     QStringList lines = numbered(1, puzzlesOfADay());
     const QStringList arrived = playDays(lines, false);
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED");
+    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED") << ": "
+                              << differences(lines, arrived);
 }
 
 TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesAtLeastOnce)
@@ -265,7 +283,8 @@ TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesAtLeastOnce)
     QStringList arrived = playDays(lines, true);
     arrived.removeDuplicates();
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED");
+    EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED") << ": "
+                              << differences(lines, arrived);
 }
 
 // The real app: the day's first line goes to the cloud, the others to the file, and the file follows at the

@@ -1,33 +1,51 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "platform/audio/AudioOutput.h"
+#include "support/Log.h"
 
 namespace oskelund {
+namespace {
+
+// Whatever a file holds, it must not end the app: at worst one sound is missing.
+template <typename Task>
+void guarded(const Task& task)
+{
+    try {
+        task();
+    } catch (const std::exception& failure) {
+        qCWarning(logApp).noquote() << "A sound is not played:" << failure.what();
+    }
+}
+
+} // namespace
 
 AudioPlayer::AudioPlayer(QString packageDir, QObject* parent)
-    : QObject(parent), m_packageDir(std::move(packageDir)), m_output(new AudioOutput)
+    : QObject(parent), m_packageDir(std::move(packageDir)), m_decoder(new QObject), m_output(new AudioOutput)
 {
     m_output->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_output, &QObject::deleteLater);
     connect(m_output, &AudioOutput::noDevice, this, &AudioPlayer::cannotSpeak, Qt::SingleShotConnection);
     m_thread.setObjectName("audio");
     m_thread.start();
+    m_decoder->moveToThread(&m_decoding);
+    connect(&m_decoding, &QThread::finished, m_decoder, &QObject::deleteLater);
+    m_decoding.setObjectName("decoding");
+    m_decoding.start();
 }
 
 AudioPlayer::~AudioPlayer()
 {
+    // The decoder first, since it hands its sounds to the output.
+    m_decoding.quit();
+    m_decoding.wait();
     m_thread.quit();
     m_thread.wait();
 }
 
 Duration AudioPlayer::speak(const QStringList& files)
 {
-    Sound speech = joinClips(m_packageDir, files);
-    const Duration length = speech.length();
-    QMetaObject::invokeMethod(m_output, [output = m_output, speech = std::move(speech)]() mutable {
-        output->play(Mixer::Channel::Speech, std::move(speech));
-    });
-    return length;
+    play(Mixer::Channel::Speech, [folder = m_packageDir, files] { return joinClips(folder, files); });
+    return joinedLength(m_packageDir, files);
 }
 
 void AudioPlayer::stopSpeech()
@@ -37,23 +55,22 @@ void AudioPlayer::stopSpeech()
 
 void AudioPlayer::playEffect(const QString& file)
 {
-    play(Mixer::Channel::Effects, file);
+    play(Mixer::Channel::Effects, [folder = m_packageDir, file] { return joinClips(folder, {file}); });
 }
 
 void AudioPlayer::playAlteredEffect(const QString& file, double volume, double pitch)
 {
-    QMetaObject::invokeMethod(m_output, [output = m_output, folder = m_packageDir, file, volume, pitch] {
-        Sound sound = joinClips(folder, {file});
+    play(Mixer::Channel::Effects, [folder = m_packageDir, file, volume, pitch] {
+        Sound sound = joinClips(folder, {file}).pitched(pitch);
         for (float& sample : sound.samples)
             sample *= float(volume);
-        sound.rate = std::max(int(sound.rate * pitch), 1);
-        output->play(Mixer::Channel::Effects, sound.resampled(playbackRate));
+        return sound;
     });
 }
 
 void AudioPlayer::playMusic(const QString& file)
 {
-    play(Mixer::Channel::Music, file);
+    play(Mixer::Channel::Music, [folder = m_packageDir, file] { return joinClips(folder, {file}); });
 }
 
 void AudioPlayer::stopMusic()
@@ -66,16 +83,22 @@ std::optional<Duration> AudioPlayer::length(const QString& file)
     return soundLength(m_packageDir + '/' + file);
 }
 
-void AudioPlayer::play(Mixer::Channel channel, const QString& file)
+void AudioPlayer::play(Mixer::Channel channel, std::function<Sound()> decode)
 {
-    QMetaObject::invokeMethod(m_output, [output = m_output, channel, folder = m_packageDir, file] {
-        output->play(channel, joinClips(folder, {file}));
+    QMetaObject::invokeMethod(m_decoder, [output = m_output, channel, decode = std::move(decode)] {
+        guarded([&] {
+            QMetaObject::invokeMethod(output, [output, channel, sound = decode()]() mutable {
+                guarded([&] { output->play(channel, std::move(sound)); });
+            });
+        });
     });
 }
 
 void AudioPlayer::stop(Mixer::Channel channel)
 {
-    QMetaObject::invokeMethod(m_output, [output = m_output, channel] { output->stop(channel); });
+    QMetaObject::invokeMethod(m_decoder, [output = m_output, channel] {
+        QMetaObject::invokeMethod(output, [output, channel] { output->stop(channel); });
+    });
 }
 
 } // namespace oskelund

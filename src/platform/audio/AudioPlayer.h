@@ -5,12 +5,16 @@
 
 #include <QThread>
 
+#include <functional>
+
 namespace oskelund {
 
 class AudioOutput;
 
 // Plays on a thread of its own, so that a busy screen never breaks up a word and opening the device never
-// holds up a screen. Without a device it still gives every length, so the app runs on by the clock.
+// holds up a screen. Sounds are read and converted on a second thread, so that neither the screen nor the
+// sound device waits for that. Without a device it still gives every length, so the app runs on by the
+// clock.
 class AudioPlayer final : public QObject, public Speaker {
     Q_OBJECT
 
@@ -18,6 +22,7 @@ public:
     explicit AudioPlayer(QString packageDir, QObject* parent = nullptr);
     ~AudioPlayer() override;
 
+    // Reads only the clips' headers: the length is known at once, the speech follows from the decoder.
     Duration speak(const QStringList& files) override;
     void stopSpeech() override;
     void playEffect(const QString& file) override;
@@ -31,10 +36,13 @@ signals:
     void cannotSpeak();
 
 private:
-    void play(Mixer::Channel channel, const QString& file);
+    // Both go through the decoder, so that a stop never overtakes the sound that it stops.
+    void play(Mixer::Channel channel, std::function<Sound()> decode);
     void stop(Mixer::Channel channel);
 
     QString m_packageDir;
+    QThread m_decoding;
+    QObject* m_decoder; // lives and dies on m_decoding
     QThread m_thread;
     AudioOutput* m_output; // lives and dies on m_thread
 };

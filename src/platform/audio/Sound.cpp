@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <sndfile.h>
+#include <soxr.h>
 
 #include <numeric>
 
@@ -15,6 +16,15 @@ namespace {
 constexpr double vorbisQuality = 0.3;
 constexpr sf_count_t framesPerBlock = 8192;
 
+// Well beyond every clip, effect and tune of ours. A file outside them is damaged or foreign, and would
+// otherwise ask for gigabytes once converted (a rate of 1 Hz, say).
+constexpr int lowestRate = 8000;
+constexpr int highestRate = 192000;
+constexpr int mostChannels = 8;
+constexpr sf_count_t longestSeconds = 600;
+// A pitch change of two octaves either way is already a different sound.
+constexpr double mostPitch = 4;
+
 using SoundFile = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
 
 SoundFile open(const QString& path, int mode, SF_INFO& info)
@@ -22,15 +32,45 @@ SoundFile open(const QString& path, int mode, SF_INFO& info)
     return {sf_open(QFile::encodeName(path).constData(), mode, &info), sf_close};
 }
 
+bool isPlausible(const SF_INFO& info)
+{
+    return info.samplerate >= lowestRate && info.samplerate <= highestRate && info.channels >= 1 &&
+           info.channels <= mostChannels && info.frames >= 0 &&
+           info.frames <= longestSeconds * info.samplerate;
+}
+
+// The header of a sound that may be decoded, or none.
+std::optional<SF_INFO> header(const QString& path)
+{
+    SF_INFO info{};
+    if (!open(path, SFM_READ, info) || !isPlausible(info))
+        return std::nullopt;
+    return info;
+}
+
 Duration lengthOf(qint64 frames, int rate)
 {
     return Duration(frames * 1000 / rate);
 }
 
-// Catmull-Rom, between b and c.
-float interpolate(float a, float b, float c, float d, float t)
+qint64 framesAt(qint64 frames, int fromRate, int toRate)
 {
-    return b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
+    return (frames * toRate + fromRate / 2) / fromRate;
+}
+
+std::vector<float> convert(const std::vector<float>& in, double fromRate, double toRate, qint64 frames)
+{
+    std::vector<float> out(frames);
+    if (in.empty() || out.empty())
+        return out;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    std::size_t done = 0;
+    // What the converter holds back at the very end is silence, which `out` already has.
+    if (const soxr_error_t error = soxr_oneshot(fromRate, toRate, 1, in.data(), in.size(), nullptr,
+                                                out.data(), out.size(), &done, &io, &quality, nullptr))
+        throw Error(QStringLiteral("cannot convert a sound: %1").arg(error));
+    return out;
 }
 
 } // namespace
@@ -44,15 +84,15 @@ Sound Sound::resampled(int newRate) const
 {
     if (newRate == rate)
         return *this;
-    const auto at = [this](qint64 i) { return samples[std::clamp<qint64>(i, 0, std::ssize(samples) - 1)]; };
-    const double step = double(rate) / newRate;
-    Sound result{std::vector<float>(samples.size() * newRate / rate), newRate};
-    for (std::size_t n = 0; n < result.samples.size(); ++n) {
-        const double position = double(n) * step;
-        const auto i = qint64(position);
-        result.samples[n] = interpolate(at(i - 1), at(i), at(i + 1), at(i + 2), float(position - double(i)));
-    }
-    return result;
+    return {convert(samples, rate, newRate, framesAt(std::ssize(samples), rate, newRate)), newRate};
+}
+
+Sound Sound::pitched(double factor) const
+{
+    factor = std::clamp(factor, 1 / mostPitch, mostPitch);
+    if (factor == 1)
+        return *this;
+    return {convert(samples, rate * factor, rate, qint64(double(samples.size()) / factor + 0.5)), rate};
 }
 
 Sound readSound(const QString& path)
@@ -61,10 +101,20 @@ Sound readSound(const QString& path)
     const SoundFile file = open(path, SFM_READ, info);
     if (!file)
         throw Error("cannot read the sound " + path);
+    if (!isPlausible(info))
+        throw Error(QStringLiteral("the sound %1 is refused: %2 Hz, %3 channels, %4 frames")
+                        .arg(path)
+                        .arg(info.samplerate)
+                        .arg(info.channels)
+                        .arg(info.frames));
 
     Sound sound{.rate = info.samplerate};
+    sound.samples.reserve(info.frames);
     std::vector<float> block(framesPerBlock * info.channels);
     while (const sf_count_t frames = sf_readf_float(file.get(), block.data(), framesPerBlock)) {
+        // A header may understate what follows it.
+        if (std::ssize(sound.samples) + frames > info.frames)
+            throw Error("the sound " + path + " is longer than its header says");
         for (auto frame = block.begin(); frame < block.begin() + frames * info.channels;
              frame += info.channels)
             sound.samples.push_back(std::accumulate(frame, frame + info.channels, 0.f) /
@@ -96,10 +146,8 @@ void writeSound(const QString& path, const Sound& sound)
 
 std::optional<Duration> soundLength(const QString& path)
 {
-    SF_INFO info{};
-    if (!open(path, SFM_READ, info) || info.frames == SF_COUNT_MAX)
-        return std::nullopt;
-    return lengthOf(info.frames, info.samplerate);
+    const auto info = header(path);
+    return info ? std::optional(lengthOf(info->frames, info->samplerate)) : std::nullopt;
 }
 
 Sound joinClips(const QString& folder, const QStringList& files)
@@ -114,6 +162,16 @@ Sound joinClips(const QString& folder, const QStringList& files)
         }
     }
     return joined;
+}
+
+Duration joinedLength(const QString& folder, const QStringList& files)
+{
+    qint64 frames = 0;
+    for (const QString& file : files) {
+        if (const auto info = header(folder + '/' + file))
+            frames += framesAt(info->frames, info->samplerate, playbackRate);
+    }
+    return lengthOf(frames, playbackRate);
 }
 
 } // namespace oskelund

@@ -18,18 +18,23 @@ struct Sound {
     int rate = playbackRate;
 
     Duration length() const;
+    // Through a band-limited converter, so that nothing of the old rate's mirror images is heard.
     Sound resampled(int newRate) const;
+    // Played faster (factor above 1) and so higher, or slower and lower, at the same rate.
+    Sound pitched(double factor) const;
 };
 
-// These throw Error. Reading mixes several channels down to one; writing makes Vorbis of "*.ogg" and
-// WAV of any other name.
+// These throw Error. Reading mixes several channels down to one, and refuses a file whose rate, channels or
+// length no clip of ours could have; writing makes Vorbis of "*.ogg" and WAV of any other name.
 Sound readSound(const QString& path);
 void writeSound(const QString& path, const Sound& sound);
 
-// From the file's header, without decoding it. None if it cannot be read.
+// From the file's header, without decoding it. None if it cannot be read, or would be refused.
 std::optional<Duration> soundLength(const QString& path);
 
 // The clips back to back, at the playback rate. One that cannot be read is logged and left out.
 Sound joinClips(const QString& folder, const QStringList& files);
+// The length that joinClips will give, from the headers alone.
+Duration joinedLength(const QString& folder, const QStringList& files);
 
 } // namespace oskelund

@@ -20,6 +20,8 @@ public:
         QString wording; // empty for silence, effects and music
     };
 
+    // Empty.
+    ClipIndex() = default;
     // Throws Error if the package has no index.
     explicit ClipIndex(const QString& packageDir);
 

@@ -12,6 +12,7 @@ void startUp();
 void generating();
 void saving();
 void speaking();
+void speakingUnderLoad();
 void playing();
 void uploading();
 void packaging();

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <thread>
 
 namespace oskelund::bench {
 namespace {
@@ -26,6 +27,60 @@ double mainThreadMilliseconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
+
+// The real player, timed in what each instruction costs the thread that draws the screen.
+class TimedSpeaker final : public Speaker {
+public:
+    Duration speak(const QStringList& files) override
+    {
+        Duration length{};
+        const double start = mainThreadMilliseconds();
+        wallTimes.push_back(milliseconds([&] { length = m_player.speak(files); }));
+        times.push_back(mainThreadMilliseconds() - start);
+        spoken.push_back(files);
+        return length;
+    }
+    void stopSpeech() override { m_player.stopSpeech(); }
+    void playEffect(const QString& file) override { m_player.playEffect(file); }
+    void playAlteredEffect(const QString& file, double volume, double pitch) override
+    {
+        m_player.playAlteredEffect(file, volume, pitch);
+    }
+    void playMusic(const QString& file) override { m_player.playMusic(file); }
+    void stopMusic() override { m_player.stopMusic(); }
+    std::optional<Duration> length(const QString& file) override { return m_player.length(file); }
+
+    std::vector<double> times; // on the thread's own clock
+    std::vector<double> wallTimes;
+    std::vector<QStringList> spoken;
+
+private:
+    AudioPlayer m_player{packageDir()};
+};
+
+// One busy process per core, for as long as it lives.
+class Load {
+public:
+    Load()
+    {
+        for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
+            auto& process = m_processes.emplace_back(std::make_unique<QProcess>());
+            process->start("/bin/sh", {"-c", "while :; do :; done"});
+            if (!process->waitForStarted())
+                throw Error("cannot start a busy process");
+        }
+    }
+    ~Load()
+    {
+        for (const auto& process : m_processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
 
 // The real app and window, on a clock that skips the pauses.
 class Player {
@@ -53,6 +108,8 @@ public:
     }
 
     Application& application() { return m_application; }
+    const TimedSpeaker& speaker() const { return m_speaker; }
+
     Play& play() { return *qobject_cast<PuzzleScreen*>(m_application.screens().current())->play(); }
 
     // Returns the time from the end of the praise to the drawn puzzle.
@@ -127,7 +184,7 @@ private:
     bool m_settingsWritten;
     ManualClock m_clock;
     Random m_random{1};
-    AudioPlayer m_speaker{packageDir()};
+    TimedSpeaker m_speaker;
     Desktop m_device;
     Application m_application;
 };
@@ -227,6 +284,29 @@ void playing()
            QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
     report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));
     report("main thread in a drag frame, 99th percentile", percentile(frames, 99), 4, "ms");
+}
+
+void speakingUnderLoad()
+{
+    const Load load;
+    Player player;
+    for (int visit = 0; visit < gameCount; ++visit) {
+        player.beginVisit(catalogue()[visit * 17 % gameCount], 1);
+        for (int i = 0; i < 2; ++i)
+            player.solveAndShowNext();
+    }
+    // What the same instructions cost to read and convert, which the decoder now does.
+    std::vector<double> decoding;
+    for (const QStringList& files : player.speaker().spoken)
+        decoding.push_back(milliseconds([&] { joinClips(packageDir(), files); }));
+
+    const TimedSpeaker& speaker = player.speaker();
+    report("main thread to start speech, loaded, 99th pct.", percentile(speaker.times, 99), 4, "ms",
+           QString::asprintf("%zu instructions, %u busy processes; longest %.2f ms (by the wall clock "
+                             "%.1f ms); decoding on its own thread: median %.1f ms, longest %.1f ms",
+                             speaker.times.size(), std::thread::hardware_concurrency(),
+                             percentile(speaker.times, 100), percentile(speaker.wallTimes, 100),
+                             percentile(decoding, 50), percentile(decoding, 100)));
 }
 
 } // namespace oskelund::bench

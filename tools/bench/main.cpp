@@ -15,9 +15,9 @@ int main(int argc, char* argv[])
     const QStringList chosen = application.arguments().mid(1);
 
     const std::pair<const char*, void (*)()> measurements[] = {
-        {"start", bench::startUp},     {"generate", bench::generating}, {"save", bench::saving},
-        {"speak", bench::speaking},    {"play", bench::playing},        {"upload", bench::uploading},
-        {"package", bench::packaging},
+        {"start", bench::startUp},    {"generate", bench::generating},    {"save", bench::saving},
+        {"speak", bench::speaking},   {"load", bench::speakingUnderLoad}, {"play", bench::playing},
+        {"upload", bench::uploading}, {"package", bench::packaging},
     };
     for (const QString& name : chosen) {
         if (std::ranges::none_of(measurements, [&](const auto& each) { return name == each.first; })) {

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "platform/audio/AudioOutput.h"
+#include "support/Error.h"
 #include "support/Log.h"
 
 namespace oskelund {
@@ -17,10 +18,22 @@ void guarded(const Task& task)
     }
 }
 
+// A package without an index is one made for a test: each length then comes from the file.
+ClipIndex readIndex(const QString& packageDir)
+{
+    try {
+        return ClipIndex(packageDir);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 } // namespace
 
 AudioPlayer::AudioPlayer(QString packageDir, QObject* parent)
-    : QObject(parent), m_packageDir(std::move(packageDir)), m_decoder(new QObject), m_output(new AudioOutput)
+    : QObject(parent), m_packageDir(std::move(packageDir)),
+      m_index(std::async(std::launch::async, readIndex, m_packageDir).share()), m_decoder(new QObject),
+      m_output(new AudioOutput)
 {
     m_output->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_output, &QObject::deleteLater);
@@ -45,7 +58,10 @@ AudioPlayer::~AudioPlayer()
 Duration AudioPlayer::speak(const QStringList& files)
 {
     play(Mixer::Channel::Speech, [folder = m_packageDir, files] { return joinClips(folder, files); });
-    return joinedLength(m_packageDir, files);
+    Duration total{};
+    for (const QString& file : files)
+        total += length(file).value_or(Duration{});
+    return total;
 }
 
 void AudioPlayer::stopSpeech()
@@ -80,6 +96,8 @@ void AudioPlayer::stopMusic()
 
 std::optional<Duration> AudioPlayer::length(const QString& file)
 {
+    if (const auto entry = m_index.get().find(file))
+        return entry->length;
     return soundLength(m_packageDir + '/' + file);
 }
 

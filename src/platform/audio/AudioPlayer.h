@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/audio/Mixer.h"
+#include "storage/ClipIndex.h"
 #include "support/Speaker.h"
 
 #include <QThread>
 
 #include <functional>
+#include <future>
 
 namespace oskelund {
 
@@ -22,13 +24,14 @@ public:
     explicit AudioPlayer(QString packageDir, QObject* parent = nullptr);
     ~AudioPlayer() override;
 
-    // Reads only the clips' headers: the length is known at once, the speech follows from the decoder.
+    // The length comes from the package's index of clips, and the speech follows from the decoder.
     Duration speak(const QStringList& files) override;
     void stopSpeech() override;
     void playEffect(const QString& file) override;
     void playAlteredEffect(const QString& file, double volume, double pitch) override;
     void playMusic(const QString& file) override;
     void stopMusic() override;
+    // From the index, or from the file's header where the index lacks it.
     std::optional<Duration> length(const QString& file) override;
 
 signals:
@@ -41,6 +44,7 @@ private:
     void stop(Mixer::Channel channel);
 
     QString m_packageDir;
+    std::shared_future<ClipIndex> m_index;
     QThread m_decoding;
     QObject* m_decoder; // lives and dies on m_decoding
     QThread m_thread;

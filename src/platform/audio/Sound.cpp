@@ -164,14 +164,4 @@ Sound joinClips(const QString& folder, const QStringList& files)
     return joined;
 }
 
-Duration joinedLength(const QString& folder, const QStringList& files)
-{
-    qint64 frames = 0;
-    for (const QString& file : files) {
-        if (const auto info = header(folder + '/' + file))
-            frames += framesAt(info->frames, info->samplerate, playbackRate);
-    }
-    return lengthOf(frames, playbackRate);
-}
-
 } // namespace oskelund

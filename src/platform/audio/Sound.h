@@ -34,7 +34,5 @@ std::optional<Duration> soundLength(const QString& path);
 
 // The clips back to back, at the playback rate. One that cannot be read is logged and left out.
 Sound joinClips(const QString& folder, const QStringList& files);
-// The length that joinClips will give, from the headers alone.
-Duration joinedLength(const QString& folder, const QStringList& files);
 
 } // namespace oskelund

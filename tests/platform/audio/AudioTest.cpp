@@ -103,16 +103,6 @@ TEST_F(Clips, JoinInOrderWithoutAGapWhateverTheirRatesAndSkipAMissingOne)
     EXPECT_THAT(std::vector(joined.begin() + 4510, joined.end() - 100), Each(FloatNear(-0.5, 0.001)));
 }
 
-TEST_F(Clips, TheirJoinedLengthIsKnownFromTheHeadersAlone)
-{
-    writeSound(m_folder.filePath("odd.ogg"), steady(0.1, 12345, 22050));
-    const QStringList cases[] = {
-        {}, {"one.wav"}, {"odd.ogg", "one.wav", "odd.ogg"}, {"missing.wav", "two.wav"}};
-    for (const QStringList& files : cases)
-        EXPECT_EQ(joinedLength(m_folder.path(), files), joinClips(m_folder.path(), files).length())
-            << qPrintable(files.join(' '));
-}
-
 TEST_F(Clips, AFileThatNoClipCouldBeIsRefusedAndLeftOut)
 {
     const struct {

@@ -74,6 +74,9 @@ void GameVisit::recordSolvedPuzzle(int stars, const QDateTime& now)
             next.advanceInGame(stars, now);
     });
     *this = next;
+    // So that a copy of the file alone, without its log, is never more than a visit behind.
+    if (isEndOfGame())
+        m_student.preferences().foldLog();
 }
 
 void GameVisit::advanceInGame(int stars, const QDateTime& now)

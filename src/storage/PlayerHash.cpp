@@ -6,6 +6,7 @@
 #include "support/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <QVariant>
 
@@ -107,6 +108,8 @@ PlayerHash::PlayerHash(const QString& dataDir, QByteArray cipherKey, Preferences
     : m_dataDir(dataDir), m_cipherKey(std::move(cipherKey))
 {
     m_values = parse(readText());
+    if (m_values.isEmpty())
+        setAsideUnreadable();
     if (playerGuid().isEmpty()) {
         createIdentifier();
         preferences.remove(keys::synchedDeviceInfo);
@@ -163,7 +166,25 @@ QString PlayerHash::readText()
         qCWarning(logApp).noquote() << securePath() << "does not decipher, and is set aside";
         renameFile(securePath(), nameForDamaged(securePath()));
     }
-    return QFile::exists(plainPath()) ? QString::fromUtf8(readFile(plainPath())) : QString();
+    if (!QFile::exists(plainPath()))
+        return {};
+    try {
+        if (const QByteArray text = readFile(plainPath()); text.isValidUtf8())
+            return QString::fromUtf8(text);
+    } catch (const Error& error) {
+        qCWarning(logApp).noquote() << error.message();
+    }
+    return {};
+}
+
+void PlayerHash::setAsideUnreadable()
+{
+    // An empty file has nothing to keep, and is simply replaced.
+    if (QFileInfo(plainPath()).size() == 0)
+        return;
+    const QString kept = nameForDamaged(plainPath());
+    qCWarning(logApp).noquote() << plainPath() << "cannot be read, and is kept as" << kept;
+    renameFile(plainPath(), kept);
 }
 
 void PlayerHash::createIdentifier()

@@ -26,7 +26,7 @@ public:
     // Kept in memory only, for tests and tools.
     PlayerHash();
     // Loads the store, and on first use creates the identifier. An enciphered file that this key does not
-    // open is set aside.
+    // open is set aside, and so is a plain one that cannot be read.
     PlayerHash(const QString& dataDir, QByteArray cipherKey, Preferences& preferences);
 
     QString playerGuid() const;
@@ -64,6 +64,8 @@ private:
     QString plainPath() const { return m_dataDir + "/PlayerHash.txt"; }
     QString securePath() const { return m_dataDir + "/AdvancedPlayerHash.txt"; }
     QString readText();
+    // Before a new identifier is written over a file that held something, but nothing that could be read.
+    void setAsideUnreadable();
     void createIdentifier();
 
     QString m_dataDir;

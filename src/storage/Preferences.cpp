@@ -24,8 +24,17 @@ std::optional<Preferences::Value> fromColumn(const QVariant& column)
     return std::nullopt;
 }
 
+// SQLite takes an empty file for a new database and empties its log, which may hold all that was stored.
+bool isEmptyBesideALiveLog(const QString& path)
+{
+    constexpr qint64 logHeaderBytes = 32;
+    return QFileInfo(path).size() == 0 && QFileInfo(path + "-wal").size() > logHeaderBytes;
+}
+
 sqlite::Database openChecked(const QString& path)
 {
+    if (isEmptyBesideALiveLog(path))
+        throw sqlite::Failure::damage(path + ": the file is empty, but its log holds changes");
     sqlite::Database database(path, sqlite::Database::Access::ReadWrite);
     database.checkIntegrity();
     // One wrong byte in the header passes that check, and would refuse every write from now on.
@@ -68,17 +77,19 @@ public:
         return values;
     }
 
-    void write(const std::vector<Undo>& changes, const QHash<QString, Value>& values)
+    void write(const QSet<QString>& names, const QHash<QString, Value>& values)
     {
         m_database.transact([&] {
-            for (const Undo& change : changes) {
-                if (const auto found = values.constFind(change.name); found != values.cend())
-                    m_replace.run({change.name, QVariant::fromStdVariant(*found)});
+            for (const QString& name : names) {
+                if (const auto found = values.constFind(name); found != values.cend())
+                    m_replace.run({name, QVariant::fromStdVariant(*found)});
                 else
-                    m_delete.run({change.name});
+                    m_delete.run({name});
             }
         });
     }
+
+    void foldLog() { m_database.execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 private:
     sqlite::Database m_database;
@@ -101,13 +112,32 @@ Preferences::Preferences(const QString& path)
     }
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences()
+{
+    if (m_file && !m_unwritten.isEmpty()) {
+        try {
+            m_file->write(m_unwritten, m_values);
+        } catch (const Error& error) {
+            qCWarning(logApp).noquote() << error.message() << "; the last changes are lost";
+        }
+    }
+}
 
 void Preferences::open(const QString& path)
 {
     auto file = std::make_unique<File>(path);
     m_values = file->readAll();
     m_file = std::move(file);
+}
+
+void Preferences::foldLog()
+{
+    try {
+        if (m_file)
+            m_file->foldLog();
+    } catch (const Error& error) {
+        qCWarning(logApp).noquote() << error.message();
+    }
 }
 
 int Preferences::increment(const Key<int>& key, int step)
@@ -166,8 +196,23 @@ void Preferences::assign(const QString& name, const std::optional<Value>& value)
 
 void Preferences::commit()
 {
-    if (m_file && !m_undo.empty())
-        m_file->write(m_undo, m_values);
+    if (!m_file || m_undo.empty()) {
+        m_undo.clear();
+        return;
+    }
+    QSet<QString> names = m_unwritten;
+    for (const Undo& change : m_undo)
+        names.insert(change.name);
+    try {
+        m_file->write(names, m_values);
+        m_unwritten.clear();
+    } catch (const sqlite::Failure& failure) {
+        if (!failure.isBusy())
+            throw;
+        // Another program holds the file. What was done stands, and goes with the next change written.
+        qCWarning(logApp).noquote() << failure.message() << "; kept in memory until it can be written";
+        m_unwritten = names;
+    }
     m_undo.clear();
 }
 

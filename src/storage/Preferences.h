@@ -3,6 +3,7 @@
 #include "storage/Key.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -15,6 +16,8 @@ namespace oskelund {
 
 // Settings, counters and histories. Reading never touches the disk. A change is on disk when the call
 // (or the outermost transaction) returns; if it cannot be written, Error is thrown and nothing changed.
+// The one exception is a file that another program keeps locked for longer than we wait: the change is then
+// kept in memory and written with the next one.
 class Preferences {
 public:
     using Value = std::variant<int, double, QString>;
@@ -56,6 +59,10 @@ public:
         setValue(key.name, std::nullopt);
     }
 
+    // Copies what the write-ahead log holds into the file itself, so that the file alone is up to date. It
+    // does not wait for readers elsewhere, and a failure is only logged: the log still holds it all.
+    void foldLog();
+
     // Returns the new value.
     int increment(const Key<int>& key, int step = 1);
 
@@ -84,6 +91,7 @@ private:
 
     QHash<QString, Value> m_values;
     std::vector<Undo> m_undo;
+    QSet<QString> m_unwritten; // changed, but not yet on disk, for want of the lock
     int m_transactionDepth = 0;
     std::unique_ptr<File> m_file;
     QString m_damagedFile;

@@ -17,6 +17,11 @@ bool Failure::isDamage() const
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR;
 }
 
+bool Failure::isBusy() const
+{
+    return m_code == SQLITE_BUSY;
+}
+
 Database::Database(const QString& path, Access access) : m_path(path), m_handle(nullptr, sqlite3_close_v2)
 {
     const int flags =
@@ -25,6 +30,7 @@ Database::Database(const QString& path, Access access) : m_path(path), m_handle(
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     m_handle.reset(handle);
     check(code);
+    sqlite3_busy_timeout(handle, lockWaitMilliseconds);
 }
 
 void Database::execute(const char* sql)

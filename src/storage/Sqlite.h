@@ -20,6 +20,8 @@ public:
 
     // The file's content is at fault, rather than the disk or the right to use it.
     bool isDamage() const;
+    // Another program held the file's lock for longer than we wait.
+    bool isBusy() const;
 
 private:
     int m_code;
@@ -28,6 +30,9 @@ private:
 class Database {
 public:
     enum class Access { ReadOnly, ReadWrite };
+
+    // How long a statement waits for another program's lock, such as a backup tool's, before it fails.
+    static constexpr int lockWaitMilliseconds = 5000;
 
     Database(const QString& path, Access access);
 

@@ -1,5 +1,6 @@
 #include "progress/GameVisit.h"
 
+#include "storage/Files.h"
 #include "support/Error.h"
 #include "testing/FullDisk.h"
 #include "testing/Printing.h"
@@ -265,6 +266,18 @@ TEST_F(GameVisitTest, APuzzleThatCannotBeSavedChangesNothing)
     solve(visit, {5});
     play(shapes, perfect);
     EXPECT_EQ(contents(onDisk), contents(preferences));
+}
+
+TEST_F(GameVisitTest, TheFileAloneHoldsEveryFinishedVisit)
+{
+    const QTemporaryDir folder;
+    Preferences onDisk(folder.filePath("preferences.sqlite"));
+    GameVisit visit = GameVisit::begin(Student(onDisk, 0), shapes, scenes);
+    solve(visit, perfect);
+    ASSERT_TRUE(visit.isEndOfGame());
+    // As a backup tool that copies the file without its log would find it.
+    writeFileAtomically(folder.filePath("copy.sqlite"), readFile(folder.filePath("preferences.sqlite")));
+    EXPECT_EQ(contents(Preferences(folder.filePath("copy.sqlite"))), contents(onDisk));
 }
 
 } // namespace

@@ -95,6 +95,28 @@ TEST_F(PlayerHashTest, AFileThatDoesNotDecipherIsKeptAside)
     EXPECT_EQ(readFile(securePath + ".damaged").toStdString(), enciphered);
 }
 
+TEST_F(PlayerHashTest, AFileThatCannotBeReadIsKeptAsideBeforeANewIdentifierIsMade)
+{
+    const QByteArray unreadable[] = {QByteArray("PLAYER_GUID : \xff\xfe : System.String", 38),
+                                     "nothing that this store writes", QByteArray(300, '\0')};
+    for (const QByteArray& content : unreadable) {
+        SCOPED_TRACE(content.toStdString());
+        writeFileAtomically(plainPath, content);
+        EXPECT_NE(load().playerGuid(), "");
+        EXPECT_TRUE(readFile(plainPath + ".damaged") == content);
+        QFile::remove(plainPath + ".damaged");
+    }
+}
+
+TEST_F(PlayerHashTest, AFileThatOnlyLacksTheIdentifierKeepsTheRest)
+{
+    writeFileAtomically(plainPath, "scene : Scene Completed : System.String");
+    PlayerHash hash = load();
+    EXPECT_NE(hash.playerGuid(), "");
+    EXPECT_EQ(hash.sceneStatus("scene"), "Scene Completed");
+    EXPECT_FALSE(QFile::exists(plainPath + ".damaged"));
+}
+
 TEST_F(PlayerHashTest, AFailedFlushLeavesTheOldFileAndKeepsTheChange)
 {
     PlayerHash hash = load();

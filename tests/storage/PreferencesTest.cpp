@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace oskelund {
@@ -126,6 +128,54 @@ TEST_F(PreferencesTest, ASoundFileIsNotSetAsideBecauseTheDiskIsFull)
         EXPECT_THROW(Preferences(path).set(count, 2), Error);
     }
     EXPECT_EQ(Preferences(path).get(count), 1);
+}
+
+TEST_F(PreferencesTest, AnEmptyFileBesideALogThatHoldsChangesIsSetAsideWithItsLog)
+{
+    // What a backup or a sync tool leaves when it copies the log but not yet the file.
+    Preferences live(path);
+    live.set(count, 7);
+    const QString copy = folder.filePath("copy.sqlite");
+    const QByteArray log = readFile(path + "-wal");
+    ASSERT_GT(log.size(), 32) << "the log holds no change";
+    writeFileAtomically(copy + "-wal", log);
+    writeFileAtomically(copy, {});
+
+    const Preferences preferences(copy);
+    ASSERT_NE(preferences.damagedFile(), "");
+    EXPECT_TRUE(readFile(preferences.damagedFile() + "-wal") == log);
+    EXPECT_TRUE(preferences.names().isEmpty());
+}
+
+TEST_F(PreferencesTest, AnotherProgramsShortWriteLockLosesNothing)
+{
+    Preferences preferences(path);
+    preferences.set(count, 1);
+    sqlite::Database other(path, sqlite::Database::Access::ReadWrite);
+    other.execute("BEGIN IMMEDIATE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.execute("COMMIT");
+    });
+    EXPECT_NO_THROW(preferences.set(count, 2));
+    release.join();
+    EXPECT_EQ(Preferences(path).get(count), 2);
+}
+
+TEST_F(PreferencesTest, ALongerLockKeepsTheChangeInMemoryUntilItCanBeWritten)
+{
+    Preferences preferences(path);
+    {
+        sqlite::Database other(path, sqlite::Database::Access::ReadWrite);
+        other.execute("BEGIN IMMEDIATE");
+        EXPECT_NO_THROW(preferences.set(count, 2));
+        EXPECT_EQ(preferences.get(count), 2);
+        other.execute("COMMIT");
+    }
+    preferences.set(text, "later");
+    const Preferences reopened(path);
+    EXPECT_EQ(reopened.get(count), 2);
+    EXPECT_EQ(reopened.get(text), "later");
 }
 
 constexpr int keysPerCommit = 20;

@@ -1,6 +1,8 @@
 #include "platform/Pictures.h"
 
 #include "platform/Ink.h"
+#include "storage/Files.h"
+#include "support/Log.h"
 
 namespace oskelund {
 namespace {
@@ -25,6 +27,10 @@ QImage Pictures::image(const QString& file)
     const QMutexLocker lock(&m_mutex);
     if (const QImage* cached = m_images.object(file))
         return *cached;
+    if (!staysInside(file)) {
+        qCWarning(logApp).noquote() << "The picture" << file << "is outside the package";
+        return {};
+    }
     QImage image(m_packageDir + '/' + file, "PNG");
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (!image.isNull())

@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 #include <sys/file.h>
@@ -26,6 +27,20 @@ void writeFileAtomically(const QString& path, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+bool staysInside(const QString& relativePath)
+{
+    const QString clean = QDir::cleanPath(relativePath);
+    return !clean.isEmpty() && clean != "." && clean != ".." && !clean.startsWith("../") &&
+           !QDir::isAbsolutePath(clean) && !clean.startsWith(':');
+}
+
+QString pathInside(const QString& folder, const QString& relativePath)
+{
+    if (!staysInside(relativePath))
+        throw Error(QString("The name %1 leads out of %2").arg(relativePath, folder));
+    return folder + '/' + relativePath;
 }
 
 QString nameForDamaged(const QString& path)

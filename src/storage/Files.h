@@ -13,6 +13,12 @@ QByteArray readFile(const QString& path);
 // Whatever happens meanwhile, the file holds either all of its old content or all of the new.
 void writeFileAtomically(const QString& path, const QByteArray& content);
 
+// Whether a name that a package or a stored file gives stays within its folder: relative, and not climbing
+// out with "..". Qt's own resources, named with a leading colon, are outside too.
+bool staysInside(const QString& relativePath);
+// `folder/relativePath`, or Error for a name that does not stay inside.
+QString pathInside(const QString& folder, const QString& relativePath);
+
 // The first of "<path>.damaged", "<path>.damaged-2", ... that is not taken.
 QString nameForDamaged(const QString& path);
 void renameFile(const QString& path, const QString& newPath);

@@ -1,3 +1,4 @@
+#include "storage/Files.h"
 #include "storage/StoredScenes.h"
 #include "support/Error.h"
 
@@ -81,6 +82,8 @@ private:
     void readSprite(StoredSprite& sprite)
     {
         readAttributes(sprite);
+        if (!sprite.file.isEmpty() && !staysInside(sprite.file))
+            m_xml.raiseError("The picture " + sprite.file + " is outside the package.");
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"SpriteOrderIndex")
                 parse(m_xml.readElementText(), sprite.orderIndex);

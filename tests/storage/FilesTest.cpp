@@ -1,5 +1,7 @@
 #include "storage/Files.h"
 
+#include "support/Error.h"
+
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,28 @@ TEST(Files, WaitingGivesUpOnALockedOrMissingFile)
     EXPECT_FALSE(waitForFile(file.fileName() + ".missing", {}));
     flock(file.handle(), LOCK_SH);
     EXPECT_FALSE(waitForFile(file.fileName(), {}));
+}
+
+TEST(Files, ANameStaysInsideItsFolderOnlyIfItCannotClimbOut)
+{
+    const struct {
+        const char* name;
+        bool inside;
+    } cases[] = {
+        {"images/a.png", true},
+        {"./images/../a.png", true},
+        {"a..b.png", true},
+        {"../a.png", false},
+        {"images/../../a.png", false},
+        {"/etc/passwd", false},
+        {":/qml/a.png", false},
+        {"", false},
+        {"..", false},
+    };
+    for (const auto& [name, inside] : cases)
+        EXPECT_EQ(staysInside(name), inside) << name;
+    EXPECT_EQ(pathInside("/package", "images/a.png"), "/package/images/a.png");
+    EXPECT_THROW(pathInside("/package", "../a.png"), Error);
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST(StoredScenes, AnyFaultFailsTheWholeRead)
     for (const QByteArray& xml :
          {QByteArray(), QByteArray("<Scenes/>"), whole.chopped(25), QByteArray(whole).append("<More/>"),
           QByteArray(whole).replace("0.75", "0,75"), QByteArray(whole).replace("900", "nan"),
-          QByteArray(whole).replace(" 2 ", "2.5")})
+          QByteArray(whole).replace(" 2 ", "2.5"), QByteArray(whole).replace("images/", "../"),
+          QByteArray(whole).replace("images/", "images/../../"), QByteArray(whole).replace("images/", "/")})
         EXPECT_THROW(StoredScenes::fromXml(xml), Error) << xml.constData();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "platform/audio/AudioOutput.h"
+#include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
 
@@ -96,6 +97,8 @@ void AudioPlayer::stopMusic()
 
 std::optional<Duration> AudioPlayer::length(const QString& file)
 {
+    if (!staysInside(file))
+        return std::nullopt;
     if (const auto entry = m_index.get().find(file))
         return entry->length;
     return soundLength(m_packageDir + '/' + file);

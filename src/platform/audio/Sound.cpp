@@ -1,5 +1,6 @@
 #include "platform/audio/Sound.h"
 
+#include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
 
@@ -155,7 +156,7 @@ Sound joinClips(const QString& folder, const QStringList& files)
     Sound joined;
     for (const QString& file : files) {
         try {
-            const Sound clip = readSound(folder + '/' + file).resampled(joined.rate);
+            const Sound clip = readSound(pathInside(folder, file)).resampled(joined.rate);
             joined.samples.insert(joined.samples.end(), clip.samples.begin(), clip.samples.end());
         } catch (const Error& error) {
             qCWarning(logApp).noquote() << error.message();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +122,17 @@ TEST_F(Clips, AFileThatNoClipCouldBeIsRefusedAndLeftOut)
         EXPECT_THROW(readSound(m_folder.filePath("odd.wav")), Error);
         EXPECT_EQ(soundLength(m_folder.filePath("odd.wav")), std::nullopt);
         EXPECT_EQ(joinClips(m_folder.path(), {"odd.wav", "one.wav"}).samples.size(), 4410);
+    }
+}
+
+TEST_F(Clips, NoneIsReadFromOutsideThePackage)
+{
+    const QString package = m_folder.filePath("package");
+    ASSERT_TRUE(QDir().mkpath(package));
+    for (const QString& file :
+         QStringList{"../one.wav", "images/../../two.wav", m_folder.filePath("one.wav")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(joinClips(package, {file}).samples.empty());
     }
 }
 

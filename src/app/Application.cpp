@@ -37,7 +37,8 @@ std::unique_ptr<QFile> claim(const QString& dataDir)
     if (!lock->open(QIODevice::ReadWrite))
         throw Error(QStringLiteral("Oskelund cannot write to its data folder %1.").arg(dataDir));
     if (!tryLock(*lock))
-        throw Error(QStringLiteral("Oskelund is already running with the data folder %1.").arg(dataDir));
+        throw AlreadyRunning(
+            QStringLiteral("Oskelund is already running with the data folder %1.").arg(dataDir));
     return lock;
 }
 
@@ -45,7 +46,7 @@ Deployment readDeployment(const Options& options)
 {
     if (options.dataDir.isEmpty())
         return {};
-    return Deployment::read({options.packageDir + "/../oskelund.ini", options.dataDir + "/oskelund.ini"});
+    return Deployment::read(options.packageDir + "/../oskelund.ini", options.dataDir + "/oskelund.ini");
 }
 
 constexpr char damagedPackage[] = "Oskelund's package is missing or damaged; please install it again. ";
@@ -84,6 +85,16 @@ PlayerHash openPlayerHash(const Options& options, const QByteArray& cipherKey, P
     return options.dataDir.isEmpty() ? PlayerHash() : PlayerHash(options.dataDir, cipherKey, preferences);
 }
 
+Translator storedLanguage(const Preferences& preferences)
+{
+    const QString code = preferences.get(keys::appLanguage);
+    const Language language = languageFromCode(code);
+    if (languageCode(language) != code)
+        qCWarning(logApp).noquote() << "The stored language code" << code
+                                    << "is not one of ours; English is shown";
+    return Translator(language);
+}
+
 } // namespace
 
 Application::Application(const Options& options, const Surroundings& surroundings)
@@ -93,7 +104,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
       m_playerHash(openPlayerHash(
           options, PlayerHash::cipherKey(m_deployment.playerHashKey(), surroundings.device.identifier()),
           m_preferences)),
-      m_translator(languageFromCode(m_preferences.get(keys::appLanguage))), m_screens(surroundings.speaker),
+      m_translator(storedLanguage(m_preferences)), m_screens(surroundings.speaker),
       m_services{
           .clock = surroundings.clock,
           .random = surroundings.random,
@@ -133,6 +144,11 @@ Application::Application(const Options& options, const Surroundings& surrounding
         m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
                                                 "starts afresh. The damaged file was kept as:") +
                          "\n\n" + file);
+    }
+    if (!m_deployment.unusedFile.isEmpty()) {
+        m_screens.notify(m_translator.translate("A settings file could not be read, so the app uses the "
+                                                "installation's own settings. The file and line:") +
+                         "\n\n" + m_deployment.unusedFile);
     }
     addScreens();
 }

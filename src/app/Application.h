@@ -12,10 +12,17 @@
 #include "puzzle/StatisticsSink.h"
 #include "storage/PictureDatabase.h"
 #include "storage/PlayerHash.h"
+#include "support/Error.h"
 
 #include <QFile>
 
 namespace oskelund {
+
+// Another start of the app holds the data folder.
+class AlreadyRunning : public Error {
+public:
+    using Error::Error;
+};
 
 // The whole app short of the world around it: the state, built once, and the screens that use it.
 class Application {

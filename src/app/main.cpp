@@ -1,9 +1,11 @@
 #include "app/Application.h"
 #include "platform/Device.h"
+#include "platform/FrontDoor.h"
 #include "platform/audio/AudioPlayer.h"
 #include "support/Error.h"
 #include "support/Log.h"
 #include "support/Random.h"
+#include "ui/FailureWindow.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -20,6 +22,7 @@ namespace {
 struct CommandLine {
     Application::Options options;
     QString screen;
+    bool console = false;
 };
 
 QString findPackage()
@@ -41,10 +44,17 @@ CommandLine parseCommandLine(int argc, char* argv[])
          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
         {"developer", "Enable the developer panel, keys and trace log."},
         {"screen", "Start on this screen.", "NAME", screenName::home.toString()},
+        {"console", "Report a failure to start only here, without a window."},
     });
     parser.process(console);
+    // An empty folder would be the working folder, wherever that happens to be.
+    if (parser.value("data-dir").trimmed().isEmpty()) {
+        std::cerr << "oskelund: --data-dir needs a folder\n";
+        std::exit(1);
+    }
     return {{findPackage(), QDir(parser.value("data-dir")).absolutePath(), parser.isSet("developer")},
-            parser.value("screen")};
+            parser.value("screen"),
+            parser.isSet("console")};
 }
 
 int run(const CommandLine& commandLine)
@@ -68,8 +78,24 @@ int run(const CommandLine& commandLine)
     screens.settle();
 
     QGuiApplication::setWindowIcon(QIcon(commandLine.options.packageDir + "/images/app_icon.png"));
-    application.window().show();
+    Window& window = application.window();
+    window.show();
+    const FrontDoor door(commandLine.options.dataDir, [&window] {
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.requestActivate();
+    });
     return QGuiApplication::exec();
+}
+
+// A start from the desktop's menu has no console, so the reason is shown as well as printed.
+int fail(const CommandLine& commandLine, const char* reason)
+{
+    std::cerr << reason << '\n';
+    if (!commandLine.console)
+        FailureWindow(QString::fromUtf8(reason)).waitUntilClosed();
+    return 1;
 }
 
 } // namespace
@@ -87,8 +113,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("oskelund");
     try {
         return run(commandLine);
+    } catch (const AlreadyRunning& running) {
+        if (FrontDoor::knock(commandLine.options.dataDir))
+            return 0;
+        return fail(commandLine, running.what());
     } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
-        return 1;
+        return fail(commandLine, failure.what());
     }
 }

@@ -24,6 +24,26 @@ Translator::Translator(Language language) : m_language(language), m_texts(loadTe
 {
 }
 
+QLocale Translator::locale() const
+{
+    switch (m_language) {
+    case Language::EN:
+    case Language::AR:
+    case Language::FA: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case Language::ES: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case Language::PT: return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case Language::BR: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    case Language::DE: return QLocale(QLocale::German, QLocale::Germany);
+    case Language::FR: return QLocale(QLocale::French, QLocale::France);
+    case Language::CA: return QLocale(QLocale::French, QLocale::Canada);
+    case Language::IT: return QLocale(QLocale::Italian, QLocale::Italy);
+    case Language::RU: return QLocale(QLocale::Russian, QLocale::Russia);
+    case Language::CN: return QLocale(QLocale::Chinese, QLocale::China);
+    case Language::KR: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    }
+    Q_UNREACHABLE();
+}
+
 QString Translator::translate(const QString& english) const
 {
     if (!m_texts || english.isEmpty())

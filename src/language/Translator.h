@@ -2,6 +2,8 @@
 
 #include "language/Language.h"
 
+#include <QLocale>
+
 #include <memory>
 
 class QTranslator;
@@ -15,6 +17,9 @@ public:
 
     // The app language, which may be one that shows another's texts.
     Language language() const { return m_language; }
+
+    // How numbers and dates are written in the texts that the screens show, whatever the desktop's language.
+    QLocale locale() const;
 
     // `english` must match an entry of content/translations exactly; otherwise it comes back unchanged.
     // A message of several pieces is translated piece by piece and joined left to right in every language.

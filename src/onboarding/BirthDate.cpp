@@ -1,8 +1,7 @@
 #include "onboarding/BirthDate.h"
 
+#include "language/Translator.h"
 #include "progress/Student.h"
-
-#include <QLocale>
 
 namespace oskelund {
 namespace {
@@ -64,7 +63,8 @@ QString BirthDate::year() const
 QString BirthDate::age() const
 {
     const double years = m_screen.student().age(m_screen.services().clock.now()).inYears();
-    return problem().isEmpty() && years > 0 ? QLocale().toString(years, 'f', 1) : QString();
+    return problem().isEmpty() && years > 0 ? m_screen.services().translator.locale().toString(years, 'f', 1)
+                                            : QString();
 }
 
 bool BirthDate::isInFuture() const

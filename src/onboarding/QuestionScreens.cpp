@@ -1,10 +1,9 @@
 #include "onboarding/QuestionScreens.h"
 
 #include "language/RichText.h"
+#include "language/Translator.h"
 #include "platform/Navigator.h"
 #include "progress/Student.h"
-
-#include <QLocale>
 
 namespace oskelund {
 
@@ -61,8 +60,8 @@ QString ImprovementScreen::title() const
         preferences.get(keys::checklistDate(preferences.get(keys::lastChecklistIndex) - 1));
     const double months = daysSince(previous, services().clock.now()) / 30.0;
     return translate("Since my last ATEC survey") + " (" +
-           QLocale().toString(months, 'f', months > 2 ? 0 : 1) + ' ' + translate("months ago") + "), \n" +
-           translate("I feel that my child's language comprehension has");
+           services().translator.locale().toString(months, 'f', months > 2 ? 0 : 1) + ' ' +
+           translate("months ago") + "), \n" + translate("I feel that my child's language comprehension has");
 }
 
 void ImprovementScreen::refuse()

@@ -2,14 +2,16 @@
 
 #include <QHash>
 #include <QString>
+#include <QUrl>
 
 namespace oskelund {
 
 // The links, addresses and keys of one installation, from "oskelund.ini". Whatever is left empty is not
-// offered to the user.
+// offered to the user, and so is a link that is not https with a host, or a mail address that is not one.
 struct Deployment {
-    // Later files override earlier ones. A missing file is skipped; a malformed one throws Error.
-    static Deployment read(const QStringList& files);
+    // The user's file overrides the installation's value by value. A missing file is skipped. A malformed
+    // installation file throws Error; a malformed user's file is left out, and named in `unusedFile`.
+    static Deployment read(const QString& installationFile, const QString& userFile);
 
     // `key` is a section and a name, such as "support/mail".
     QString value(const QString& key) const { return values.value(key); }
@@ -21,6 +23,11 @@ struct Deployment {
     QString playerHashKey() const { return value("storage/playerHashKey"); }
 
     QHash<QString, QString> values;
+    // The user's file and the line at fault, such as "/home/a/oskelund.ini, line 3"; otherwise empty.
+    QString unusedFile;
 };
+
+// What the app hands to the desktop: a web page over https, or a mail that the app itself wrote.
+bool isOpenableLink(const QUrl& link);
 
 } // namespace oskelund

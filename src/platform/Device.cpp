@@ -1,5 +1,7 @@
 #include "platform/Device.h"
 
+#include "platform/Deployment.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -10,7 +12,7 @@ namespace oskelund {
 
 bool Desktop::openLink(const QUrl& link)
 {
-    return link.isValid() && QDesktopServices::openUrl(link);
+    return isOpenableLink(link) && QDesktopServices::openUrl(link);
 }
 
 QString Desktop::identifier() const

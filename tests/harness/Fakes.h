@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QStringList>
 
 namespace oskelund::test {
 
@@ -62,17 +64,40 @@ public:
     bool hasQuit = false;
 };
 
-// While one lives, warnings do not fail the test.
+// While one lives, warnings do not fail the test, and are kept for it to read.
 class ExpectedWarnings {
 public:
     ExpectedWarnings()
-        : m_before(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}))
+        : m_before(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+              const QMutexLocker lock(&mutex());
+              seen() << message;
+          }))
     {
+        const QMutexLocker lock(&mutex());
+        seen().clear();
     }
     ~ExpectedWarnings() { qInstallMessageHandler(m_before); }
     Q_DISABLE_COPY_MOVE(ExpectedWarnings)
 
+    QStringList messages() const
+    {
+        const QMutexLocker lock(&mutex());
+        return seen();
+    }
+
 private:
+    // Warnings may come from any thread.
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex lock;
+        return lock;
+    }
+
     QtMessageHandler m_before;
 };
 

@@ -76,6 +76,16 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         EXPECT_EQ(Translator(language).translate(english), shown);
 }
 
+TEST(Translator, WritesDecimalsInTheAppsLanguageWhateverTheDesktops)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<Language, QString> cases[] = {{EN, "72.5"}, {DE, "72,5"}, {RU, "72,5"}, {AR, "72.5"}};
+    for (const auto& [language, shown] : cases)
+        EXPECT_EQ(Translator(language).locale().toString(72.5, 'f', 1), shown)
+            << qPrintable(languageCode(language));
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),

@@ -1,10 +1,13 @@
+#include "harness/Fakes.h"
 #include "harness/TestApp.h"
+#include "platform/FrontDoor.h"
 #include "storage/Files.h"
 #include "support/Error.h"
 #include "testing/Folders.h"
 
 #include <QPointer>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,18 @@ TEST(StartUp, DamagedPreferencesAreReportedToTheUser)
     EXPECT_TRUE(application.screens().notice().endsWith("preferences.sqlite.damaged"));
 }
 
+TEST(StartUp, AnUnknownStoredLanguageShowsEnglishAndIsLoggedByItsCode)
+{
+    TestApp app;
+    app.services().preferences.set(keys::appLanguage, "XX");
+    const ExpectedWarnings warnings;
+    app.restart();
+    EXPECT_EQ(app.services().translator.language(), Language::EN);
+    const QStringList messages = warnings.messages().filter("language code");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("XX")) << qPrintable(messages.first());
+}
+
 TEST(StartUp, TheUsersSettingsFileOverridesTheInstallations)
 {
     TestApp app;
@@ -115,14 +130,38 @@ TEST(StartUp, ThePlainReasonForNotStartingIsPrintedWithANonZeroExit)
         {program, {"--data-dir", "/dev/null/data"}, "cannot write to its data folder"},
         {program, {"--data-dir", elsewhere.path(), "--screen", "Nowhere"}, "There is no screen"},
         {withoutPackage, {"--data-dir", elsewhere.path()}, "package is missing or damaged"},
+        {program, {"--data-dir", ""}, "--data-dir needs a folder"},
     };
+    const QTemporaryDir workingFolder;
     for (const auto& each : cases) {
         QProcess process;
-        process.start(each.program, each.arguments);
+        process.setWorkingDirectory(workingFolder.path());
+        process.start(each.program, QStringList{"--console"} + each.arguments);
         ASSERT_TRUE(process.waitForFinished()) << each.reason;
         EXPECT_EQ(process.exitCode(), 1) << each.reason;
         EXPECT_TRUE(process.readAllStandardError().contains(each.reason)) << each.reason;
     }
+    EXPECT_TRUE(QDir(workingFolder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(StartUp, ASecondStartCallsTheRunningWindowAndEnds)
+{
+    const QTemporaryDir folder;
+    const QString program = QCoreApplication::applicationDirPath() + "/oskelund";
+    QProcess first;
+    first.start(program, {"--console", "--data-dir", folder.path()});
+    ASSERT_TRUE(first.waitForStarted());
+    // Until its window is up and listening.
+    for (int tries = 0; tries < 100 && !FrontDoor::knock(folder.path()); ++tries)
+        QThread::msleep(100);
+
+    QProcess second;
+    second.start(program, {"--console", "--data-dir", folder.path()});
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
 }
 
 TEST(StartUp, ALockFileCutShortByACrashDoesNotBarTheNextStart)

@@ -203,7 +203,7 @@ QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put)
 QString putVerb(Language language, int noun)
 {
     constexpr int ball = 2, book = 4;
-    return language == RU && noun != ball && noun != book ? "_stand" : "_put";
+    return hasCases(language) && noun != ball && noun != book ? "_stand" : "_put";
 }
 
 QString nounFormBasedOnNumber(Language language, int number, bool giveMe)

@@ -54,8 +54,8 @@ QString prepositionFormBasedOnSpatialPrepAndGender(Language language, bool plura
 // For the noun that follows a preposition: where a thing is to be `put`, or else where it is.
 QString nounFormBasedOnSpatialPrep(Language language, int preposition, bool put = true);
 
-// The verb "put" for noun 0-9. Russian lays down a ball or a book ("положите") and stands the rest up
-// ("поставьте").
+// The verb "put" for noun 0-9, or for an animal or a person as `noNoun`. German and Russian lay down a
+// ball or a book ("legen Sie", "положите") and stand the rest up ("stellen Sie", "поставьте").
 QString putVerb(Language language, int noun);
 
 // For the noun that follows a numeral.

@@ -44,6 +44,16 @@ TEST(German, ToTheAnimalOrPersonIsContracted)
                     });
 }
 
+TEST(German, WhatStandsIsStoodAndWhatLiesIsLaid)
+{
+    constexpr Word blue{Topic::Colours, 2}, book{Topic::Balls, 3}, cup{Topic::Balls, 0};
+    expectLines(DE, {
+                        {Request{mother, DE}.to(blue), "stellen Sie die Mutter auf blau"},
+                        {Request{cup, DE}.to(blue), "stellen Sie die Tasse auf blau"},
+                        {Request{book, DE}.to(blue), "legen Sie das Buch auf blau"},
+                    });
+}
+
 TEST(German, APlaceIsNamedWithItsArticle)
 {
     expectLines(DE, {

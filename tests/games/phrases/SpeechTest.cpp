@@ -63,7 +63,7 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
         {BothColours,   ES, On,      false, "_put the_s_f noun_1 colr_3_s_f prep_0_s_f noun_5 colr_2_s_f"},
         {BothColours,   RU, InFront, false, "_stand colr_3_f noun_1 prep_2 colr_2_im noun_5_i"},
         {BothColours,   FA, On,      true,  "prep_0 nosp_5 colr_2 nosp_1 colr_3 _put"},
-        {ColourOfPlace, DE, Behind,  false, "_put the_f noun_1 prep_3 the_m colr_2_m noun_5"},
+        {ColourOfPlace, DE, Behind,  false, "_stand the_f noun_1 prep_3 the_m colr_2_m noun_5"},
         // A Romance preposition includes the article.
         {ColourOfPlace, FR, On,      false, "_put the_s_f noun_1 prep_0_s_f noun_5 colr_2_s_f"},
         {ColourOfPlace, IT, On,      false, "_put the_s_f noun_1 prep_0_s_m noun_5 colr_2_s_m"},

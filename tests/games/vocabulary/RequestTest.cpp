@@ -29,7 +29,7 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
         {IT, {Balls, 1}, {Colours, 3}, "_put the_s_f noun_2 prep_0_s_m circle colr_4_s_m"},
         {DE, {Balls, 2}, {Family, 0}, "_take the_n noun_3 _to_zum famd_0"},
-        {DE, {Family, 1}, {Colours, 0}, "_put the_n famv_1 prep_0 colr_1"},
+        {DE, {Family, 1}, {Colours, 0}, "_stand the_n famv_1 prep_0 colr_1"},
         {DE, {Food, 3}, {Animals, 12}, "_take fodv_3 anzu_12"},
         {DE, {Animals, 2}, {Home, 0}, "_take aniv_2 _to_zum noun_5"},
         {DE, {Animals, 2}, {Home, 3}, "_take aniv_2 _to_zur noun_8"},
@@ -88,7 +88,7 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          {Balls, 0},
          Colours,
          2,
-         "_put the_f noun_1 _on_a_colour _but_not prep_0 colr_2 _and _not prep_0 colr_5"},
+         "_stand the_f noun_1 _on_a_colour _but_not prep_0 colr_2 _and _not prep_0 colr_5"},
         {RU, {Animals, 3}, Home, 2, "_take aniv_3 _somewhere _but_not node_6 _and _not node_9"},
         {RU, {Balls, 0}, Animals, 1, "otnesi noun_1 _to_an_animal _but_not _to anid_1"},
         {ES,

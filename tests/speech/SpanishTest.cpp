@@ -20,12 +20,14 @@ TEST(Spanish, APersonWhoIsMovedTakesA)
 {
     constexpr Word grandmother{Topic::Family, 4}, father{Topic::Family, 3}, park{Topic::Home, 5};
     constexpr Word green{Topic::Colours, 1};
-    expectLines(ES, {
-                        {Request{grandmother, ES}.to(park), "lleve a la abuela hasta el parque"},
-                        {Request{father, ES}.to(green), "ponga al padre sobre el verde"},
-                        // A person as the place, and a thing as what is moved, take none.
-                        {Request{{Topic::Balls, 1}, ES}.to(grandmother), "lleve la pelota hasta la abuela"},
-                    });
+    expectLines(ES,
+                {
+                    {Request{grandmother, ES}.to(park), "lleve a la abuela hasta el parque"},
+                    {Request{father, ES}.to(green), "ponga al padre sobre el verde"},
+                    // A person as the place, and a thing as what is moved, take none.
+                    {Request{{Topic::Balls, 1}, ES}.to(grandmother), "lleve la pelota hasta la abuela"},
+                    {Request{{Topic::Vehicles, 11}, ES}.to(grandmother), "lleve al corredor hasta la abuela"},
+                });
 }
 
 TEST(Spanish, ThePassiveAndTheActiveShareTheirVerb)

@@ -28,6 +28,8 @@ QStringList noun(Word word, Language language)
     return {word.number() < firstWithOwnArticle ? article(word, language) : "empty", name};
 }
 
+constexpr Word runner{Vehicles, 11}, baby{Vehicles, 15};
+
 QString colour(Word word, Language language)
 {
     return clipOf("colr_", word) + modifierFormBasedOnGender(language, false, noNoun, Case::NoNoun);
@@ -108,6 +110,9 @@ QStringList saidAsThing(Word word, Language language)
     case Vehicles:
         if (language == EN)
             return {"the", clipOf("vehl_", word)};
+        // The runner and the baby are people, whom Spanish moves with "a": "lleve al corredor".
+        if (language == ES && (word == runner || word == baby))
+            return {clipOf("vehv_", word)};
         return {clipOf("vehi_", word)};
     case Food:
         if (language == EN)

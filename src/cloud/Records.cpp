@@ -1,5 +1,6 @@
 #include "cloud/Records.h"
 
+#include "progress/Evaluations.h"
 #include "progress/History.h"
 #include "progress/Keys.h"
 
@@ -25,9 +26,9 @@ QString text(const Student& student, const StudentKey<QString>& key)
 // The student whose checklist it is; the first student when that cannot be read.
 Student evaluatedStudent(Preferences& preferences, int index)
 {
-    bool ok = false;
-    const int student = preferences.get(keys::checklistStudent(index)).toInt(&ok);
-    return Student(preferences, ok && student >= 0 && student < maxStudents ? student : 0);
+    const auto checklist = completedChecklist(preferences, index);
+    const int student = checklist ? checklist->student : 0;
+    return Student(preferences, student >= 0 && student < maxStudents ? student : 0);
 }
 
 void addDevice(SerializableObject& record, const DeviceValues& device)

@@ -1,6 +1,7 @@
 #include "cloud/Statistics.h"
 
 #include "language/Translator.h"
+#include "progress/Evaluations.h"
 #include "progress/Keys.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
@@ -186,7 +187,8 @@ void Statistics::sendUserInfoToParse()
     });
 }
 
-// The newest entry of the queue. One that cannot be read is dropped, so that it cannot hold up the rest.
+// The newest entry of the queue that can be sent. What cannot be read, or was never stored, is dropped, so
+// that it cannot hold up the rest.
 std::optional<int> Statistics::takeQueuedChecklist()
 {
     const QString queue = m_preferences.get(keys::checklistsToSync);
@@ -195,16 +197,24 @@ std::optional<int> Statistics::takeQueuedChecklist()
         return std::nullopt;
     }
     qCInfo(logApp).noquote() << queue;
-    const qsizetype end = queue.indexOf('$', 1);
-    bool ok = false;
-    const int index = queue.startsWith('$') && end > 1 ? queue.mid(1, end - 1).toInt(&ok) : -1;
-    if (!ok || index < 0) {
-        qCWarning(logApp).noquote() << "###STATISTICS: I dropped a malformed entry of Checklist_toSync=" +
+    const std::vector<int> queued = checklistsToUpload(m_preferences);
+    QString readable;
+    for (const int index : queued)
+        readable += '$' + QString::number(index) + '$';
+    if (readable != queue) {
+        qCWarning(logApp).noquote() << "###STATISTICS: I dropped the malformed entries of Checklist_toSync=" +
                                            queue;
-        m_preferences.set(keys::checklistsToSync, end > 0 ? queue.mid(end + 1) : QString());
+        m_preferences.set(keys::checklistsToSync, readable);
+    }
+    if (queued.empty())
+        return std::nullopt;
+    if (!completedChecklist(m_preferences, queued.front())) {
+        qCWarning(logApp) << "###STATISTICS: I dropped checklist" << queued.front()
+                          << "which was never stored";
+        markChecklistUploaded(m_preferences, queued.front());
         return std::nullopt;
     }
-    return index;
+    return queued.front();
 }
 
 void Statistics::sendChecklistToParse()

@@ -231,8 +231,10 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way", "refused", "second of the day"));
 }
 
-TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndAMalformedEntryIsDropped)
+TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCannotBeSentIsDropped)
 {
+    for (const int k : {3, 12})
+        preferences.set(keys::checklist(k), QString(159, '1'));
     preferences.set(keys::checklistsToSync, "$12$$3$");
     preferences.set(keys::uploadStartedByUser, true);
     statistics->sendChecklistToParse();
@@ -246,9 +248,20 @@ TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndAMalform
                                      "Evaluations' button again to upload other data."));
     EXPECT_FALSE(preferences.get(keys::uploadStartedByUser));
 
+    // A malformed entry is dropped before anything is sent, and the rest goes on.
     preferences.set(keys::checklistsToSync, "$x$$3$");
     {
         const ExpectedWarnings malformed;
+        statistics->sendChecklistToParse();
+    }
+    EXPECT_TRUE(statistics->syncBusy());
+    settle();
+    EXPECT_EQ(preferences.get(keys::checklistsToSync), "");
+
+    // So is one that was never stored, and the busy flag stays clear for the next step.
+    preferences.set(keys::checklistsToSync, "$9$$3$");
+    {
+        const ExpectedWarnings neverStored;
         statistics->sendChecklistToParse();
     }
     EXPECT_FALSE(statistics->syncBusy());
@@ -308,8 +321,9 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     while (app.awaitPuzzle()) {
         app.solvePuzzle();
         // The first line's answer comes before the next puzzle, as it does at the pace of a person.
-        if (++solved == 1)
+        if (++solved == 1) {
             EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
+        }
         EXPECT_TRUE(waitUntil([&] { return !app.statistics().syncBusy(); }));
     }
     ASSERT_GT(solved, 2);

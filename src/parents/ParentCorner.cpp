@@ -7,6 +7,7 @@
 #include "platform/Screens.h"
 #include "progress/Student.h"
 #include "storage/PlayerHash.h"
+#include "storage/Preferences.h"
 #include "support/Clock.h"
 #include "support/Mail.h"
 
@@ -24,6 +25,23 @@ ParentCorner::Tab storedTab(const Preferences& preferences)
     const bool known = stored >= ParentCorner::ProgressPage && stored <= ParentCorner::AboutPage;
     return known ? ParentCorner::Tab(stored) : ParentCorner::Tab(keys::parentCornerTab.fallback);
 }
+
+const Key<int> ratingTaps{"OnButtonRateThisApp_Clicked_FromParentsCorner"};
+
+struct Link {
+    const char* name;
+    const char* caption;
+    const char* glyph;
+};
+
+// The first three lead to the deployment's address of the same name.
+constexpr Link aboutLinks[] = {
+    {"science", "Learn more about the science behind the puzzles", "compass"},
+    {"faq", "Frequently Asked Questions", "info"},
+    {"store", "Rate Us 5 Stars!", "star"},
+    {"games", "Learn more about each educational activity", "leaf"},
+    {"students", "Students", "heart"},
+};
 
 // How to keep the app in front of the user on this kind of device.
 QString lockAdvice(const Device& device)
@@ -207,6 +225,48 @@ QString ParentCorner::aboutText() const
                          "\r\n\r\n\r\nApp version " + services().version +
                          "\r\nToday's Date: " + english.toString(today, "dddd, MMMM d, yyyy");
     return richText(text);
+}
+
+QVariantList ParentCorner::links() const
+{
+    const Deployment& deployment = services().deployment;
+    const Navigator& navigator = services().navigator;
+    QVariantList links;
+    for (const Link& link : aboutLinks) {
+        const QString name = link.name;
+        const bool offered = name == "games"
+                                 ? navigator.has(screenName::otherApps) || deployment.has("links/games")
+                             : name == "students" ? navigator.has(screenName::profiles)
+                                                  : deployment.has("links/" + name);
+        QString caption = translate(link.caption);
+        // Rating is asked for in words that say why it helps.
+        if (name == "store")
+            caption = translate("Help others find the app") + ": " + caption;
+        if (offered)
+            links << QVariantMap{{"name", name}, {"caption", caption}, {"glyph", link.glyph}};
+    }
+    return links;
+}
+
+void ParentCorner::follow(const QString& link)
+{
+    Navigator& navigator = services().navigator;
+    if (link == "students") {
+        navigator.open(screenName::profiles);
+    } else if (link == "games") {
+        // Without an evaluation the other apps cannot be recommended, so the games' own page serves better.
+        const bool evaluated = services().preferences.get(keys::lastChecklistIndex) >= 0;
+        if ((evaluated || !services().deployment.has("links/games")) && navigator.has(screenName::otherApps))
+            navigator.open(screenName::otherApps);
+        else
+            openLink("links/games");
+    } else if (link == "store") {
+        // A desktop has no store to review in, so rating is always the deployment's page.
+        attempt([this] { services().preferences.increment(ratingTaps); });
+        openLink("links/store");
+    } else if (std::ranges::any_of(aboutLinks, [&](const Link& each) { return link == each.name; })) {
+        openLink("links/" + link);
+    }
 }
 
 void ParentCorner::displayShortMessage(const QString& text, int seconds)

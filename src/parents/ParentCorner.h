@@ -24,6 +24,9 @@ class ParentCorner : public Screen {
     Q_PROPERTY(bool hasTour READ hasTour CONSTANT)
     Q_PROPERTY(QString tryAllGamesText READ tryAllGamesText CONSTANT)
     Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
+    // The About tab's ways out of the app, each a map of name, caption and glyph; only those this
+    // installation has.
+    Q_PROPERTY(QVariantList links READ links CONSTANT)
     Q_PROPERTY(oskelund::ShortMessage* message READ message CONSTANT)
     Q_PROPERTY(oskelund::InformationPanel* information READ information CONSTANT)
     Q_PROPERTY(oskelund::GameInfo* gameInfo READ gameInfo CONSTANT)
@@ -51,6 +54,7 @@ public:
     QString tryAllGamesText() const;
     // What the app is for, how to keep it on screen, its version and today's date.
     QString aboutText() const;
+    QVariantList links() const;
     ShortMessage* message() { return &m_message; }
     InformationPanel* information() { return &m_information; }
     GameInfo* gameInfo() { return &m_gameInfo; }
@@ -72,6 +76,7 @@ public:
     Q_INVOKABLE void changeLanguage();
     Q_INVOKABLE void contactUs();
     Q_INVOKABLE void openTour();
+    Q_INVOKABLE void follow(const QString& link);
     Q_INVOKABLE void switchSettings();
     Q_INVOKABLE void explainSettings();
 

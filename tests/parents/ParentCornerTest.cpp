@@ -128,5 +128,40 @@ TEST_F(Corner, TheInformationPanelSizesItselfByTheText)
     EXPECT_TRUE(panel.text().startsWith("Oskelund is"));
 }
 
+TEST_F(Corner, OffersOnlyTheLinksThatTheInstallationHas)
+{
+    deploy(app, "[links]\nstore=https://example.org/rate\ngames=https://example.org/games\n");
+    addBlankScreens(app, {screenName::otherApps, screenName::profiles});
+    QStringList names;
+    for (const QVariant& link : open().links())
+        names << link.toMap()["name"].toString();
+    EXPECT_EQ(names, QStringList({"store", "games", "students"}));
+    EXPECT_FALSE(corner().hasContact());
+
+    corner().follow("store");
+    corner().follow("store");
+    EXPECT_EQ(app.device.links, QList<QUrl>(2, QUrl("https://example.org/rate"))) << "never a faked review";
+    EXPECT_EQ(app.preferences().get(Key<int>{"OnButtonRateThisApp_Clicked_FromParentsCorner"}), 2);
+
+    corner().follow("games");
+    EXPECT_EQ(app.device.links.last(), QUrl("https://example.org/games")) << "no evaluation to recommend by";
+    app.preferences().set(keys::lastChecklistIndex, 0);
+    corner().follow("games");
+    EXPECT_EQ(openScreen(app), screenName::otherApps);
+}
+
+TEST_F(Corner, TheFeedbackMailIsEncodedForStrictMailPrograms)
+{
+    deploy(app, "[support]\nmail=help+parents@example.org\n");
+    open().contactUs();
+    ASSERT_EQ(app.device.links.size(), 1);
+    const QByteArray link = app.device.links[0].toEncoded();
+    EXPECT_TRUE(
+        link.startsWith("mailto:help%2Bparents@example.org?subject=User%20Feedback&body=KIVO_version"))
+        << link.toStdString();
+    EXPECT_TRUE(link.endsWith("__Please_type_your_message_on_the_next_line"));
+    EXPECT_FALSE(link.contains(' '));
+}
+
 } // namespace
 } // namespace oskelund::test

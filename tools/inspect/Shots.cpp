@@ -1,15 +1,12 @@
 #include "Choice.h"
 #include "Commands.h"
-#include "SilentSpeaker.h"
 
-#include "app/Application.h"
-#include "platform/Device.h"
+#include "camera/PuzzleCamera.h"
 #include "puzzle/Instruction.h"
 #include "puzzle/PuzzleScreen.h"
 #include "storage/ClipIndex.h"
 #include "support/Error.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace oskelund::inspect {
@@ -17,62 +14,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The app's own puzzle screen, on a clock that waits for the camera.
-class Camera {
-public:
-    Camera(const Choice& choice, int level)
-        : m_random(choice.seed()), m_application({packageDir()}, {m_clock, m_random, m_speaker, m_device})
-    {
-        Services& services = m_application.services();
-        services.translator = Translator(choice.language());
-        services.preferences.set(keys::puzzleTipsClosed, true);
-        services.visit =
-            GameVisit::begin(Student::current(services.preferences), choice.game(), services.scenes);
-        services.visit->jumpToLevel(level);
-        services.visit->moveScenes(choice.rehearse(level).context.sceneIndex);
-
-        m_application.screens().open(screenName::puzzles);
-        m_application.screens().settle();
-        m_screen = qobject_cast<PuzzleScreen*>(m_application.screens().current());
-        if (!m_screen || !m_screen->play()->puzzle())
-            throw Error(m_application.screens().notice());
-        m_screen->play()->message()->close();
-        wait(3s);
-    }
-
-    const Puzzle& puzzle() const { return m_screen->play()->puzzle()->puzzle(); }
-
-    void solve()
-    {
-        m_screen->play()->solve();
-        wait(1s);
-    }
-
-    // Each gets a view of its own, so that no fade is caught half-way.
-    QImage shoot()
-    {
-        emit m_application.screens().currentChanged();
-        m_application.window().resize(stageSize);
-        m_application.window().show();
-        QCoreApplication::processEvents();
-        return m_application.window().grabWindow();
-    }
-
-private:
-    void wait(Duration time)
-    {
-        m_clock.advance(time);
-        m_screen->runDueTimers();
-        m_screen->play()->stage()->refresh();
-    }
-
-    ManualClock m_clock;
-    Random m_random;
-    SilentSpeaker m_speaker;
-    Desktop m_device;
-    Application m_application;
-    PuzzleScreen* m_screen = nullptr;
-};
+// The camera of the package's thumbnails, on the puzzle that the options name.
+PuzzleCamera::Subject subjectOf(const Choice& choice, int level)
+{
+    return {.game = choice.game(),
+            .level = level,
+            .language = choice.language(),
+            .seed = std::uint32_t(choice.seed()),
+            .sceneIndex = choice.rehearse(level).context.sceneIndex};
+}
 
 std::vector<int> sheetLevels(const Choice& choice)
 {
@@ -105,7 +55,7 @@ constexpr int sheetMargin = 12;
 // The puzzle before and after it is solved, above what is said.
 void drawLevel(QPainter& painter, QPoint corner, const Choice& choice, int level, const ClipIndex& clips)
 {
-    Camera camera(choice, level);
+    PuzzleCamera camera(packageDir(), subjectOf(choice, level));
     const auto draw = [&](int x) {
         painter.drawImage(corner + QPoint(x, 0),
                           camera.shoot().scaled(shotSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -124,7 +74,7 @@ void shot(const QStringList& arguments)
     const Choice choice(
         arguments, {{"solved", "With every piece in its place."}, {"out", "The picture to write.", "FILE"}});
     const QString out = requiredOption(choice.parser(), "out");
-    Camera camera(choice, choice.level());
+    PuzzleCamera camera(packageDir(), subjectOf(choice, choice.level()));
     if (choice.parser().isSet("solved"))
         camera.solve();
     save(camera.shoot(), out);

@@ -29,7 +29,7 @@ void merge(std::vector<Output>& outputs, std::vector<Output> later)
 } // namespace
 
 void makePackage(const Folders& folders, const std::function<void(Package&)>& addFamilies,
-                 const Publisher::Progress& progress)
+                 const Publisher::Progress& progress, const LaterOutputs& later)
 {
     const Lexicon lexicon(folders.content + "/lexicon");
     Studio studio(folders.content + "/art", folders.noto);
@@ -47,6 +47,16 @@ void makePackage(const Folders& folders, const std::function<void(Package&)>& ad
     Publisher publisher(folders.package, folders.cache, progress);
     publisher.publish(outputs);
     publisher.publish({clipIndexOutput(outputs, lexicon, folders.package)});
+    if (later) {
+        // What a puzzle looks like does not depend on what it says.
+        QByteArray pictures;
+        for (const Output& output : outputs) {
+            if (!output.file.startsWith("Audio/") && !output.file.startsWith("Texts/"))
+                pictures += output.file.toUtf8() + output.key;
+        }
+        publisher.publish(
+            later(keyOf(pictures), [&](const Output& output) { return publisher.has(output); }));
+    }
     publisher.removeOthers();
 }
 

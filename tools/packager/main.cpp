@@ -1,4 +1,5 @@
 #include "Packager.h"
+#include "camera/Thumbnails.h"
 #include "families/Families.h"
 #include "support/Error.h"
 
@@ -45,10 +46,15 @@ void showProgress(int done, int total)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     const QGuiApplication application(argc, argv);
     try {
-        makePackage(foldersFrom(application.arguments()), addAllFamilies,
-                    isatty(STDOUT_FILENO) ? showProgress : Publisher::Progress());
+        const Folders folders = foldersFrom(application.arguments());
+        const auto thumbnails = [&](const Key& pictures, const std::function<bool(const Output&)>& cached) {
+            return thumbnailOutputs(folders.package, pictures, cached);
+        };
+        makePackage(folders, addAllFamilies, isatty(STDOUT_FILENO) ? showProgress : Publisher::Progress(),
+                    thumbnails);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -2,7 +2,7 @@ import QtQuick
 import Oskelund.Parents
 import Oskelund.Ui
 
-// The About tab: what the app is for, how to keep it on screen, and the way to the maker.
+// The About tab: what the app is for, how to keep it on screen, and the ways to the maker.
 Card {
     id: view
 
@@ -10,7 +10,7 @@ Card {
 
     Flickable {
         id: scroller
-        anchors { fill: parent; margins: Theme.margin }
+        anchors { left: parent.left; right: links.left; top: parent.top; bottom: parent.bottom; margins: Theme.margin }
         contentHeight: words.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -21,6 +21,32 @@ Card {
             text: view.corner.aboutText
             textFormat: Text.StyledText
             horizontalAlignment: Text.AlignLeft
+            font.pixelSize: 18
+        }
+    }
+
+    Column {
+        id: links
+        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
+        width: view.corner.links.length > 0 ? 280 : 0
+        spacing: 12
+
+        Repeater {
+            model: view.corner.links
+
+            Button {
+                required property var modelData
+
+                objectName: "link-" + modelData.name
+                width: links.width
+                height: 72
+                maximumWidth: width
+                primary: false
+                font.pixelSize: 17
+                glyph: modelData.glyph
+                text: modelData.caption
+                onClicked: view.corner.follow(modelData.name)
+            }
         }
     }
 }

@@ -91,6 +91,11 @@ void Publisher::publish(const std::vector<Output>& outputs)
         throw Error(faults.join('\n'));
 }
 
+bool Publisher::has(const Output& output) const
+{
+    return QFile::exists(cachePath(output));
+}
+
 void Publisher::removeOthers() const
 {
     for (const QString& file : filesUnder(m_packageFolder)) {

@@ -18,6 +18,8 @@ public:
 
     // Makes what the cache lacks, on all cores. Throws one Error for all that fail, after doing the others.
     void publish(const std::vector<Output>& outputs);
+    // Whether the cache has the output already.
+    bool has(const Output& output) const;
     // Removes the files that no call has published.
     void removeOthers() const;
 

@@ -2,7 +2,7 @@
 
 #include "support/Speaker.h"
 
-namespace oskelund::inspect {
+namespace oskelund {
 
 // Has every sound, and plays each in no time.
 class SilentSpeaker : public Speaker {
@@ -15,4 +15,4 @@ public:
     std::optional<Duration> length(const QString&) override { return Duration(); }
 };
 
-} // namespace oskelund::inspect
+} // namespace oskelund

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Application.h"
+#include "camera/SilentSpeaker.h"
+#include "platform/Device.h"
+
+#include <QImage>
+
+namespace oskelund {
+
+class PuzzleScreen;
+
+// The app's own puzzle screen, on a clock that waits for the camera. It reads the package and touches no
+// user data.
+class PuzzleCamera {
+public:
+    struct Subject {
+        const Game& game;
+        int level;
+        Language language;
+        std::uint32_t seed;
+        int sceneIndex; // of a game of stored scenes, the scene to show
+    };
+
+    // Throws Error if the puzzle cannot be shown.
+    PuzzleCamera(const QString& packageDir, const Subject& subject);
+
+    const Puzzle& puzzle() const;
+    void solve();
+    // At the stage's own size.
+    QImage shoot();
+
+private:
+    void wait(Duration time);
+
+    ManualClock m_clock;
+    Random m_random;
+    SilentSpeaker m_speaker;
+    Desktop m_device;
+    Application m_application;
+    PuzzleScreen* m_screen = nullptr;
+};
+
+} // namespace oskelund

@@ -1,0 +1,68 @@
+#include "progress/HistoryLookup.h"
+
+#include <ranges>
+
+namespace oskelund {
+
+int valueOn(const Series& series, QDate day)
+{
+    for (const HistoryEntry& entry : std::views::reverse(series)) {
+        if (entry.date == day)
+            return entry.value;
+        if (entry.date < day)
+            break;
+    }
+    return noValue;
+}
+
+std::vector<int> valuesBetween(const Series& series, QDate first, QDate last)
+{
+    std::vector<int> values;
+    for (const HistoryEntry& entry : std::views::reverse(series)) {
+        if (entry.date < first)
+            break;
+        if (entry.date <= last)
+            values.push_back(entry.value);
+    }
+    return values;
+}
+
+int valueBefore(const Series& series, QDate day)
+{
+    for (const HistoryEntry& entry : std::views::reverse(series)) {
+        if (entry.date < day)
+            return entry.value;
+    }
+    return noValue;
+}
+
+int valueBeforeEntryOn(const Series& series, QDate day)
+{
+    for (auto entry = series.rbegin(); entry != series.rend(); ++entry) {
+        if (entry->date == day)
+            return std::next(entry) == series.rend() ? noValue : std::next(entry)->value;
+        if (entry->date < day)
+            break;
+    }
+    return noValue;
+}
+
+int changeOn(const Series& series, QDate day)
+{
+    const int value = valueOn(series, day);
+    if (value == noValue)
+        return noValue;
+    const int before = valueBeforeEntryOn(series, day);
+    return value - (before == noValue ? 1 : before);
+}
+
+std::vector<int> allValues(const Series& series)
+{
+    std::vector<int> values;
+    values.reserve(series.size());
+    for (const HistoryEntry& entry : std::views::reverse(series))
+        values.push_back(entry.value);
+    return values;
+}
+
+} // namespace oskelund

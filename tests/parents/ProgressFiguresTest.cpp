@@ -1,0 +1,140 @@
+#include "parents/ProgressCells.h"
+#include "parents/ProgressHistory.h"
+
+#include "testing/Printing.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund {
+namespace {
+
+const QDate june16(2021, 6, 16);
+const Translator english;
+
+ProgressPeriod period(PeriodLength length, QDate newest = june16)
+{
+    return {length, newest};
+}
+
+GameSeries levels(QStringView series)
+{
+    return {.levels = parseHistory(series)};
+}
+
+TEST(ProgressPeriod, ItsLabelNamesTheDaysItCovers)
+{
+    struct Case {
+        ProgressPeriod period;
+        QString label;
+    };
+    const std::vector<Case> cases = {
+        {period(PeriodLength::Day), "Today, Jun 16, 2021"},
+        {period(PeriodLength::Day, {2021, 6, 15}), "Tuesday, Jun 15, 2021"},
+        {period(PeriodLength::Week), "Jun 10, 2021 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Month), "May 17, 2021 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Year), "Jun 17, 2020 \u2014 Jun 16, 2021"},
+    };
+    const auto translate = [](const QString& english) { return english; };
+    for (const auto& [period, label] : cases)
+        EXPECT_EQ(period.label(june16, translate), label);
+}
+
+TEST(ProgressPeriod, MovesByWholePeriodsAndKeepsItsEndWhenItsLengthChanges)
+{
+    ProgressPeriod week = period(PeriodLength::Week);
+    week.back();
+    EXPECT_EQ(week.oldest(), QDate(2021, 6, 3));
+    EXPECT_EQ(week.newest(), QDate(2021, 6, 9));
+    week.forward();
+    week.forward();
+    EXPECT_EQ(week.newest(), QDate(2021, 6, 23));
+    week.setLength(PeriodLength::Year);
+    EXPECT_EQ(week.newest(), QDate(2021, 6, 23));
+    week.back();
+    EXPECT_EQ(week.newest(), QDate(2020, 6, 23));
+
+    ProgressPeriod day = period(PeriodLength::Day);
+    day.back();
+    EXPECT_EQ(day.oldest(), QDate(2021, 6, 15));
+    EXPECT_EQ(day.newest(), QDate(2021, 6, 15));
+}
+
+// The example that caregivers are shown: a level that dipped on the day but rose over the week.
+TEST(ProgressFigures, ADayAndAWeekOfTheSameSeries)
+{
+    const GameSeries game = levels(u",202106104,202106146,202106165");
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)).levelChange, -1);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 5);
+    EXPECT_EQ(levelChangeCell(-1, english), (Cell{"\u2193 -1 Levels", Tone::Poor}));
+    EXPECT_EQ(levelChangeCell(5, english), (Cell{"\u2191 5 Levels", Tone::Good}));
+}
+
+TEST(ProgressFigures, APeriodSumsPuzzlesAndRoundsTheRateUp)
+{
+    const GameSeries game{
+        .levels = parseHistory(u",202105315,202106123,202106152"),
+        .successRates = parseHistory(u",2021061280,2021061581"),
+        .puzzles = parseHistory(u",202105319,202106125,202106157"),
+    };
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)), (GameFigures{12, 81, -2, 3}));
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)), (GameFigures{}));
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day, {2021, 6, 15})), (GameFigures{7, 81, -1, 2}));
+    EXPECT_EQ(figuresOf(levels(u",202106151"), period(PeriodLength::Week)).levelChange, 0);
+}
+
+TEST(ProgressFigures, TheCellsShowTrafficLightsAndDashes)
+{
+    struct Case {
+        Cell cell, shown;
+    };
+    const std::vector<Case> cases = {
+        {successCell(94), {"94%", Tone::Good}},
+        {successCell(93), {"93%", Tone::Fair}},
+        {successCell(77), {"77%", Tone::Fair}},
+        {successCell(76), {"76%", Tone::Poor}},
+        {successCell(noValue), {"\u2014", Tone::Absent}},
+        {puzzlesCell(0), {"0"}},
+        {puzzlesCell(noValue), {"\u2014", Tone::Absent}},
+        {levelChangeCell(0, english), {"\u2014 no change", Tone::Fair}},
+        {highestLevelCell(7, 30, english), {"7 of 30"}},
+        {highestLevelCell(noValue, 30, english), {"\u2014", Tone::Absent}},
+        {levelChangeCell(2, Translator(Language::DE)), {"\u2191 2 Level", Tone::Good}},
+    };
+    for (const auto& [cell, shown] : cases)
+        EXPECT_EQ(cell, shown);
+}
+
+TEST(ProgressTotals, CountOnlyTheGamesThatHaveFigures)
+{
+    ProgressHistory history;
+    history.games[0].successRates = parseHistory(u",2021061690");
+    history.games[0].puzzles = parseHistory(u",202106165");
+    history.games[5].successRates = parseHistory(u",2021061481,2021061685");
+    history.games[5].puzzles = parseHistory(u",2021061410,202106163");
+    history.gamesFinished = parseHistory(u",202106142,202106161");
+
+    EXPECT_EQ(totalsOf(history, period(PeriodLength::Day)), (ProgressTotals{1, 8, 87}));
+    // Game 5's mean of 83 against game 0's 90: 86.5, truncated.
+    EXPECT_EQ(totalsOf(history, period(PeriodLength::Week)), (ProgressTotals{3, 18, 86}));
+    EXPECT_EQ(totalsOf(history, period(PeriodLength::Day, {2021, 6, 15})), (ProgressTotals{}));
+    EXPECT_EQ(totalRateText(0), "\u2014");
+    EXPECT_EQ(totalRateText(86), "86%");
+}
+
+TEST(ProgressHistory, ReadsTheCurrentStudentsSeriesOnly)
+{
+    Preferences preferences;
+    Student first(preferences, 0);
+    Student second(preferences, 2);
+    const Game& game = catalogue()[41];
+    first.set(keys::levelHistory(game), ",202106163");
+    second.set(keys::levelHistory(game), ",202106167");
+    second.set(keys::gamesFinishedHistory, ",202106161");
+    const ProgressHistory history = ProgressHistory::read(second);
+    EXPECT_EQ(history.games[41].levels, (Series{{june16, 7}}));
+    EXPECT_EQ(history.gamesFinished, (Series{{june16, 1}}));
+    EXPECT_TRUE(history.games[40].levels.empty());
+}
+
+} // namespace
+} // namespace oskelund

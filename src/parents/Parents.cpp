@@ -1,6 +1,7 @@
 #include "parents/Parents.h"
 
 #include "parents/ParentCorner.h"
+#include "parents/ParentTour.h"
 #include "platform/Screens.h"
 
 namespace oskelund {
@@ -8,6 +9,7 @@ namespace oskelund {
 void addParentScreens(Screens& screens, Services& services)
 {
     screens.add(screenName::parentCorner, [&services] { return std::make_unique<ParentCorner>(services); });
+    screens.add(screenName::parentTour, [&services] { return std::make_unique<ParentTour>(services); });
 }
 
 } // namespace oskelund

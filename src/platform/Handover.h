@@ -19,6 +19,9 @@ struct Handover {
     // The page of the parents' list of games, kept while the app runs.
     int parentCornerGamePage = 0;
     bool userAccountNeedsBackup = false;
+    // The pages that the caregivers' lists were left on, where they open again.
+    int tourPage = 0;
+    int progressPage = 0;
 };
 
 } // namespace oskelund

@@ -1,6 +1,8 @@
 #include "parents/ParentTour.h"
 
 #include "language/RichText.h"
+#include "parents/GameInfo.h"
+#include "parents/Paging.h"
 #include "platform/Deployment.h"
 #include "platform/Handover.h"
 #include "platform/Navigator.h"
@@ -8,12 +10,15 @@
 #include "progress/GameVisit.h"
 #include "progress/Student.h"
 
+#include <QFileInfo>
+
 namespace oskelund {
 namespace {
 
-QString gameSamplePicture(const Game& game, int corner)
+// A picture that the package lacks shows as an empty frame.
+QString packagedOrNone(const QString& file, const QString& packageDir)
 {
-    return QStringLiteral("images/Thumbnails/game%1_%2.png").arg(game.index).arg(corner);
+    return QFileInfo::exists(packageDir + '/' + file) ? file : QString();
 }
 
 QString numbered(const Game& game, const QString& name)
@@ -72,7 +77,7 @@ QVariantMap ParentTour::introduction() const
     QVariantList samples;
     for (int corner = 0; const Legend& legend : gameLegends(game)) {
         samples.append(QVariantMap{
-            {"picture", gameSamplePicture(game, corner++)},
+            {"picture", packagedOrNone(gameThumbnail(game, corner++), services().packageDir)},
             {"caption", translate("Level") + ' ' + QString::number(legend.level) + '/' +
                             QString::number(game.maxLevel) + ": " + translate(legend.caption)},
         });
@@ -103,11 +108,7 @@ void ParentTour::showPage(int page)
 
 void ParentTour::swipe(double upwards, double windowHeight)
 {
-    const double distance = windowHeight <= 499 ? 50 : int(windowHeight) / 10;
-    if (upwards > distance)
-        showPage(page() + 1);
-    else if (upwards < -distance)
-        showPage(page() - 1);
+    showPage(pageAfterSwipe(page(), pageCount_, upwards, windowHeight));
 }
 
 void ParentTour::startTour(int row)

@@ -2,6 +2,10 @@
 
 #include "progress/Student.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace oskelund {
 namespace {
 
@@ -27,7 +31,49 @@ QString levels(const Game& game)
     }
 }
 
+// A day's entries of one game. Each game has its own pace, so that the charts of a page differ.
+struct Day {
+    int level, rate, puzzles;
+};
+
+Day dayOf(const Game& game, int day, int days)
+{
+    const int pace = 2 + game.index % 7;
+    const int climb = std::min(game.maxLevel - 1, day * game.maxLevel / (days * pace / 4 + 1));
+    const int setback = int(std::lround(1.5 * std::sin(day / 4.0 + game.index)));
+    const double wave = std::sin(day / 11.0 + game.index) * 9 + std::sin(day / 2.3) * 3;
+    return {std::clamp(1 + climb - setback, 1, game.maxLevel), std::clamp(int(84 + wave), 0, 100),
+            5 + (day + game.index) % 11};
+}
+
+QString dailySeries(QDate first, int days, const std::function<int(int)>& value)
+{
+    QString text;
+    text.reserve(days * 12);
+    for (int day = 0; day < days; ++day)
+        text += ',' + eightDigitDate(first.addDays(day)) + QString::number(value(day));
+    return text;
+}
+
 } // namespace
+
+void storeDailyHistory(Preferences& preferences, QDate last, int days)
+{
+    Student student = Student::current(preferences);
+    const QDate first = last.addDays(1 - days);
+    preferences.transact([&] {
+        for (const Game& game : catalogue()) {
+            student.set(keys::levelHistory(game),
+                        dailySeries(first, days, [&](int day) { return dayOf(game, day, days).level; }));
+            student.set(keys::performanceHistory(game),
+                        dailySeries(first, days, [&](int day) { return dayOf(game, day, days).rate; }));
+            student.set(keys::puzzlesSolvedHistory(game),
+                        dailySeries(first, days, [&](int day) { return dayOf(game, day, days).puzzles; }));
+        }
+        student.set(keys::gamesFinishedHistory,
+                    dailySeries(first, days, [](int day) { return 4 + day % 5; }));
+    });
+}
 
 void storeSampleHistory(Preferences& preferences)
 {

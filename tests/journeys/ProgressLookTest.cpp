@@ -1,0 +1,84 @@
+// Shows the progress table and charts in four scripts, with ten years of history and with a single day. With
+// OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
+
+#include "harness/Setup.h"
+#include "parents/ParentCorner.h"
+#include "progress/SampleHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+class ProgressLook : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        app.preferences().set(keys::appLanguage, GetParam());
+        skipFirstStart(app);
+        app.preferences().set(keys::parentCornerTipsDone, true);
+        app.restart();
+        window = &app.showWindow();
+    }
+
+    void look(const QString& name)
+    {
+        app.wait({});
+        window->grabWindow();
+        const QImage picture = window->grabWindow();
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + GetParam() + "-progress-" + name +
+                         ".png");
+        SCOPED_TRACE(name.toStdString());
+        expectTextsFit(window->contentItem());
+    }
+
+    void expectTextsFit(const QQuickItem* item)
+    {
+        if (!item->isVisible() || item->clip())
+            return;
+        if (item->inherits("QQuickText") && item->property("elide").toInt() == Qt::ElideNone) {
+            const std::string text = item->property("text").toString().toStdString();
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
+            EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+        }
+        for (const QQuickItem* child : item->childItems())
+            expectTextsFit(child);
+    }
+
+    void lookAtAllViews(const QString& history)
+    {
+        app.open(screenName::parentCorner);
+        app.click("tab0");
+        app.click("period7");
+        look(history + "-table-week");
+        app.click("toggleView");
+        look(history + "-graph-year");
+        app.click("period31");
+        look(history + "-graph-month");
+        app.click("toggleView");
+        app.click("period365");
+        look(history + "-table-year");
+    }
+
+    TestApp app{true};
+    Window* window = nullptr;
+};
+
+TEST_P(ProgressLook, TenYearsOfHistory)
+{
+    storeDailyHistory(app.preferences(), app.clock.today(), 3653);
+    app.student().set(keys::selection(*gameAtDisplayIndex(2)), Selection::Selected);
+    lookAtAllViews("ten-years");
+}
+
+TEST_P(ProgressLook, ASingleDay)
+{
+    storeDailyHistory(app.preferences(), app.clock.today(), 1);
+    lookAtAllViews("one-day");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ProgressLook, testing::Values("EN", "DE", "RU", "CN"));
+
+} // namespace
+} // namespace oskelund::test

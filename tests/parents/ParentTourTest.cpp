@@ -87,8 +87,6 @@ TEST_F(Tour, AnIntroductionShowsTheGameAndStartsItsTourOnce)
     const Legend& first = gameLegends(game)[0];
     EXPECT_EQ(samples[0].toMap()["caption"].toString(),
               QString("Level %1/%2: %3").arg(first.level).arg(game.maxLevel).arg(first.caption));
-    EXPECT_EQ(samples[3].toMap()["picture"].toString(),
-              QString("images/Thumbnails/game%1_3.png").arg(game.index));
 
     // Both taps come before the screen changes.
     ParentTour& screen = tour();

@@ -23,16 +23,57 @@ QString entryText(QDate date, int value)
     return ',' + eightDigitDate(date) + QString::number(value);
 }
 
+// At most nine digits, so that it fits an int; -1 for anything else.
+int plainNumber(QStringView digits)
+{
+    constexpr int mostDigits = 9;
+    if (digits.isEmpty() || digits.size() > mostDigits)
+        return -1;
+    int number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+// The usual entry, eight digits and a whole number, read without the general conversions, which took most
+// of the time that ten years of history need to open. Whatever this leaves, readEntry() decides.
+std::optional<HistoryEntry> readPlainEntry(QStringView piece)
+{
+    if (piece.size() <= dateLength)
+        return std::nullopt;
+    const int year = plainNumber(piece.first(4));
+    const int month = plainNumber(piece.sliced(4, 2));
+    const int day = plainNumber(piece.sliced(6, 2));
+    const QStringView rest = piece.sliced(dateLength);
+    const bool negative = rest.startsWith(u'-');
+    const int value = plainNumber(negative ? rest.sliced(1) : rest);
+    const QDate date(year, month, day);
+    if (value < 0 || !date.isValid() || year < 1 || year > latestStoredYear)
+        return std::nullopt;
+    return HistoryEntry{date, negative ? -value : value};
+}
+
+std::optional<HistoryEntry> readEntry(QStringView piece)
+{
+    bool isNumber = false;
+    const HistoryEntry entry{parseEightDigitDate(piece), piece.mid(dateLength).toInt(&isNumber)};
+    return isNumber && entry.date.isValid() ? std::optional(entry) : std::nullopt;
+}
+
 } // namespace
 
 std::vector<HistoryEntry> parseHistory(QStringView series)
 {
     std::vector<HistoryEntry> entries;
     for (const QStringView piece : series.trimmed().split(u',')) {
-        bool isNumber = false;
-        const HistoryEntry entry{parseEightDigitDate(piece), piece.mid(dateLength).toInt(&isNumber)};
-        if (isNumber && entry.date.isValid())
-            entries.push_back(entry);
+        std::optional<HistoryEntry> entry = readPlainEntry(piece);
+        if (!entry)
+            entry = readEntry(piece);
+        if (entry)
+            entries.push_back(*entry);
     }
     return entries;
 }

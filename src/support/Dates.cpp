@@ -8,13 +8,12 @@ namespace oskelund {
 namespace {
 
 constexpr qint64 millisecondsPerDay = qint64(minutesPerDay) * 60 * 1000;
-constexpr int latestYear = 3000;
 
 // A part that is not a number reads as 0, which no date has.
 QDate dateFromParts(QStringView year, QStringView month, QStringView day)
 {
     const QDate date(year.toInt(), month.toInt(), day.toInt());
-    return date.year() >= 1 && date.year() <= latestYear ? date : QDate();
+    return date.year() >= 1 && date.year() <= latestStoredYear ? date : QDate();
 }
 
 QString englishMonth(int month, QLocale::FormatType format)

@@ -13,6 +13,9 @@ constexpr int minutesPerDay = 24 * 60;
 // What a date preference reads as until it is first written.
 inline constexpr char absentDate[] = "12/31/2015";
 
+// No stored date is later.
+constexpr int latestStoredYear = 3000;
+
 // "3/7/2021", the form of preferences. The parsers give an invalid date for a malformed text.
 QString shortDateString(QDate date);
 QDate parseShortDate(QStringView text);

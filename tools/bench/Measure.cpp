@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,22 @@ double megabytes(qint64 process, const char* field)
 {
     const QString status = readFile(QStringLiteral("/proc/%1/status").arg(process));
     return status.section(QString(field) + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+void awaitFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    const auto begun = QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &loop,
+        [&] {
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit,
+                             Qt::UniqueConnection);
+        },
+        Qt::DirectConnection);
+    window.update();
+    loop.exec();
+    QObject::disconnect(begun);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString packageDir()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QQuickWindow;
+
 #include <functional>
 #include <vector>
 
@@ -16,6 +18,7 @@ void speakingUnderLoad();
 void playing();
 void uploading();
 void packaging();
+void progressViews();
 
 // Prints one line of the table.
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});
@@ -24,6 +27,9 @@ double milliseconds(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);
 // "VmRSS" is a process's memory now, and "VmHWM" its peak.
 double megabytes(qint64 process, const char* field);
+
+// Until a frame is on the screen that was begun after this call.
+void awaitFrame(QQuickWindow& window);
 
 QString packageDir();
 QString program(const char* name);

@@ -6,7 +6,6 @@
 #include "puzzle/PuzzleScreen.h"
 #include "support/Error.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
@@ -156,23 +155,7 @@ private:
         return positions;
     }
 
-    // Until a frame is on the screen that was begun after this call.
-    void awaitFrame()
-    {
-        Window* window = &m_application.window();
-        QEventLoop loop;
-        const auto begun = QObject::connect(
-            window, &Window::afterSynchronizing, &loop,
-            [&] {
-                QObject::connect(window, &Window::frameSwapped, &loop, &QEventLoop::quit,
-                                 Qt::UniqueConnection);
-            },
-            Qt::DirectConnection);
-        window->update();
-        loop.exec();
-        QObject::disconnect(begun);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void awaitFrame() { bench::awaitFrame(m_application.window()); }
 
     static bool writeSettings(const QString& dataDir, const QByteArray& settings)
     {

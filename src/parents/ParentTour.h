@@ -18,6 +18,7 @@ class ParentTour : public Screen {
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(QVariantMap introduction READ introduction NOTIFY changed)
+    Q_PROPERTY(bool introducing READ introducing NOTIFY changed)
     Q_PROPERTY(bool hasRegistration READ hasRegistration CONSTANT)
     Q_PROPERTY(bool hasGamesLink READ hasGamesLink CONSTANT)
 
@@ -37,6 +38,7 @@ public:
     QVariantList rows() const;
     // The game's title, description and four samples with their captions; empty while none is shown.
     QVariantMap introduction() const;
+    bool introducing() const { return m_introduced != nullptr; }
     bool hasRegistration() const;
     bool hasGamesLink() const;
 

@@ -180,7 +180,7 @@ Page {
 
     TourIntroduction {
         anchors.fill: parent
-        visible: page.model.introduction.title !== undefined
+        visible: page.model.introducing
         introduction: page.model.introduction
         onClosed: page.model.closeIntroduction()
         onStarted: page.model.startIntroduced()

@@ -286,7 +286,7 @@ Item {
         id: pager
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         page: view.tab.page
-        count: view.tab.pageCount
-        onChosen: number => view.tab.showPage(number)
+        pageCount: view.tab.pageCount
+        onPicked: number => view.tab.showPage(number)
     }
 }

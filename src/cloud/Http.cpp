@@ -17,10 +17,11 @@ struct Global {
 size_t append(char* data, size_t size, size_t count, void* answer)
 {
     auto* body = static_cast<QByteArray*>(answer);
-    if (size_t(body->size()) + size * count > maximumAnswer)
+    const size_t bytes = size * count;
+    if (size_t(body->size()) + bytes > maximumAnswer)
         return 0; // ends the transfer
-    body->append(data, qsizetype(size * count));
-    return size * count;
+    body->append(data, qsizetype(bytes));
+    return bytes;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "evaluation/Evaluation.h"
 #include "home/HomeScreen.h"
 #include "onboarding/Onboarding.h"
+#include "parents/ParentCorner.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "puzzle/PuzzleScreen.h"
@@ -151,6 +152,11 @@ Application::Application(const Options& options, const Surroundings& surrounding
                          "\n\n" + m_deployment.unusedFile);
     }
     addScreens();
+    // The outcome of an upload that a caregiver started shows in the parents' area while it is open.
+    m_statistics.setReport([this](const QString& text, int seconds) {
+        if (auto* corner = qobject_cast<ParentCorner*>(m_screens.current()))
+            corner->displayShortMessage(text, seconds);
+    });
 }
 
 Application::~Application()
@@ -164,8 +170,7 @@ void Application::addScreens()
     addOnboardingScreens(m_screens, m_services);
     addParentScreens(m_screens, m_services);
     addEvaluationScreens(m_screens, m_services);
-    StatisticsSink* statistics =
-        m_statistics.collecting() && !m_services.dataDir.isEmpty() ? &m_puzzleStatistics : nullptr;
+    StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });
 }

@@ -32,9 +32,10 @@ Statistics::Statistics(const Surroundings& surroundings)
     : m_cloud(surroundings.cloud), m_preferences(surroundings.preferences), m_clock(surroundings.clock),
       m_translator(surroundings.translator),
       m_device(deviceValuesToSend(surroundings.device, surroundings.cloud.settings().deviceIdKey)),
-      m_file(surroundings.dataDir + "/KIVOfull.csv"), m_debugging(surroundings.debugging)
+      m_file(surroundings.dataDir + "/KIVOfull.csv"), m_debugging(surroundings.debugging),
+      m_hasDataDir(!surroundings.dataDir.isEmpty())
 {
-    if (!surroundings.dataDir.isEmpty())
+    if (m_hasDataDir)
         safely([this] { m_file.recoverInFlight(); });
 }
 

@@ -38,7 +38,8 @@ public:
 
     explicit Statistics(const Surroundings& surroundings);
 
-    bool collecting() const { return m_cloud.settings().collectStatistics; }
+    // Never without a data folder, where the lines would wait.
+    bool collecting() const { return m_cloud.settings().collectStatistics && m_hasDataDir; }
     bool syncBusy() const { return m_syncBusy; }
     bool canSyncOK() const { return m_canSyncOK; }
     void setReport(Report report) { m_report = std::move(report); }
@@ -73,6 +74,7 @@ private:
     DeviceValues m_device;
     StatisticsFile m_file;
     bool m_debugging;
+    bool m_hasDataDir;
     bool m_syncBusy = false;
     bool m_canSyncOK = false;
     Report m_report;

@@ -198,28 +198,85 @@ void HomeScreen::tapExit()
     emit changed();
 }
 
+bool HomeScreen::hasTip(Tip tip) const
+{
+    return (tip != TourTip || hasTour()) && (tip != SettingsTip || hasSettings()) && tip != NoTip;
+}
+
+QVariantList HomeScreen::tips() const
+{
+    QVariantList tips;
+    for (int tip = PathTip; tip < NoTip; ++tip) {
+        if (hasTip(Tip(tip)))
+            tips << tip;
+    }
+    return tips;
+}
+
 HomeScreen::Tip HomeScreen::tip() const
 {
-    if (services().preferences.has(keys::homeTipsFinished))
+    if (services().preferences.has(keys::homeTipsFinished) && !m_lastTipShown)
         return NoTip;
-    const int number = services().preferences.get(keys::homeTipNumber);
-    if (number <= TourTip && hasTour())
-        return TourTip;
-    return number <= SettingsTip && hasSettings() ? SettingsTip : PathTip;
+    int tip = std::clamp(services().preferences.get(keys::homeTipNumber), int(PathTip), int(ThinkingTip));
+    while (!hasTip(Tip(tip)))
+        ++tip;
+    return Tip(tip);
+}
+
+// The tips' words are in the texts of each language, one line each, then the three sentences that tell
+// which games the starting difficulty chose.
+QString HomeScreen::tipText() const
+{
+    const Tip shown = tip();
+    const QStringList lines = longText("TipsForParents").split('\n');
+    QString text = lines.value(shown);
+    const Student student = this->student();
+    const double age = student.age(services().clock.now()).inYears();
+    if (shown == TourTip && age > 0 && student.has(keys::startSet)) {
+        // The easiest start has five easy games, the next seven, the third all of them.
+        const int line = std::array{7, 6, 5, 0}[std::clamp(int(student.get(keys::startSet)), 1, 4) - 1];
+        if (line > 0)
+            text += lines.value(line).arg(QString::number(age, 'f', 1));
+    }
+    return text;
+}
+
+void HomeScreen::showTip(int tip)
+{
+    if (tip < PathTip || tip >= NoTip || !hasTip(Tip(tip)))
+        return;
+    Preferences& preferences = services().preferences;
+    attempt([&] {
+        preferences.transact([&] {
+            preferences.set(keys::homeTipNumber, tip);
+            if (tip == ThinkingTip)
+                preferences.set(keys::homeTipsFinished, 1);
+        });
+    });
+    m_lastTipShown = tip == ThinkingTip;
+    emit changed();
 }
 
 void HomeScreen::nextTip()
 {
-    Preferences& preferences = services().preferences;
-    const int next = std::min(tip() + 1, int(NoTip));
-    attempt([&] {
-        preferences.transact([&] {
-            preferences.set(keys::homeTipNumber, next);
-            if (next == NoTip)
-                preferences.set(keys::homeTipsFinished, 1);
-        });
-    });
-    emit changed();
+    const Tip shown = tip();
+    if (shown == ThinkingTip || shown == NoTip) {
+        m_lastTipShown = false;
+        emit changed();
+        return;
+    }
+    int next = shown + 1;
+    while (!hasTip(Tip(next)))
+        ++next;
+    showTip(next);
+}
+
+void HomeScreen::previousTip()
+{
+    for (int previous = tip() - 1; previous >= PathTip; --previous) {
+        if (hasTip(Tip(previous)))
+            return showTip(previous);
+    }
 }
 
 void addHomeScreens(Screens& screens, Services& services)

@@ -29,10 +29,13 @@ class HomeScreen : public Screen {
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY changed)
     Q_PROPERTY(bool confirmingExit READ confirmingExit NOTIFY changed)
     Q_PROPERTY(Tip tip READ tip NOTIFY changed)
+    Q_PROPERTY(QString tipText READ tipText NOTIFY changed)
+    // The tips that this build has, in their order.
+    Q_PROPERTY(QVariantList tips READ tips CONSTANT)
 
 public:
-    // The first-use tips, by their stored numbers.
-    enum Tip { TourTip, SettingsTip, PathTip, NoTip };
+    // The first-use tips for caregivers, by their stored numbers.
+    enum Tip { PathTip, TourTip, AdaptingTip, SettingsTip, ThinkingTip, NoTip };
     Q_ENUM(Tip)
 
     // `opening` is a notice to show once the screen has started.
@@ -63,6 +66,8 @@ public:
     bool soundOn() const;
     bool confirmingExit() const { return m_confirmingExit; }
     Tip tip() const;
+    QString tipText() const;
+    QVariantList tips() const;
 
     Q_INVOKABLE void openTour();
     Q_INVOKABLE void openSettings();
@@ -70,7 +75,10 @@ public:
     Q_INVOKABLE void toggleSound();
     // Quits on a second tap soon after the first.
     Q_INVOKABLE void tapExit();
+    // Past the last tip, the tips end.
     Q_INVOKABLE void nextTip();
+    Q_INVOKABLE void previousTip();
+    Q_INVOKABLE void showTip(int tip);
 
     void offerNewSession();
     void applyMelody();
@@ -79,6 +87,7 @@ signals:
     void changed();
 
 private:
+    bool hasTip(Tip tip) const;
     bool routeNewUser();
     bool prepareSession();
     void greetNewSession();
@@ -95,6 +104,8 @@ private:
     Duration m_startedAt{};
     Timers::Id m_restart = 0;
     bool m_confirmingExit = false;
+    // The last tip stays until it is closed, although showing it marks the tips as read.
+    bool m_lastTipShown = false;
 };
 
 void addHomeScreens(Screens& screens, Services& services);

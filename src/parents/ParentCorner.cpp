@@ -16,9 +16,6 @@
 namespace oskelund {
 namespace {
 
-// The home screen's first-use tips have led here by now, so they go on with the last one.
-constexpr int homeTipAfterVisit = 2;
-
 ParentCorner::Tab storedTab(const Preferences& preferences)
 {
     const int stored = preferences.get(keys::parentCornerTab);
@@ -67,12 +64,7 @@ void ParentCorner::start()
 {
     if (sendsToRegistration())
         return;
-    Preferences& preferences = services().preferences;
-    attempt([&] {
-        if (preferences.get(keys::homeTipNumber) < homeTipAfterVisit)
-            preferences.set(keys::homeTipNumber, homeTipAfterVisit);
-    });
-    showTab(storedTab(preferences));
+    showTab(storedTab(services().preferences));
 }
 
 // A new student has no session length until the starting difficulty is chosen. The first student is

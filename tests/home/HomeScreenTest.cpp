@@ -50,15 +50,54 @@ TEST_F(Home, FirstUseTipsComeInTurnAndHoldBackEverythingElse)
 {
     app.preferences().remove(keys::homeTipsFinished);
     open().messages().show("held", 5);
-    for (const auto tip : {HomeScreen::TourTip, HomeScreen::SettingsTip, HomeScreen::PathTip}) {
+    for (const auto tip : {HomeScreen::PathTip, HomeScreen::TourTip, HomeScreen::AdaptingTip,
+                           HomeScreen::SettingsTip, HomeScreen::ThinkingTip}) {
         EXPECT_EQ(home().tip(), tip);
         EXPECT_FALSE(panel().isOpen());
         EXPECT_EQ(message(), "");
         home().nextTip();
     }
+    EXPECT_EQ(home().tip(), HomeScreen::NoTip);
     EXPECT_EQ(open().tip(), HomeScreen::NoTip);
     home().messages().showHeld();
     EXPECT_EQ(message(), "held");
+}
+
+TEST_F(Home, TheTourTipSaysWhichGamesTheStartChoseForTheStudentsAge)
+{
+    app.preferences().remove(keys::homeTipsFinished);
+    const QDate born = app.clock.today().addDays(-int(7.5 * 365) - 1);
+    app.student().set(keys::birthDate, QString("%1/15/%2").arg(born.month()).arg(born.year()));
+    const std::tuple<std::optional<StartSet>, QString> cases[] = {
+        {StartSet::B, " years old, 7 games have been selected"},
+        {StartSet::A, " years old, 5 easy games have been selected"},
+        {StartSet::C, " years old, all games have been selected"},
+        {StartSet::D, ""},
+        {std::nullopt, ""},
+    };
+    open().showTip(HomeScreen::TourTip);
+    for (const auto& [set, ending] : cases) {
+        set ? app.student().set(keys::startSet, *set) : app.student().remove(keys::startSet);
+        const QString text = home().tipText();
+        EXPECT_TRUE(text.startsWith(
+            "We invite you to take a tour of all games by clicking the TOUR ALL GAMES button."));
+        EXPECT_EQ(text.contains("Since your child is "), !ending.isEmpty()) << text.toStdString();
+        if (!ending.isEmpty())
+            EXPECT_TRUE(text.contains(QRegularExpression("Since your child is 7\\.[45]" + ending)))
+                << text.toStdString();
+    }
+}
+
+TEST_F(Home, JumpingToTheLastTipMarksTheTipsAsReadButShowsIt)
+{
+    app.preferences().remove(keys::homeTipsFinished);
+    open().previousTip();
+    EXPECT_EQ(home().tip(), HomeScreen::PathTip);
+    home().showTip(HomeScreen::ThinkingTip);
+    EXPECT_TRUE(app.preferences().has(keys::homeTipsFinished));
+    EXPECT_EQ(home().tip(), HomeScreen::ThinkingTip);
+    home().previousTip();
+    EXPECT_EQ(home().tip(), HomeScreen::NoTip) << "going back after the tips are read ends them";
 }
 
 TEST_F(Home, EachDayBringsTheNextTipAndThenTheSessionsMessage)

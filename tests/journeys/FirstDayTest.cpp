@@ -22,7 +22,7 @@ TEST(FirstDay, ANewUserPlaysAGameAndComesBackToTheNextStep)
     EXPECT_EQ(app.item("title")->property("text"), "Willkommen bei Oskelund!");
     app.click("option3");
     app.click("confirm");
-    for (int tips = 0; tips < 3 && app.item("nextTip"); ++tips)
+    for (int tips = 0; tips < 5 && app.item("nextTip"); ++tips)
         app.click("nextTip");
 
     app.click("step1");
@@ -55,10 +55,9 @@ TEST(FirstDay, EnterPressesTheMainButtonAndNeverOneBehindADialog)
     app.click("option1");
     app.pressKey(Qt::Key_Return);
     ASSERT_TRUE(app.item("nextTip"));
-    // The tips that lead to a caregivers' screen are put off; the path's own is taken with the key.
-    for (int tip = 0; tip < 2 && app.item("followTip"); ++tip)
-        app.click("nextTip");
-    app.pressKey(Qt::Key_Return);
+    // The tips that lead to a caregivers' screen are put off; the others are taken with the key.
+    for (int tip = 0; tip < 5 && app.item("nextTip"); ++tip)
+        app.item("followTip") ? app.click("nextTip") : app.pressKey(Qt::Key_Return);
     ASSERT_FALSE(app.item("nextTip"));
     ASSERT_EQ(openScreen(app), screenName::home);
     app.pressKey(Qt::Key_Enter);

@@ -88,7 +88,7 @@ TEST_P(ShellLook, HomeScreenAndItsPanelsHoldTheirTexts)
     app.preferences().set(keys::languageChosen, true);
     app.preferences().set(keys::startingDifficulty, 1);
     app.open(screenName::home);
-    for (const QString tip : {"tour", "settings", "path"}) {
+    for (const QString tip : {"path", "tour", "adapting", "settings", "thinking"}) {
         look("tip-" + tip);
         app.click("nextTip");
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Oskelund.Home
 import Oskelund.Ui
 
-// The three tips of a first start. The first two light up the button that they speak of.
+// The caregivers' tips of a first start, five pages in turn. Two light up the button that they speak of.
 Dialog {
     id: tips
 
@@ -10,29 +10,62 @@ Dialog {
     required property Header topBar
     readonly property Button subject: model.tip === HomeScreen.TourTip ? topBar.tourButton
                                     : model.tip === HomeScreen.SettingsTip ? topBar.settingsButton : null
+    readonly property bool last: model.tip === HomeScreen.ThinkingTip
 
     function follow() {
         model.tip === HomeScreen.TourTip ? model.openTour() : model.openSettings();
     }
 
-    Picture { name: ["tour", "progress", "path", "path"][tips.model.tip] }
+    cardWidth: 700
+
+    Picture { name: ["path", "tour", "goal", "progress", "tip"][tips.model.tip] ?? "tip" }
 
     Label {
+        objectName: "tipText"
         width: parent.width
         font.pixelSize: Theme.largeText
-        text: tips.model.tip === HomeScreen.TourTip
-              ? qsTr("You're all set") + "! \n" + qsTr("Check out the interactive tour to get familiar with all of the training modules.")
-              : tips.model.tip === HomeScreen.SettingsTip
-              ? qsTr("You can monitor your progress and have full control of Daily Sessions. Please check it out by tapping the Settings button!")
-              : qsTr("We have created a Daily Session for you and placed training modules on the path. We recommend that you  work through the entire path daily.")
+        text: tips.model.tipText
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+
+        IconButton {
+            objectName: "previousTip"
+            visible: tips.model.tip !== tips.model.tips[0]
+            glyph: "back"
+            text: qsTr("Back")
+            onClicked: tips.model.previousTip()
+        }
+        Repeater {
+            model: tips.model.tips
+
+            Button {
+                required property int modelData
+                required property int index
+
+                objectName: "tip" + index
+                width: 48
+                height: 48
+                implicitWidth: 48
+                maximumWidth: 48
+                horizontalPadding: 0
+                primary: modelData === tips.model.tip
+                enabled: modelData !== tips.model.tip
+                opacity: 1
+                text: index + 1
+                onClicked: tips.model.showTip(modelData)
+            }
+        }
     }
 
     Button {
         objectName: "nextTip"
         anchors.horizontalCenter: parent.horizontalCenter
         primary: !tips.subject
-        glyph: tips.subject ? "next" : "check"
-        text: tips.subject ? qsTr("Do this later") : qsTr("OK, got it!")
+        glyph: tips.last ? "check" : "next"
+        text: tips.subject ? qsTr("Do this later") : tips.last ? qsTr("OK, got it!") : qsTr("Next")
         onClicked: tips.model.nextTip()
     }
 

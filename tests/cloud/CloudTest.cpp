@@ -8,10 +8,12 @@
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -89,6 +91,7 @@ protected:
         int calls = 0;
         CloudError result;
         start([&](const CloudError& error) {
+            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
             ++calls;
             result = error;
         });

@@ -4,6 +4,8 @@
 #include "home/HomeScreen.h"
 #include "parents/ParentCorner.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace oskelund::test {
@@ -132,6 +134,38 @@ TEST_P(Caregiver, UndoesTheNewSessionThatAGameChangeAskedFor)
     EXPECT_FALSE(app.screen<ParentCorner>().newSessionRequested());
     EXPECT_EQ(app.item("newSession")->property("text"),
               app.screen<ParentCorner>().translate("Start a New Daily Session Now"));
+}
+
+// A vertical swipe over the list of games, from one height of the window to another.
+void swipe(TestApp& app, int fromY, int toY)
+{
+    QQuickWindow& window = app.showWindow();
+    const int x = window.width() / 2;
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(x, fromY));
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&window, QPoint(x, fromY + (toY - fromY) * step / 10), 10);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(x, toY), 10);
+    app.wait({});
+}
+
+TEST_P(Caregiver, TurnsThePagesOfGamesWithASwipeAndOnePageASwipe)
+{
+    passGate();
+    app.click("closeTips");
+    app.click("tab1");
+    GameSelection& games = *app.screen<ParentCorner>().games();
+    swipe(app, 650, 350);
+    EXPECT_EQ(games.page(), 1) << "up brings the next games";
+    swipe(app, 650, 330);
+    EXPECT_EQ(games.page(), 2);
+    swipe(app, 350, 650);
+    EXPECT_EQ(games.page(), 1);
+    swipe(app, 400, 420);
+    EXPECT_EQ(games.page(), 1) << "a short move is no swipe";
+    const bool before = selected(games.rows()[0].toMap()["position"].toInt());
+    swipe(app, 650, 350);
+    EXPECT_EQ(selected(games.rows()[0].toMap()["position"].toInt() - 7), before)
+        << "a swipe switched nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Caregiver, testing::Values("EN", "DE"));

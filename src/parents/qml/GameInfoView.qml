@@ -87,7 +87,6 @@ Rectangle {
                         height: parent.height - legend.height - parent.spacing
                         source: Theme.picture(view.info.pictures[parent.index] ?? "")
                         fillMode: Image.PreserveAspectFit
-                        asynchronous: true
                         mipmap: true
                     }
                     Label {

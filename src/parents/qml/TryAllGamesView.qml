@@ -26,6 +26,15 @@ Card {
         }
     }
 
+    Image {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: start.top; bottomMargin: Theme.margin }
+        width: 160
+        height: 160
+        visible: scroller.contentHeight + height + 2 * Theme.margin < scroller.height
+        source: Theme.picture("images/home/tour.png")
+        mipmap: true
+    }
+
     Button {
         id: start
         objectName: "startTour"

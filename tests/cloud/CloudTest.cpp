@@ -29,6 +29,7 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
     const Peer verifier({peersScript(), "verify"});
     struct Case {
         QByteArray region, service, accessKey, secretKey, token, target, body;
+        QByteArray date = {}; // libcurl's clock when empty
     };
     const QByteArray large(5000, 'x'); // sent after the server's "continue"
     const Case cases[] = {
@@ -40,6 +41,9 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
          "{\"P\":\"\xc3\xa9\xe6\xbc\xa2 \\\"quoted\\\" $D$ 1,2/3\"}"},
         {"us-west-2", "dynamodb", "ASIA3", "secret", "token", "DynamoDB_20120810.PutItem",
          R"({"Payload":")" + large + R"("})"},
+        {"us-east-1", "dynamodb", "AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", "",
+         "DynamoDB_20120810.GetItem", R"({"TableName":"KIVOUsers","Key":{"Email":{"S":"a@b.c"}}})",
+         "20150830T123600Z"},
     };
     CurlHttp http;
     for (const Case& each : cases) {
@@ -51,6 +55,8 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
                             .signing = Signing{each.region, each.service, each.accessKey, each.secretKey}};
         if (!each.token.isEmpty())
             request.headers.append({"X-Amz-Security-Token", each.token});
+        if (!each.date.isEmpty())
+            request.headers.append({"X-Amz-Date", each.date});
         std::optional<HttpResponse> response;
         http.post(request, [&](const HttpResponse& answer) { response = answer; });
         ASSERT_TRUE(waitUntil([&] { return response.has_value(); })) << each.region.constData();
@@ -58,6 +64,9 @@ TEST(SigningTest, SignaturesEqualBotocoresForEveryCase)
         const QJsonObject signatures = QJsonDocument::fromJson(response->body).object();
         EXPECT_EQ(signatures.value("ours").toString().size(), 64) << each.region.constData();
         EXPECT_EQ(signatures.value("ours"), signatures.value("botocore")) << each.region.constData();
+        if (!each.date.isEmpty()) {
+            EXPECT_EQ(signatures.value("date").toString().toUtf8(), each.date);
+        }
     }
 }
 

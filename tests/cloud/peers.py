@@ -135,7 +135,7 @@ def verify(args):
             # The table of signing cases brings secrets of its own.
             expected, ours = check_signature(self, body, self.headers.get("X-Test-Secret", SECRET_KEY))
             if upstream is None:
-                return self.answer(200, {"botocore": expected, "ours": ours})
+                return self.answer(200, {"botocore": expected, "ours": ours, "date": self.headers.get("X-Amz-Date")})
             if expected is None or expected != ours:
                 return self.answer(400, {"__type": "com.amazon.coral.service#InvalidSignatureException",
                                          "message": "The request signature we calculated does not match"})

@@ -2,15 +2,11 @@
 
 #include "support/Numbers.h"
 
+#include <future>
 #include <numeric>
 
 namespace oskelund {
 namespace {
-
-Series read(const Student& student, const StudentKey<QString>& key)
-{
-    return parseHistory(student.get(key));
-}
 
 std::vector<int> valuesIn(const Series& series, const ProgressPeriod& period)
 {
@@ -39,17 +35,31 @@ int levelChangeIn(const Series& levels, const ProgressPeriod& period)
 
 } // namespace
 
+// Years of daily history take tens of milliseconds to parse, so the series are parsed side by side. The
+// preferences are read here, on the caller's thread.
 ProgressHistory ProgressHistory::read(const Student& student)
 {
     ProgressHistory history;
+    std::vector<std::pair<QString, Series*>> work;
     for (const Game& game : catalogue()) {
-        history.games[game.index] = {
-            .levels = oskelund::read(student, keys::levelHistory(game)),
-            .successRates = oskelund::read(student, keys::performanceHistory(game)),
-            .puzzles = oskelund::read(student, keys::puzzlesSolvedHistory(game)),
-        };
+        GameSeries& series = history.games[game.index];
+        work.emplace_back(student.get(keys::levelHistory(game)), &series.levels);
+        work.emplace_back(student.get(keys::performanceHistory(game)), &series.successRates);
+        work.emplace_back(student.get(keys::puzzlesSolvedHistory(game)), &series.puzzles);
     }
-    history.gamesFinished = oskelund::read(student, keys::gamesFinishedHistory);
+    work.emplace_back(student.get(keys::gamesFinishedHistory), &history.gamesFinished);
+
+    constexpr size_t parts = 4;
+    const auto parse = [&](size_t part) {
+        for (size_t i = part; i < work.size(); i += parts)
+            *work[i].second = parseHistory(work[i].first);
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t part = 1; part < parts; ++part)
+        helpers.push_back(std::async(std::launch::async, parse, part));
+    parse(0);
+    for (std::future<void>& helper : helpers)
+        helper.get();
     return history;
 }
 

@@ -67,13 +67,19 @@ std::optional<HistoryEntry> readEntry(QStringView piece)
 
 std::vector<HistoryEntry> parseHistory(QStringView series)
 {
+    const QStringView text = series.trimmed();
     std::vector<HistoryEntry> entries;
-    for (const QStringView piece : series.trimmed().split(u',')) {
+    entries.reserve(size_t(text.count(u',')) + 1);
+    for (qsizetype start = 0; start <= text.size();) {
+        const qsizetype comma = text.indexOf(u',', start);
+        const qsizetype end = comma < 0 ? text.size() : comma;
+        const QStringView piece = text.sliced(start, end - start);
         std::optional<HistoryEntry> entry = readPlainEntry(piece);
         if (!entry)
             entry = readEntry(piece);
         if (entry)
             entries.push_back(*entry);
+        start = end + 1;
     }
     return entries;
 }

@@ -93,6 +93,11 @@ TEST(TourJourney, ASwipeTurnsThePageAndATitleIntroducesItsGame)
 
     app.click("introduce2");
     EXPECT_TRUE(app.item("sample3"));
+    // With OSKELUND_SHOTS naming a folder, a picture of the introduction is left there.
+    if (qEnvironmentVariableIsSet("OSKELUND_SHOTS")) {
+        QTest::qWait(1000); // the pictures load beside the window
+        app.showWindow().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/tour-introduction.png");
+    }
     app.click("introductionStart");
     ASSERT_EQ(openScreen(app), screenName::puzzles);
     EXPECT_EQ(&app.play().visit().game(), gameAtDisplayIndex(2));

@@ -23,10 +23,16 @@ public:
         Preferences& preferences = m_application.services().preferences;
         storeDailyHistory(preferences, m_clock.today(), tenYears);
         preferences.set(keys::parentCornerTipsDone, true);
-        preferences.set(keys::parentCornerTab, int(ParentCorner::AboutPage));
         m_application.window().show();
         if (!QTest::qWaitForWindowExposed(&m_application.window()))
             throw Error("the window did not open");
+        reopen();
+    }
+
+    // On another tab, as the caregiver left it.
+    void reopen()
+    {
+        m_application.services().preferences.set(keys::parentCornerTab, int(ParentCorner::AboutPage));
         m_application.screens().open(screenName::parentCorner);
         m_application.screens().settle();
         awaitFrame(m_application.window());
@@ -62,9 +68,14 @@ double slowest(const std::vector<double>& times)
 
 void progressViews()
 {
+    constexpr int rounds = 7;
     Caregiver caregiver;
-    const double reading = milliseconds([&] { ProgressHistory::read(caregiver.corner().student()); });
-    const double opening = caregiver.time([&] { caregiver.corner().showTab(ParentCorner::ProgressPage); });
+    std::vector<double> readings, openings;
+    for (int round = 0; round < rounds; ++round) {
+        readings.push_back(milliseconds([&] { ProgressHistory::read(caregiver.corner().student()); }));
+        caregiver.reopen();
+        openings.push_back(caregiver.time([&] { caregiver.corner().showTab(ParentCorner::ProgressPage); }));
+    }
 
     std::vector<double> pages, periods, graphs;
     for (int page = 1; page < ProgressTab::pages; ++page)
@@ -78,8 +89,8 @@ void progressViews()
     }
 
     const QString history = QStringLiteral("ten years of daily history in all %1 games").arg(gameCount);
-    report("progress tab opened", opening, budget, "ms",
-           history + QString::asprintf(", read in %.0f ms", reading));
+    report("progress tab opened, median", percentile(openings, 50), budget, "ms",
+           history + QString::asprintf(", read in %.0f ms at best", *std::ranges::min_element(readings)));
     report("progress page turned, slowest", slowest(pages), budget, "ms",
            QString::asprintf("median %.0f ms, table and charts", percentile(pages, 50)));
     report("progress period changed, slowest", slowest(periods), budget, "ms");

@@ -231,7 +231,8 @@ QString HomeScreen::tipText() const
     const QStringList lines = longText("TipsForParents").split('\n');
     QString text = lines.value(shown);
     const Student student = this->student();
-    const double age = student.age(services().clock.now()).inYears();
+    // Without a stored birth date there is no age to tell: the adult start asks for none.
+    const double age = student.has(keys::birthDate) ? student.age(services().clock.now()).inYears() : 0;
     if (shown == TourTip && age > 0 && student.has(keys::startSet)) {
         // The easiest start has five easy games, the next seven, the third all of them.
         const int line = std::array{7, 6, 5, 0}[std::clamp(int(student.get(keys::startSet)), 1, 4) - 1];

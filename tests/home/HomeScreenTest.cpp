@@ -86,6 +86,10 @@ TEST_F(Home, TheTourTipSaysWhichGamesTheStartChoseForTheStudentsAge)
             EXPECT_TRUE(text.contains(QRegularExpression("Since your child is 7\\.[45]" + ending)))
                 << text.toStdString();
     }
+    // The adult start stores no birth date: an age read from nothing would be a made-up figure.
+    app.student().set(keys::startSet, StartSet::B);
+    app.student().remove(keys::birthDate);
+    EXPECT_FALSE(home().tipText().contains("Since your child is "));
 }
 
 TEST_F(Home, JumpingToTheLastTipMarksTheTipsAsReadButShowsIt)

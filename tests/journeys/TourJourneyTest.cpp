@@ -29,10 +29,13 @@ QMap<QString, QString> lasting(const Preferences& preferences)
 }
 
 // A caregiver tries three games through the window. Afterwards the student's levels, histories, star
-// windows and counters are as they were, and the list shows the three as toured.
+// windows and counters are as they were, no statistics line was written, and the list shows the three as
+// toured.
 TEST(TourJourney, ThreeToursLeaveTheStudentsProgressAlone)
 {
     TestApp app;
+    deploy(app, "[cloud]\ncollectStatistics=1\n");
+    const QString statisticsFile = app.dataDir() + "/KIVOfull.csv";
     skipFirstStart(app);
     storeSampleHistory(app.preferences());
     for (const Game& game : catalogue())
@@ -64,6 +67,14 @@ TEST(TourJourney, ThreeToursLeaveTheStudentsProgressAlone)
         EXPECT_TRUE(app.preferences().get(keys::gameTourFinished(game)));
     }
     EXPECT_EQ(lasting(app.preferences()), before);
+    EXPECT_FALSE(QFile::exists(statisticsFile));
+
+    // Whereas a puzzle of the daily path leaves its line.
+    app.startGame(0, 1);
+    ASSERT_TRUE(app.awaitPuzzle());
+    app.solvePuzzle();
+    app.wait(std::chrono::seconds(1));
+    EXPECT_TRUE(QFile::exists(statisticsFile));
 }
 
 void dragUpwards(TestApp& app, const QString& item, int pixels)

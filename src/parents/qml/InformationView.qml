@@ -19,7 +19,10 @@ Rectangle {
     Card {
         anchors.centerIn: parent
         width: 0.8 * parent.width
-        height: [0.4, 0.4, 0.6][view.panel.size] * parent.height + 40
+        // A page of text grows to what it needs, as far as the window allows, and scrolls beyond that.
+        height: view.panel.size === InformationPanel.Long
+                ? Math.min(parent.height - 2 * Theme.gap, words.implicitHeight + 3 * Theme.margin + close.height)
+                : 0.4 * parent.height + 40
 
         Flickable {
             id: scroller

@@ -70,6 +70,11 @@ TEST_P(ProgressLook, TenYearsOfHistory)
     storeDailyHistory(app.preferences(), app.clock.today(), 3653);
     app.student().set(keys::selection(*gameAtDisplayIndex(2)), Selection::Selected);
     lookAtAllViews("ten-years");
+    app.click("explain2");
+    look("success-rate-information");
+    app.click("closeInformation");
+    app.click("explain3");
+    look("achievement-score-information");
 }
 
 TEST_P(ProgressLook, ASingleDay)

@@ -2,6 +2,7 @@
 
 #include "language/RichText.h"
 #include "language/Translator.h"
+#include "parents/Paging.h"
 #include "parents/ParentCorner.h"
 #include "platform/Handover.h"
 #include "progress/GameTexts.h"
@@ -58,6 +59,11 @@ void GameSelection::showPage(int page)
         return;
     m_corner.services().handover.parentCornerGamePage = page;
     refresh();
+}
+
+void GameSelection::swipe(double upwards, double windowHeight)
+{
+    showPage(pageAfterSwipe(page(), pages, upwards, windowHeight));
 }
 
 void GameSelection::refresh()

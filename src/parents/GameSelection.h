@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void showPage(int page);
     Q_INVOKABLE void previousPage() { showPage(page() - 1); }
     Q_INVOKABLE void nextPage() { showPage(page() + 1); }
+    // A touch that moved this far up over the list, in a window of this height.
+    Q_INVOKABLE void swipe(double upwards, double windowHeight);
 
     // Each takes the game's place in the caregivers' order, and does nothing for a place outside it.
     Q_INVOKABLE void setSelected(int position, bool selected);

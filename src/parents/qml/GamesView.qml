@@ -95,20 +95,8 @@ Item {
         }
     }
 
-    // A vertical swipe over the list turns the page: up for the next games, down for the previous.
-    DragHandler {
-        id: swipe
-        target: null
-        xAxis.enabled: false
-        onActiveChanged: {
-            if (active)
-                return;
-            const distance = centroid.position.y - centroid.pressPosition.y;
-            if (distance < -view.height / 10)
-                view.selection.nextPage();
-            else if (distance > view.height / 10)
-                view.selection.previousPage();
-        }
+    Swipe {
+        onSwiped: upwards => view.selection.swipe(upwards, view.Window.height)
     }
 
     Pager {

@@ -1,0 +1,42 @@
+#include "playtime/arcade/Frame.h"
+
+namespace oskelund::arcade {
+
+bool Frame::tick()
+{
+    if (m_startTicks > 0)
+        --m_startTicks;
+    if (m_finishTicks && *m_finishTicks > 0 && --*m_finishTicks == 0)
+        leave(ExitType::Finished);
+    return m_startTicks == 0;
+}
+
+void Frame::leave(ExitType type)
+{
+    if (!m_exit)
+        m_exit = type;
+}
+
+void Frame::finishAfter(double seconds)
+{
+    if (!m_finishTicks && !m_exit)
+        m_finishTicks = std::max(1, ticksIn(seconds));
+}
+
+void Frame::leaveOn(const Controls& controls)
+{
+    if (controls.leave || (controls.cancel && !m_finishTicks))
+        leave(ExitType::Left);
+}
+
+QString scoreText(int score)
+{
+    return "SCORE " + QString::number(score);
+}
+
+QString highScoreText(int highScore)
+{
+    return "HIGH SCORE " + QString::number(highScore);
+}
+
+} // namespace oskelund::arcade

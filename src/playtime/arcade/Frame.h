@@ -1,0 +1,54 @@
+#pragma once
+
+#include "playtime/arcade/Controls.h"
+#include "playtime/arcade/Tick.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace oskelund::arcade {
+
+// How a play time ended, as the end transition records it.
+enum class ExitType { Finished = 1, Left = 2 };
+
+// What every arcade game shares: the start delay, during which nothing moves or counts, and the one way out.
+// A game may ask to leave many times (every tick of its game-over panel, say); only the first request
+// counts, so the play time is recorded once.
+class Frame {
+public:
+    static constexpr double startDelay = 1.0;
+
+    // Counts the start delay down. True once play has begun, on this tick or before.
+    bool tick();
+    bool starting() const { return m_startTicks > 0; }
+
+    void leave(ExitType type);
+    // After a game over: leaves as finished when `seconds` have passed. Later calls change nothing.
+    void finishAfter(double seconds);
+    std::optional<ExitType> exit() const { return m_exit; }
+    bool over() const { return m_finishTicks.has_value() || m_exit.has_value(); }
+
+    // The ways out that every game offers: the exit button at any time, the back key unless the game has
+    // already ended and is showing its panel.
+    void leaveOn(const Controls& controls);
+
+private:
+    int m_startTicks = ticksIn(startDelay);
+    std::optional<int> m_finishTicks;
+    std::optional<ExitType> m_exit;
+};
+
+// The arcade games' own read-outs, in English whatever the app's language.
+QString scoreText(int score);
+QString highScoreText(int highScore);
+
+// One arcade game's rules, as the frame and the headless runner drive them.
+class Rules {
+public:
+    virtual ~Rules() = default;
+    virtual void step(const Controls& controls) = 0;
+    virtual std::optional<ExitType> exit() const = 0;
+};
+
+} // namespace oskelund::arcade

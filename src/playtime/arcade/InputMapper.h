@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtime/arcade/Controls.h"
+
+#include <QSet>
+
+namespace oskelund::arcade {
+
+// Gathers what the mouse, the touch screen and the keyboard did between two ticks and hands it over as the
+// named controls. The view reports a press on one of its own controls (sound, exit) as that control, never
+// as a press on the play area, so that a tap on a button never shoots, drops or jumps.
+class InputMapper {
+public:
+    enum class Button { Left, Right };
+
+    void keyPressed(int key, bool autoRepeat = false);
+    void keyReleased(int key);
+    void pointerMoved(Point at);
+    void pointerPressed(Point at, Button button);
+    void leavePressed() { m_next.leave = true; }
+
+    // The controls of the tick that starts now. Held keys stay held; presses are handed over once.
+    Controls take();
+
+private:
+    double axis(int negative, int positive, int negative2, int positive2) const;
+
+    QSet<int> m_held;
+    Controls m_next;
+};
+
+} // namespace oskelund::arcade

@@ -1,0 +1,150 @@
+#include "playtime/arcade/Frame.h"
+#include "playtime/arcade/InputMapper.h"
+#include "playtime/arcade/Tick.h"
+
+#include <gmock/gmock.h>
+
+#include <Qt>
+
+namespace oskelund::arcade {
+namespace {
+
+TEST(ArcadeFrame, NothingCountsDuringTheFirstSecond)
+{
+    Frame frame;
+    for (int i = 1; i < ticksPerSecond; ++i)
+        ASSERT_FALSE(frame.tick()) << "tick " << i;
+    EXPECT_TRUE(frame.tick());
+    EXPECT_FALSE(frame.starting());
+}
+
+TEST(ArcadeFrame, TheFirstWayOutIsTheOneRecorded)
+{
+    Frame frame;
+    frame.leave(ExitType::Left);
+    frame.leave(ExitType::Finished);
+    EXPECT_EQ(frame.exit(), ExitType::Left);
+
+    Frame finishing;
+    finishing.finishAfter(3);
+    for (int i = 0; i < 2 * ticksPerSecond; ++i) {
+        finishing.tick();
+        finishing.finishAfter(3); // asked again on every tick of the panel, as a game might
+    }
+    finishing.leaveOn({.cancel = true});
+    EXPECT_EQ(finishing.exit(), std::nullopt) << "the back key counts no more once the game has ended";
+    for (int i = 0; i < ticksPerSecond; ++i)
+        finishing.tick();
+    EXPECT_EQ(finishing.exit(), ExitType::Finished) << "three seconds after the first request";
+    finishing.leaveOn({.leave = true});
+    EXPECT_EQ(finishing.exit(), ExitType::Finished);
+}
+
+TEST(ArcadeFrame, TheExitButtonLeavesEvenAfterTheEnd)
+{
+    Frame frame;
+    frame.finishAfter(3);
+    frame.leaveOn({.leave = true});
+    EXPECT_EQ(frame.exit(), ExitType::Left);
+}
+
+TEST(ArcadeFrame, ReadOutsAreEnglish)
+{
+    EXPECT_EQ(scoreText(120), "SCORE 120");
+    EXPECT_EQ(highScoreText(0), "HIGH SCORE 0");
+}
+
+TEST(TickPacer, KeepsSixtyTicksASecondWhateverTheFrames)
+{
+    for (const int frameMs : {7, 16, 17, 33, 50}) {
+        TickPacer pacer;
+        int ticks = 0;
+        for (int elapsed = 0; elapsed + frameMs <= 3000; elapsed += frameMs)
+            ticks += pacer.ticksFor(Duration(frameMs));
+        const int expected = (3000 / frameMs) * frameMs * ticksPerSecond / 1000;
+        EXPECT_EQ(ticks, expected) << frameMs << " ms frames";
+    }
+}
+
+TEST(TickPacer, DropsALongStallInsteadOfRacing)
+{
+    TickPacer pacer;
+    EXPECT_EQ(pacer.ticksFor(Duration(5000)), TickPacer::mostPerFrame);
+    EXPECT_EQ(pacer.ticksFor(Duration(17)), 1);
+}
+
+TEST(InputMapper, KeysMouseAndTouchBecomeTheNamedControls)
+{
+    struct Case {
+        const char* what;
+        std::function<void(InputMapper&)> input;
+        Controls expected;
+    };
+    const Case cases[] = {
+        {"Escape", [](InputMapper& m) { m.keyPressed(Qt::Key_Escape); }, {.cancel = true}},
+        {"phone's back key", [](InputMapper& m) { m.keyPressed(Qt::Key_Back); }, {.cancel = true}},
+        {"space bar", [](InputMapper& m) { m.keyPressed(Qt::Key_Space); }, {.jump = true}},
+        {"Enter", [](InputMapper& m) { m.keyPressed(Qt::Key_Return); }, {.submit = true}},
+        {"Control", [](InputMapper& m) { m.keyPressed(Qt::Key_Control); }, {.fire = true}},
+        {"held key repeating", [](InputMapper& m) { m.keyPressed(Qt::Key_Space, true); }, {}},
+        {"right arrow held", [](InputMapper& m) { m.keyPressed(Qt::Key_Right); }, {.horizontal = 1}},
+        {"A and W held",
+         [](InputMapper& m) {
+             m.keyPressed(Qt::Key_A);
+             m.keyPressed(Qt::Key_W);
+         },
+         {.horizontal = -1, .vertical = -1}},
+        {"both arrows cancel out",
+         [](InputMapper& m) {
+             m.keyPressed(Qt::Key_Left);
+             m.keyPressed(Qt::Key_Right);
+         },
+         {}},
+        {"tap or left click",
+         [](InputMapper& m) {
+             m.pointerPressed({1, 2}, InputMapper::Button::Left);
+         },
+         {.fire = true, .pointer = Point{1, 2}, .pressed = true}},
+        {"right click reloads, never shoots",
+         [](InputMapper& m) {
+             m.pointerPressed({1, 2}, InputMapper::Button::Right);
+         },
+         {.jump = true, .pointer = Point{1, 2}}},
+        {"pointer moved",
+         [](InputMapper& m) {
+             m.pointerMoved({3, -1});
+         },
+         {.pointer = Point{3, -1}}},
+        {"exit button", [](InputMapper& m) { m.leavePressed(); }, {.leave = true}},
+    };
+    for (const Case& c : cases) {
+        InputMapper mapper;
+        c.input(mapper);
+        const Controls got = mapper.take();
+        EXPECT_EQ(got.fire, c.expected.fire) << c.what;
+        EXPECT_EQ(got.submit, c.expected.submit) << c.what;
+        EXPECT_EQ(got.cancel, c.expected.cancel) << c.what;
+        EXPECT_EQ(got.jump, c.expected.jump) << c.what;
+        EXPECT_EQ(got.leave, c.expected.leave) << c.what;
+        EXPECT_EQ(got.horizontal, c.expected.horizontal) << c.what;
+        EXPECT_EQ(got.vertical, c.expected.vertical) << c.what;
+        EXPECT_EQ(got.pointer, c.expected.pointer) << c.what;
+        EXPECT_EQ(got.pressed, c.expected.pressed) << c.what;
+    }
+}
+
+TEST(InputMapper, APressCountsOnOneTickAndAHeldKeyOnEvery)
+{
+    InputMapper mapper;
+    mapper.keyPressed(Qt::Key_Space);
+    mapper.keyPressed(Qt::Key_Down);
+    EXPECT_TRUE(mapper.take().jump);
+    const Controls next = mapper.take();
+    EXPECT_FALSE(next.jump);
+    EXPECT_EQ(next.vertical, 1);
+    mapper.keyReleased(Qt::Key_Down);
+    EXPECT_EQ(mapper.take().vertical, 0);
+}
+
+} // namespace
+} // namespace oskelund::arcade

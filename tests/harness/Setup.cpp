@@ -2,6 +2,10 @@
 
 #include "storage/Files.h"
 
+#include <QTest>
+
+#include <gtest/gtest.h>
+
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -25,6 +29,20 @@ void addBlankScreens(TestApp& app, std::initializer_list<QStringView> names)
 {
     for (const QStringView name : names)
         app.screens().add(name, [&app] { return std::make_unique<Screen>(app.services(), QString()); });
+}
+
+void swipeFrom(TestApp& app, const QString& item, int upwards)
+{
+    constexpr int steps = 10;
+    Window& window = app.showWindow();
+    const QQuickItem* start = app.item(item);
+    ASSERT_TRUE(start) << "nothing named " << qPrintable(item) << " is showing";
+    const QPoint from = start->mapToScene(start->boundingRect().center()).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&window, from - QPoint(0, upwards * step / steps), 20);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, upwards));
+    app.wait({});
 }
 
 QString openScreen(TestApp& app)

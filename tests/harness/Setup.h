@@ -14,6 +14,9 @@ void deploy(TestApp& app, const QByteArray& ini);
 // Puts screens without a view in the place of other features, for a test to see where it has been sent.
 void addBlankScreens(TestApp& app, std::initializer_list<QStringView> names);
 
+// A touch that begins on the named item and moves up by `upwards` pixels, or down for a negative number.
+void swipeFrom(TestApp& app, const QString& item, int upwards);
+
 // The name of the open screen, once any change has been carried out.
 QString openScreen(TestApp& app);
 

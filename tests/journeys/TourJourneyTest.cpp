@@ -77,28 +77,15 @@ TEST(TourJourney, ThreeToursLeaveTheStudentsProgressAlone)
     EXPECT_TRUE(QFile::exists(statisticsFile));
 }
 
-void dragUpwards(TestApp& app, const QString& item, int pixels)
-{
-    Window& window = app.showWindow();
-    const QQuickItem* start = app.item(item);
-    ASSERT_TRUE(start);
-    const QPoint from = start->mapToScene(start->boundingRect().center()).toPoint();
-    QTest::mousePress(&window, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(&window, from - QPoint(0, pixels * step / 10), 20);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, pixels));
-    app.wait({});
-}
-
 TEST(TourJourney, ASwipeTurnsThePageAndATitleIntroducesItsGame)
 {
     TestApp app;
     skipFirstStart(app);
     app.showWindow();
     app.open(screenName::parentTour);
-    dragUpwards(app, "introduce3", 200);
+    swipeFrom(app, "introduce3", 200);
     EXPECT_EQ(app.screen<ParentTour>().page(), 1);
-    dragUpwards(app, "introduce5", -200);
+    swipeFrom(app, "introduce5", -200);
     EXPECT_EQ(app.screen<ParentTour>().page(), 0);
     EXPECT_EQ(openScreen(app), screenName::parentTour);
 

@@ -1,0 +1,55 @@
+#include "Spoken.h"
+
+#include "games/phrases/NounPhraseSpeech.h"
+#include "games/phrases/PrepositionSpeech.h"
+#include "games/vocabulary/Request.h"
+#include "testing/Printing.h"
+
+namespace oskelund::test {
+namespace {
+
+using enum Language;
+using namespace phrases;
+
+TEST(French, ACountedRequestHasNoArticle)
+{
+    // "les trois grandes tasses" would say that there are only three.
+    for (const Language language : {FR, CA}) {
+        expectLines(language,
+                    {
+                        {nounPhraseSpeech(Structure::NumberSizeNoun, {1, Large, grey, 3}, language, 0),
+                         "donnez-moi trois grandes tasses"},
+                        {nounPhraseSpeech(Structure::NumberColourNoun, {5, Medium, 2, 2}, language, 0),
+                         "donnez-moi deux tables vertes"},
+                    });
+    }
+}
+
+TEST(French, QuebecSaysGlissoireAndMarchette)
+{
+    const Phrase ballOnSlide{CA, Mood::Putting, {2, Medium, grey}, On, Slide, 0};
+    const Phrase ballOnSlideInFrance{FR, Mood::Putting, {2, Medium, grey}, On, Slide, 0};
+    expectLines(
+        CA, {
+                {prepositionSpeech(Structure::NoModifiers, ballOnSlide, false),
+                 "mettez la balle sur la glissoire"},
+                {vocabulary::Request{{vocabulary::Topic::Animals, 0}, CA}.to({vocabulary::Topic::Home, 3}),
+                 "déplacez le chien vers la glissoire"},
+                {{"vehl_14"}, "marchette"},
+            });
+    expectLines(FR, {{prepositionSpeech(Structure::NoModifiers, ballOnSlideInFrance, false),
+                      "mettez la balle sur le toboggan"}});
+}
+
+TEST(French, TallThingsAreHighAndTheQuestionsSayWhatTheyMean)
+{
+    expectLines(FR, {
+                        {{"_which_is_tall_object"}, "Lequel est haut ?"},
+                        {{"_which_is_tall"}, "Lequel est grand ?"}, // of animals
+                        {{"_arrange_empty_to_full"}, "Rangez du moins rempli au plus rempli."},
+                        {{"_sort_by_orientation"}, "Triez selon le côté où ils regardent."},
+                    });
+}
+
+} // namespace
+} // namespace oskelund::test

@@ -33,7 +33,7 @@ constexpr Grid chineseGrid = {
     /*  5 */ "n0 _was_by n1 _showered",
     /*  6 */ "n0 _did n1 _showered _pause05 n1 _did n2 _showered",
     /*  7 */ "n0 _was_by n1 _showered _pause05 n1 _was_by n2 _showered",
-    /*  8 */ "n0 _did n1 _and n2 _showered",
+    /*  8 */ "n0 _did n1 _and_nouns n2 _showered",
     /*  9 */ "n0 _was_by n1 _showered _but_did_not n2 _showered_bare",
     /* 10 */ "n0 _did n1 _showered _but_did_not n2 _showered_bare",
     /* 11 */ "n0 _did n1 _showered _and_was_by n2 _showered",

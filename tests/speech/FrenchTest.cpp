@@ -34,11 +34,27 @@ TEST(French, QuebecSaysGlissoireAndMarchette)
                 {prepositionSpeech(Structure::NoModifiers, ballOnSlide, false),
                  "mettez la balle sur la glissoire"},
                 {vocabulary::Request{{vocabulary::Topic::Animals, 0}, CA}.to({vocabulary::Topic::Home, 3}),
-                 "déplacez le chien vers la glissoire"},
+                 "amenez le chien près de la glissoire"},
                 {{"vehl_14"}, "marchette"},
             });
     expectLines(FR, {{prepositionSpeech(Structure::NoModifiers, ballOnSlideInFrance, false),
                       "mettez la balle sur le toboggan"}});
+}
+
+TEST(French, WhatWalksIsLedAndAThingBrought)
+{
+    using namespace vocabulary;
+    const Request rabbit{{Topic::Animals, 2}, FR}, ball{{Topic::Balls, 1}, FR};
+    expectLines(FR, {
+                        {rabbit.to({Topic::Animals, 8}), "amenez le lapin à la girafe"},
+                        {rabbit.to({Topic::Animals, 9}), "amenez le lapin au lion"},
+                        {rabbit.to({Topic::Home, 8}), "amenez le lapin dans la cuisine"},
+                        {rabbit.to({Topic::Home, 6}), "amenez le lapin aux balançoires"},
+                        {ball.to({Topic::Family, 8}), "apportez la balle à l'oncle"},
+                        {ball.to({Topic::Animals, 6}), "apportez la balle à l'ours"},
+                    });
+    expectLines(CA,
+                {{Request{{Topic::Animals, 2}, CA}.to({Topic::Animals, 44}), "amenez le lapin à l'orignal"}});
 }
 
 TEST(French, TallThingsAreHighAndTheQuestionsSayWhatTheyMean)

@@ -36,7 +36,7 @@ const std::vector<Frame> takingFrames = {
            "_nor TO PLACE"},
     {{IT}, "TAKE THING DESTINATION",              "TAKE THING KIND",   "_but_not DESTINATION",
            "_nor DESTINATION"},
-    {{FR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
+    {{FR}, "BRING THING DESTINATION",             "TAKE THING KIND",   "_but_not TO PLACE",
            "_nor TO PLACE",                       "_but_neither TO PLACE"},
     {{AR}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "PLACE",
            "AND_PLACE"},
@@ -94,12 +94,13 @@ QString take(Word thing, Language language)
 }
 
 // Chinese leads what walks to a place ("带到"), and hands a thing to someone ("拿给"). Korean leads an animal
-// or a child, escorts a grown-up ("모셔다 드리세요") and brings a thing.
+// or a child, escorts a grown-up ("모셔다 드리세요") and brings a thing; French leads ("amenez") and brings
+// ("apportez").
 QString bring(Word thing, Word place, Language language)
 {
     if (language == CN)
         return walks(thing) ? "_to_lead" : place.topic == Topic::Home ? "_to_carry" : "_to_hand";
-    if (thing.topic == Topic::Family)
+    if (thing.topic == Topic::Family && language == KR)
         return isGrownUp(thing) ? "_bring_escort" : "_bring_lead";
     return walks(thing) ? "_bring_lead" : "_bring_thing";
 }
@@ -159,7 +160,7 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
         else if (token == "THITHER") // after "带到", whatever is brought
             clips << there(place, false);
         else if (token == "DESTINATION")
-            clips << destination(place);
+            clips << destination(place, request.language);
         else if (token == "PLACE")
             clips << request.namePlace(place, request.language);
         else if (token == "KIND")

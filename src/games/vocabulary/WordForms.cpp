@@ -156,11 +156,11 @@ QStringList toward(Word place, Language language)
     return {"_to"};
 }
 
-QStringList destination(Word place)
+QStringList destination(Word place, Language language)
 {
     switch (place.topic) {
     // "dal leone", as after the passive
-    case Animals: return {clipOf("anby_", place)};
+    case Animals: return {clipOf(language == IT ? "anby_" : "anto_", place)};
     case Family: return {clipOf("famd_", place)};
     default: return {clipOf("node_", place)};
     }

@@ -20,8 +20,8 @@ QStringList saidAsPlace(Word word, Language language);
 
 // The "to" that suits a place, or none if the place's own clip has it.
 QStringList toward(Word place, Language language);
-// Italian "to" merges with the article: "dal leone", "dallo zio", "in cucina".
-QStringList destination(Word place);
+// Italian and French "to" merges with the article: "dal leone", "dallo zio", "in cucina", "au lion".
+QStringList destination(Word place, Language language);
 QString koreanObjectParticle(Word thing);
 // Korean escorts a grown-up where it leads a child.
 bool isGrownUp(Word person);

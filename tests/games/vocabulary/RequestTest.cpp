@@ -24,7 +24,9 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {IT, {Animals, 0}, {Home, 3}, "_take anim_0 node_8"},
         {IT, {Balls, 1}, {Animals, 8}, "_take the_s_f noun_2 anby_8"},
         {IT, {Family, 4}, {Family, 8}, "_take fami_4 famd_8"},
-        {CA, {Balls, 2}, {Family, 0}, "_take the_s_f noun_3 _to fami_0"},
+        // "apportez l'auto au garçon", "amenez le chien près de la glissoire"
+        {CA, {Balls, 2}, {Family, 0}, "_bring_thing the_s_f noun_3 famd_0"},
+        {FR, {Animals, 0}, {Home, 3}, "_bring_lead anim_0 node_8"},
         {ES, {Family, 1}, {Colours, 0}, "_put famv_1 prep_0_s_m colr_1_s_m"},
         // "sul cerchio arancione": neither "sul arancione" nor "sur le orange" is said.
         {IT, {Balls, 1}, {Colours, 3}, "_put the_s_f noun_2 prep_0_s_m circle colr_4_s_m"},

@@ -156,7 +156,7 @@ QVariantMap ProgressTab::tableRow(const Game& game, bool active) const
     const Translator& translator = m_corner.services().translator;
     const GameFigures figures = figuresOf(m_history->games[game.index], m_period);
     const QString number = QString::number(game.displayIndex + 1) + ". ";
-    const QString name = escapeTyped(translator.translate(game.name));
+    const QString name = translator.translate(game.name);
     return {
         {"title",
          richText(active ? number + name
@@ -179,8 +179,7 @@ QVariantMap ProgressTab::chartRow(const Game& game, bool active) const
     const Translator& translator = m_corner.services().translator;
     const GameChart chart = chartOf(m_history->games[game.index], game, m_period);
     return {
-        {"title", richText(QString::number(game.displayIndex + 1) + ". " +
-                           escapeTyped(translator.translate(game.name)))},
+        {"title", richText(QString::number(game.displayIndex + 1) + ". " + translator.translate(game.name))},
         {"description",
          richText("<i>" +
                   translator.translate(active ? "Included into daily sessions" : "Currently inactive") +

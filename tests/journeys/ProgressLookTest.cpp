@@ -1,8 +1,9 @@
-// Shows the progress table and charts in four scripts, with ten years of history and with a single day. With
-// OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
+// Shows the progress table and charts in four scripts, with ten years of history and with a single day, and
+// the tour of all games. With OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
+#include "parents/ParentTour.h"
 #include "progress/SampleHistory.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,17 @@ TEST_P(ProgressLook, ASingleDay)
 {
     storeDailyHistory(app.preferences(), app.clock.today(), 1);
     lookAtAllViews("one-day");
+}
+
+TEST_P(ProgressLook, TheTourOfAllGames)
+{
+    app.preferences().set(keys::gameTourFinished(*gameAtDisplayIndex(1)), true);
+    app.open(screenName::parentTour);
+    look("tour");
+    app.click("page11");
+    look("tour-last-page");
+    app.click("introduce1");
+    look("tour-introduction");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ProgressLook, testing::Values("EN", "DE", "RU", "CN"));

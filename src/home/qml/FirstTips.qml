@@ -65,7 +65,7 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         primary: !tips.subject
         glyph: tips.last ? "check" : "next"
-        text: tips.subject ? qsTr("Do this later") : tips.last ? qsTr("OK, got it!") : qsTr("Next")
+        text: tips.subject ? qsTr("Do this later") : tips.last ? qsTr("Let's get started!") : qsTr("Next")
         onClicked: tips.model.nextTip()
     }
 

@@ -7,6 +7,7 @@
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "puzzle/PuzzleScreen.h"
+#include "restore/Restore.h"
 #include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
@@ -23,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_ParentsPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_EvaluationPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_RestorePlugin)
 
 namespace oskelund {
 namespace {
@@ -137,6 +139,13 @@ Application::Application(const Options& options, const Surroundings& surrounding
                      QSysInfo::machineHostName()},
           .dataDir = options.dataDir,
           .debugging = options.developer,
+      }),
+      m_backups({
+          .cloud = m_cloud,
+          .statistics = m_statistics,
+          .preferences = m_preferences,
+          .clock = surroundings.clock,
+          .translator = m_translator,
       })
 {
     if (!m_preferences.has(keys::appLanguage))
@@ -168,11 +177,17 @@ void Application::addScreens()
 {
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
-    addParentScreens(m_screens, m_services);
+    addParentScreens(m_screens, m_services, m_backups.configured() ? &m_parentsBackups : nullptr);
+    addRestoreScreens(m_screens, m_services, m_backups);
     addEvaluationScreens(m_screens, m_services);
     StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });
+}
+
+void Application::BackupsForParents::setListener(Report report, Question ask)
+{
+    backups.setListener(std::move(report), std::move(ask));
 }
 
 void Application::StatisticsForPuzzles::puzzleShown()

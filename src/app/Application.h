@@ -1,8 +1,9 @@
 #pragma once
 
-#include "cloud/Statistics.h"
+#include "cloud/Backups.h"
 #include "games/PuzzleSource.h"
 #include "language/Translator.h"
+#include "parents/CloudRequests.h"
 #include "platform/Deployment.h"
 #include "platform/Handover.h"
 #include "platform/Pictures.h"
@@ -49,6 +50,7 @@ public:
     Screens& screens() { return m_screens; }
     Serializable& cloud() { return m_cloud; }
     Statistics& statistics() { return m_statistics; }
+    Backups& backups() { return m_backups; }
     // Made on first use: rules and screens also run without one. Throws Error if the package's scenes are
     // unreadable, which the first question put to them would otherwise throw.
     Window& window();
@@ -61,6 +63,18 @@ private:
         explicit StatisticsForPuzzles(Statistics& statistics) : statistics(statistics) {}
         void puzzleShown() override;
         void puzzleSolved(const QString& statisticsLine) override;
+    };
+
+    // The parents' area asks the backups, which outlive it.
+    struct BackupsForParents final : CloudRequests {
+        Backups& backups;
+
+        explicit BackupsForParents(Backups& backups) : backups(backups) {}
+        void setListener(Report report, Question ask) override;
+        void upload() override { backups.uploadOnRequest(); }
+        void replaceConfirmed() override { backups.replaceConfirmed(); }
+        void restore(const QString& email) override { backups.restore(email); }
+        void abandonRestore() override { backups.abandonRestore(); }
     };
 
     void addScreens();
@@ -82,6 +96,8 @@ private:
     Serializable m_cloud;
     Statistics m_statistics;
     StatisticsForPuzzles m_puzzleStatistics{m_statistics};
+    Backups m_backups;
+    BackupsForParents m_parentsBackups{m_backups};
     std::unique_ptr<Window> m_window;
 };
 

@@ -1,5 +1,6 @@
 #include "cloud/Statistics.h"
 
+#include "cloud/Safely.h"
 #include "language/Translator.h"
 #include "progress/Evaluations.h"
 #include "progress/Keys.h"
@@ -11,20 +12,7 @@ namespace oskelund {
 namespace {
 
 constexpr int reportSeconds = 10;
-const char uploadFailed[] = "Upload failed. Please check you connection to internet and tap the 'Upload "
-                            "Data and Evaluations' button again.";
 const char tapAgain[] = "Please tap the 'Upload Data and Evaluations' button again to upload other data.";
-
-// What an answer changes must not take the app down with it if the disk refuses.
-template <typename Change>
-void safely(Change change)
-{
-    try {
-        change();
-    } catch (const Error& error) {
-        qCWarning(logApp) << "###STATISTICS:" << error.what();
-    }
-}
 
 } // namespace
 

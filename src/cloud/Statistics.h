@@ -34,6 +34,9 @@ public:
     using Report = std::function<void(const QString& message, int seconds)>;
 
     static constexpr char delimiter[] = "$D$";
+    static constexpr char uploadFailed[] =
+        "Upload failed. Please check you connection to internet and tap the "
+        "'Upload Data and Evaluations' button again.";
     static constexpr qsizetype batchLimit = 200;
 
     explicit Statistics(const Surroundings& surroundings);
@@ -41,6 +44,8 @@ public:
     // Never without a data folder, where the lines would wait.
     bool collecting() const { return m_cloud.settings().collectStatistics && m_hasDataDir; }
     bool syncBusy() const { return m_syncBusy; }
+    // For the other uploads that take turns with these.
+    void setSyncBusy(bool busy) { m_syncBusy = busy; }
     bool canSyncOK() const { return m_canSyncOK; }
     void setReport(Report report) { m_report = std::move(report); }
     const StatisticsFile& file() const { return m_file; }

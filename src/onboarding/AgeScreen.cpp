@@ -4,11 +4,6 @@
 #include "progress/StartSets.h"
 
 namespace oskelund {
-namespace {
-
-const Key<bool> ageRegistered{"Registered_Age_SceneShownOnce"};
-
-} // namespace
 
 QString AgeScreen::ageToConfirm() const
 {
@@ -24,7 +19,7 @@ void AgeScreen::next()
     m_refusal = m_birth.problem();
     m_confirming = m_refusal.isEmpty() && attempt([this] {
                        m_birth.store();
-                       services().preferences.set(ageRegistered, true);
+                       services().preferences.set(keys::ageRegistered, true);
                    });
     emit changed();
 }

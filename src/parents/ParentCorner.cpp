@@ -54,9 +54,9 @@ QString lockAdvice(const Device& device)
 
 } // namespace
 
-ParentCorner::ParentCorner(Services& services)
+ParentCorner::ParentCorner(Services& services, CloudRequests* cloud)
     : Screen(services, "Parents/ParentCornerPage"), m_message(timers()), m_gameInfo(*this), m_progress(*this),
-      m_games(*this), m_playTime(*this)
+      m_games(*this), m_playTime(*this), m_cloud(*this, cloud)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parents/CloudButtons.h"
 #include "parents/GameInfo.h"
 #include "parents/GameSelection.h"
 #include "parents/InformationPanel.h"
@@ -33,6 +34,7 @@ class ParentCorner : public Screen {
     Q_PROPERTY(oskelund::ProgressTab* progress READ progress CONSTANT)
     Q_PROPERTY(oskelund::GameSelection* games READ games CONSTANT)
     Q_PROPERTY(oskelund::PlayTimeSettings* playTime READ playTime CONSTANT)
+    Q_PROPERTY(oskelund::CloudButtons* cloud READ cloud CONSTANT)
     // The Settings tab shows the games, or else the play time.
     Q_PROPERTY(bool showsGames READ showsGames NOTIFY changed)
     Q_PROPERTY(QString settingsIntroduction READ settingsIntroduction NOTIFY changed)
@@ -41,7 +43,8 @@ public:
     enum Tab { ProgressPage, SettingsPage, TryAllGamesPage, AboutPage };
     Q_ENUM(Tab)
 
-    explicit ParentCorner(Services& services);
+    // `cloud` is null where the deployment has no cloud.
+    explicit ParentCorner(Services& services, CloudRequests* cloud = nullptr);
 
     void start() override;
     void back() override;
@@ -61,6 +64,7 @@ public:
     ProgressTab* progress() { return &m_progress; }
     GameSelection* games() { return &m_games; }
     PlayTimeSettings* playTime() { return &m_playTime; }
+    CloudButtons* cloud() { return &m_cloud; }
     bool showsGames() const { return m_showsGames; }
     QString settingsIntroduction() const;
 
@@ -93,6 +97,7 @@ private:
     ProgressTab m_progress;
     GameSelection m_games;
     PlayTimeSettings m_playTime;
+    CloudButtons m_cloud;
     bool m_showsGames = true;
     Tab m_tab = TryAllGamesPage;
 };

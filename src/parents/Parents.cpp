@@ -6,9 +6,10 @@
 
 namespace oskelund {
 
-void addParentScreens(Screens& screens, Services& services)
+void addParentScreens(Screens& screens, Services& services, CloudRequests* cloud)
 {
-    screens.add(screenName::parentCorner, [&services] { return std::make_unique<ParentCorner>(services); });
+    screens.add(screenName::parentCorner,
+                [&services, cloud] { return std::make_unique<ParentCorner>(services, cloud); });
     screens.add(screenName::parentTour, [&services] { return std::make_unique<ParentTour>(services); });
 }
 

@@ -21,6 +21,7 @@ inline constexpr QStringView informedConsent = u"InformedConsent";
 inline constexpr QStringView checklist = u"CheckList";
 inline constexpr QStringView startPlayTime = u"Transition_Start-Playtime";
 inline constexpr QStringView selectPlayTime = u"SelectPlayTime";
+inline constexpr QStringView restoreFromEmail = u"RestoreDataFromEmail";
 } // namespace screenName
 
 // How one screen leads to another without knowing it.

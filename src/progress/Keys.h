@@ -102,6 +102,14 @@ inline const Key<QString> lastPlayTimeExit    {"LastPlayTimeExitManual_Auto"}; /
 // Set by the caregivers' upload button, so that the outcome of what it started is shown to them.
 inline const Key<bool> uploadStartedByUser{"OnButtonUploadDataAndEvaluations"};
 
+// The backup in the cloud and its restore, which the parents' area and the restore screen both start and
+// watch. A restore reports through the message, one of those in restoreMessage.
+inline const Key<QString> cloudRestoreMessage {"CloudRestoreMessage"};
+inline const Key<QString> cloudRestoreProblem {"CloudRestoreProblem"}; // the key that stopped a restore
+inline const Key<QString> cloudBackupAddress  {"CloudBackupEmail"}; // whose backup this device wrote or restored
+inline const Key<bool>    ageRegistered       {"Registered_Age_SceneShownOnce"};
+inline const Key<bool>    restoreScreenShown  {"RestoreDataFromEmailSceneShownOnce"};
+
 // The day's session and the caregivers' tour, which all students of a device share.
 inline const Key<int>  currentGameStep       {"currentGameStep"};
 inline const Key<bool> todayAllGamesCompleted{"todayAllGamesCompleted"};
@@ -155,4 +163,11 @@ inline StudentKey<QString> levelHistory(const Game& game)         { return {ofGa
 // clang-format on
 
 } // namespace keys
+
+namespace restoreMessage {
+inline constexpr char notFound[] = "email_not_found";
+inline constexpr char found[] = "email_found";
+inline constexpr char finished[] = "finished_restore";
+inline constexpr char damaged[] = "damaged_backup";
+} // namespace restoreMessage
 } // namespace oskelund

@@ -90,6 +90,24 @@ CloudSettings CloudPeers::settings(Duration timeout) const
     return settings;
 }
 
+QByteArray CloudPeers::ini() const
+{
+    return ("[cloud]\nidentityPool=us-east-1:00000000-0000-4000-8000-000000000000\ndatabaseRegion=us-east-1\n"
+            "identityEndpoint=" +
+            m_identity.url().toString() + "\ndatabaseEndpoint=" + m_faults.url().toString() +
+            "\ndeviceIdKey=test key\ncollectStatistics=1\n")
+        .toUtf8();
+}
+
+QJsonObject CloudPeers::user(const QString& email) const
+{
+    QProcess read;
+    read.start("/usr/bin/python3", {peersScript(), "user", QString::number(m_database.port()), email});
+    if (!read.waitForFinished(30'000) || read.exitCode() != 0)
+        throw std::runtime_error("cannot read the user: " + read.readAllStandardError().toStdString());
+    return QJsonDocument::fromJson(read.readAllStandardOutput()).object();
+}
+
 QList<QJsonObject> CloudPeers::items(const QString& table) const
 {
     QProcess scan;

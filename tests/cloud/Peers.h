@@ -39,8 +39,12 @@ public:
     void setMode(const QString& mode);
     // The settings that lead the app to these peers; requests give up after `timeout`.
     CloudSettings settings(Duration timeout = Duration(10'000)) const;
+    // The same, as the "[cloud]" section of an installation's settings.
+    QByteArray ini() const;
     // Read by botocore.
     QList<QJsonObject> items(const QString& table) const;
+    // The user record of the e-mail as boto3 reads it, attributes as plain values; empty if there is none.
+    QJsonObject user(const QString& email) const;
 
     const Peer& database() const { return m_database; }
 

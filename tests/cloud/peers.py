@@ -10,6 +10,7 @@
   tls FOLDER        answers {} over TLS with a certificate of its own making, which nobody trusts
   tables PORT       makes the app's two tables in the database at PORT
   scan PORT TABLE   prints the items of a table, one JSON object a line
+  user PORT EMAIL   prints the user record of EMAIL as boto3 reads it
 """
 
 import argparse
@@ -247,6 +248,15 @@ def scan(args):
             print(json.dumps(item, sort_keys=True))
 
 
+def user(args):
+    import boto3
+    table = boto3.resource(
+        "dynamodb", region_name="us-east-1", endpoint_url="http://127.0.0.1:%d" % args.port,
+        aws_access_key_id=ACCESS_KEY, aws_secret_access_key=SECRET_KEY).Table("KIVOUsers")
+    item = table.get_item(Key={"Email": args.email}, ConsistentRead=True).get("Item")
+    print(json.dumps(item, sort_keys=True))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     commands = parser.add_subparsers(dest="command", required=True)
@@ -265,8 +275,11 @@ def main():
         command.add_argument("port", type=int)
         if name == "scan":
             command.add_argument("table")
+    command = commands.add_parser("user")
+    command.add_argument("port", type=int)
+    command.add_argument("email")
     args = parser.parse_args()
-    {"database": database, "tls": tls, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
+    {"user": user, "database": database, "tls": tls, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ public:
     Screens& screens() { return m_application->screens(); }
     Preferences& preferences() { return services().preferences; }
     Statistics& statistics() { return m_application->statistics(); }
+    Backups& backups() { return m_application->backups(); }
+    Serializable& cloud() { return m_application->cloud(); }
     Student student() { return Student::current(preferences()); }
     QString dataDir() const { return m_dataDir; }
 

@@ -7,6 +7,7 @@ Item {
     id: view
 
     required property PlayTimeSettings settings
+    property CloudButtons cloud: null
     required property real besideActions
 
     Label {
@@ -65,6 +66,15 @@ Item {
                         chosen: line.modelData.chosen
                         onPicked: entry => view.settings.choose(line.index, entry)
                     }
+                }
+            }
+            Loader {
+                width: column.width
+                active: view.cloud !== null && view.cloud.shown
+                sourceComponent: CloudButtonsView {
+                    width: column.width
+                    buttons: view.cloud
+                    firstNumber: view.settings.lists.length + 1
                 }
             }
         }

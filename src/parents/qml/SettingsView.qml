@@ -53,6 +53,6 @@ Item {
     }
     Component {
         id: playTime
-        PlayTimeView { settings: view.corner.playTime; besideActions: actions.width }
+        PlayTimeView { settings: view.corner.playTime; cloud: view.corner.cloud; besideActions: actions.width }
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storage/Preferences.h"
+
+#include <QMap>
+
+namespace oskelund {
+
+// One preference of the full backup, and how it travels.
+struct BackupEntry {
+    enum class Form { Text, Integer, Series };
+
+    QString name;
+    Form form = Form::Text;
+    bool always = false; // written whether stored or not; otherwise only when stored
+    int fallback = 0;    // what an absent integer reads as, and is written as
+    int minimum = 0;     // an integer outside these is damaged
+    int maximum = 0;
+};
+
+using BackupProperties = QMap<QString, QString>;
+
+// What the keys of student `student` begin with: nothing for the device's first.
+QString studentPrefix(int student);
+
+constexpr int backupSeriesEntries = 20;
+// The evaluations that a backup carries, newest first.
+constexpr int backupChecklists = 5;
+// A further student travels once they have solved more than this.
+constexpr int backupSolvedMinimum = 4;
+
+// Student 0 and the settings of the device, in the record's order, without the evaluations.
+std::vector<BackupEntry> sharedBackupEntries();
+// What one evaluation leaves in the record.
+std::vector<BackupEntry> checklistBackupEntries(int index);
+const BackupEntry& lastChecklistBackupEntry();
+// A further student, 1 to 19.
+std::vector<BackupEntry> studentBackupEntries(int student);
+
+// The record's property map of everything the backup holds of this device.
+BackupProperties backupProperties(const Preferences& preferences);
+
+// The record's size as the database counts it, whose limit is 400 KB.
+qsizetype backupItemSize(const QString& email, const QString& information,
+                         const BackupProperties& properties);
+constexpr qsizetype backupItemLimit = 400 * 1024;
+
+} // namespace oskelund

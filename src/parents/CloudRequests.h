@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace oskelund {
+
+// What the parents' area asks of the cloud, where the deployment has one. Outcomes arrive through the
+// listener while one is set; a restore's outcome also arrives in "CloudRestoreMessage".
+class CloudRequests {
+public:
+    using Report = std::function<void(const QString& message, int seconds)>;
+    using Question = std::function<void(const QString& question)>;
+
+    virtual ~CloudRequests() = default;
+
+    virtual void setListener(Report report, Question ask) = 0;
+    // One upload a tap, the backup last.
+    virtual void upload() = 0;
+    // The answer yes to the listener's question.
+    virtual void replaceConfirmed() = 0;
+    virtual void restore(const QString& email) = 0;
+    virtual void abandonRestore() = 0;
+};
+
+} // namespace oskelund

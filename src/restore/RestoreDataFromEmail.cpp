@@ -1,0 +1,185 @@
+#include "restore/RestoreDataFromEmail.h"
+
+#include "cloud/Backups.h"
+#include "platform/Deployment.h"
+#include "platform/Navigator.h"
+#include "progress/Keys.h"
+#include "storage/Preferences.h"
+#include "support/Log.h"
+#include "support/Mail.h"
+
+namespace oskelund {
+
+RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
+    : Screen(services, "Restore/RestorePage"), m_backups(backups)
+{
+}
+
+// Leaving before the answer leaves it unread: a later restore starts afresh.
+RestoreDataFromEmail::~RestoreDataFromEmail()
+{
+    if (waiting())
+        m_backups.abandonRestore();
+}
+
+void RestoreDataFromEmail::start()
+{
+    setHeading(translate("Your email, please"),
+               translate("This will keep your data secure and help us inform you"),
+               translate("about important updates: No more than two emails per year"), false);
+}
+
+void RestoreDataFromEmail::setHeading(const QString& title, const QString& subtitle, const QString& second,
+                                      bool warning)
+{
+    m_title = title;
+    m_subtitle = subtitle;
+    m_secondSubtitle = second;
+    m_warning = warning;
+    emit changed();
+}
+
+bool RestoreDataFromEmail::emailPasses() const
+{
+    return isPlausibleAddress(email, services().deployment.value("registration/webMailDomain"));
+}
+
+void RestoreDataFromEmail::emailFinished()
+{
+    m_emailFinished = true;
+    qCInfo(logApp) << "bInputFieldEmailFinishedEdit=true;";
+    checkFields();
+}
+
+void RestoreDataFromEmail::confirmationFinished()
+{
+    m_confirmationFinished = true;
+    checkFields();
+}
+
+// The marks follow the fields once each has been left.
+void RestoreDataFromEmail::checkFields()
+{
+    if (!m_emailFinished)
+        return;
+    const bool emailOK = emailPasses();
+    m_emailMark = emailOK ? Correct : Incorrect;
+    if (emailOK)
+        m_emailLegend = Correct;
+    if (m_confirmationFinished && emailOK) {
+        if (confirmationPasses()) {
+            m_confirmationMark = m_confirmationLegend = Correct;
+        } else {
+            m_confirmationMark = Incorrect;
+            m_title = translate("Type in the same email in both field");
+            m_warning = true;
+        }
+    }
+    emit changed();
+}
+
+void RestoreDataFromEmail::restoreData()
+{
+    qCInfo(logApp) << "Restore Data button clicked";
+    if (!emailPasses()) {
+        m_emailMark = Incorrect;
+        setHeading(translate("Please type in your Contact email"),
+                   translate("from your old device:") + ' ' + translate("Parent's Corner") + '>' +
+                       translate("Evaluation") + '>' + translate("Your registration email"),
+                   translate("Then click the 'Restore Data' button"), true);
+        return;
+    }
+    attempt([this] { m_backups.restore(email); });
+    setHeading(translate("I am connecting to the cloud..."),
+               translate("Please be patient. This process can take a few minutes."), {}, false);
+    m_polls = 0;
+    timers().restart(m_pollStep, std::chrono::seconds(2), [this] { poll(); });
+    emit changed();
+}
+
+void RestoreDataFromEmail::poll()
+{
+    if (services().preferences.has(keys::cloudRestoreMessage) || m_polls >= pollLimit) {
+        m_pollStep = 0;
+        restoreReport();
+        return;
+    }
+    ++m_polls;
+    m_pollStep = timers().after(std::chrono::seconds(1), [this] { poll(); });
+}
+
+void RestoreDataFromEmail::restoreReport()
+{
+    Preferences& preferences = services().preferences;
+    const std::optional<QString> message = preferences.find(keys::cloudRestoreMessage);
+    if (!message) {
+        m_backups.abandonRestore();
+        setHeading(translate("I was not able to reach the cloud."), translate("The server can be down."),
+                   translate("Please wait an hour and try again."), true);
+    } else if (*message == restoreMessage::notFound) {
+        setHeading(translate("This email was not found"), {}, {}, true);
+    } else if (*message == restoreMessage::found) {
+        setHeading(translate("Email found") + ". " + translate("I am fetching your data from the cloud."),
+                   m_subtitle, m_secondSubtitle, false);
+    } else if (*message == restoreMessage::finished) {
+        setHeading(translate("Data Restored Successfully!"), {}, m_secondSubtitle, false);
+        timers().after(std::chrono::seconds(2), [this] { attempt([this] { closeAndGoToNextScene(); }); });
+    } else if (*message == restoreMessage::damaged) {
+        setHeading(translate("Nothing was restored, because this value of the backup is damaged:"),
+                   preferences.get(keys::cloudRestoreProblem), {}, true);
+    }
+    attempt([&] {
+        preferences.transact([&] {
+            preferences.remove(keys::cloudRestoreMessage);
+            preferences.remove(keys::cloudRestoreProblem);
+        });
+    });
+}
+
+void RestoreDataFromEmail::closeAndGoToNextScene()
+{
+    Preferences& preferences = services().preferences;
+    preferences.transact([&] {
+        preferences.set(keys::restoreScreenShown, true);
+        preferences.set(keys::registrationEmail, email);
+        preferences.set(keys::registrationDate, shortDateString(services().clock.today()));
+    });
+    qCInfo(logApp) << "RegistrationEmail stored";
+    services().navigator.open(screenName::home);
+}
+
+// Repeated taps on a field that still needs attention make its legend blink.
+void RestoreDataFromEmail::next()
+{
+    const bool emailOK = emailPasses();
+    if (m_emailFinished && m_confirmationFinished && emailOK && confirmationPasses()) {
+        attempt([this] { closeAndGoToNextScene(); });
+        return;
+    }
+    const auto blink = [](Verdict& legend) { legend = legend == Incorrect ? Correct : Incorrect; };
+    if (m_emailFinished && emailOK) {
+        m_title = translate("Please confirm your email");
+        m_confirmationMark = Incorrect;
+        m_emailLegend = Correct;
+        blink(m_confirmationLegend);
+    } else {
+        m_title = translate("Please type in your Contact email");
+        m_emailMark = Incorrect;
+        m_confirmationLegend = Correct;
+        blink(m_emailLegend);
+    }
+    emit changed();
+}
+
+void RestoreDataFromEmail::changeLanguage()
+{
+    services().navigator.open(screenName::appLanguage);
+}
+
+void RestoreDataFromEmail::showHelp(bool shown)
+{
+    m_helpShown = shown;
+    emit changed();
+}
+
+} // namespace oskelund

@@ -1,0 +1,165 @@
+import QtQuick
+import Oskelund.Restore
+import Oskelund.Ui
+
+// The e-mail of a backup, typed twice, the restore, and the way on for those without a backup.
+Page {
+    id: page
+
+    required property RestoreDataFromEmail model
+
+    function verdictColor(verdict) {
+        return verdict === RestoreDataFromEmail.Incorrect ? Theme.warning
+             : verdict === RestoreDataFromEmail.Correct ? Theme.accent : Theme.ink
+    }
+
+    component Legend: Label {
+        required property int verdict
+
+        width: parent.width
+        color: page.verdictColor(verdict)
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    component Address: TextField {
+        id: address
+
+        required property int mark
+
+        width: parent.width
+        rightPadding: 46
+        refused: mark === RestoreDataFromEmail.Incorrect
+        inputMethodHints: Qt.ImhEmailCharactersOnly
+
+        Icon {
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            name: address.mark === RestoreDataFromEmail.Incorrect ? "close"
+                : address.mark === RestoreDataFromEmail.Correct ? "check" : ""
+            color: page.verdictColor(address.mark)
+        }
+    }
+
+    IconButton {
+        objectName: "language"
+        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        glyph: "globe"
+        text: qsTr("Change Language")
+        onClicked: page.model.changeLanguage()
+    }
+
+    Column {
+        id: column
+        x: (page.width - width) / 2
+        y: 48
+        width: 760
+        spacing: 14
+        enabled: !page.model.helpShown
+
+        Heading {
+            objectName: "title"
+            width: parent.width
+            text: page.model.title
+            color: page.model.warning ? Theme.warning : Theme.accent
+            font.pixelSize: Theme.titleText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "subtitle"
+            width: parent.width
+            visible: text !== ""
+            text: page.model.subtitle
+            color: page.model.warning ? Theme.warning : Theme.softInk
+            wrapMode: Text.Wrap
+        }
+        Label {
+            width: parent.width
+            visible: text !== ""
+            text: page.model.secondSubtitle
+            color: Theme.softInk
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 6 }
+        Legend {
+            id: emailLegend
+            verdict: page.model.emailLegend
+            text: qsTr("Contact email") + ". " + qsTr("Your data backup will be associated with this email") + ":"
+            wrapMode: Text.Wrap
+        }
+        Address {
+            objectName: "email"
+            mark: page.model.emailMark
+            text: page.model.email
+            Accessible.name: qsTr("Contact email")
+            onTextEdited: page.model.email = text
+            onEditingFinished: page.model?.emailFinished()
+        }
+        Legend {
+            verdict: page.model.confirmationLegend
+            text: qsTr("Confirm Email") + ":"
+        }
+        Address {
+            objectName: "confirmation"
+            mark: page.model.confirmationMark
+            text: page.model.confirmation
+            Accessible.name: qsTr("Confirm Email")
+            onTextEdited: page.model.confirmation = text
+            onEditingFinished: page.model?.confirmationFinished()
+        }
+        Item { width: 1; height: 6 }
+        Button {
+            objectName: "restore"
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: "download"
+            text: qsTr("Restore Data")
+            enabled: !page.model.waiting
+            onClicked: page.model.restoreData()
+        }
+        Label {
+            width: parent.width
+            text: qsTr("This is the only place in the app to restore data.")
+            color: Theme.softInk
+            font.pixelSize: Theme.smallText
+        }
+    }
+
+    Button {
+        objectName: "help"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 24 }
+        primary: false
+        glyph: "info"
+        text: qsTr("Help")
+        onClicked: page.model.showHelp(true)
+    }
+    Button {
+        objectName: "next"
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 24 }
+        maximumWidth: 520
+        glyph: "next"
+        text: qsTr("I do not have data to restore") + ", " + qsTr("Next")
+        onClicked: page.model.next()
+    }
+
+    Dialog {
+        visible: page.model.helpShown
+
+        Heading {
+            width: parent.width
+            text: qsTr("If tapping the email field does not open the keyboard:")
+            wrapMode: Text.Wrap
+        }
+        Label {
+            width: parent.width
+            text: qsTr("Open your device Settings. Change the navigation button setting from ‘gesture’ to 'keys/buttons.'")
+            wrapMode: Text.Wrap
+        }
+        Button {
+            objectName: "closeHelp"
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: "close"
+            text: qsTr("Close")
+            onClicked: page.model.showHelp(false)
+        }
+    }
+}

@@ -25,12 +25,14 @@ CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corne
         });
 }
 
+// A restore whose outcome nobody waits for any more must not change the data behind the user's back.
 CloudButtons::~CloudButtons()
 {
-    if (m_cloud) {
-        m_cloud->setListener({}, {});
+    if (!m_cloud)
+        return;
+    m_cloud->setListener({}, {});
+    if (m_waiting)
         m_cloud->abandonRestore();
-    }
 }
 
 void CloudButtons::upload()
@@ -63,6 +65,7 @@ void CloudButtons::restore()
             m_corner.translate("Please be patient. This process can take a few minutes."),
         reportSeconds);
     m_polls = 0;
+    m_waiting = true;
     m_corner.timers().restart(m_pollStep, std::chrono::seconds(2), [this] { poll(); });
 }
 
@@ -80,6 +83,7 @@ void CloudButtons::restoreReport()
 {
     Preferences& preferences = m_corner.services().preferences;
     const std::optional<QString> message = preferences.find(keys::cloudRestoreMessage);
+    m_waiting = false;
     const auto say = [this](const QString& text) { m_corner.displayShortMessage(text, reportSeconds); };
     if (!message) {
         m_cloud->abandonRestore();

@@ -45,6 +45,7 @@ private:
     QString m_question;
     int m_polls = 0;
     Timers::Id m_pollStep = 0;
+    bool m_waiting = false; // for a restore's outcome
 };
 
 } // namespace oskelund

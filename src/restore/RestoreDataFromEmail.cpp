@@ -35,7 +35,7 @@ void RestoreDataFromEmail::setHeading(const QString& title, const QString& subti
     m_title = title;
     m_subtitle = subtitle;
     m_secondSubtitle = second;
-    m_warning = warning;
+    m_warning = m_subtitleWarning = warning;
     emit changed();
 }
 

@@ -18,6 +18,7 @@ class RestoreDataFromEmail : public Screen {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(QString secondSubtitle READ secondSubtitle NOTIFY changed)
     Q_PROPERTY(bool warning READ warning NOTIFY changed)
+    Q_PROPERTY(bool subtitleWarning READ subtitleWarning NOTIFY changed)
     Q_PROPERTY(int emailMark READ emailMark NOTIFY changed)
     Q_PROPERTY(int confirmationMark READ confirmationMark NOTIFY changed)
     Q_PROPERTY(int emailLegend READ emailLegend NOTIFY changed)
@@ -40,6 +41,7 @@ public:
     QString subtitle() const { return m_subtitle; }
     QString secondSubtitle() const { return m_secondSubtitle; }
     bool warning() const { return m_warning; }
+    bool subtitleWarning() const { return m_subtitleWarning; }
     int emailMark() const { return m_emailMark; }
     int confirmationMark() const { return m_confirmationMark; }
     int emailLegend() const { return m_emailLegend; }
@@ -73,7 +75,8 @@ private:
     QString m_title;
     QString m_subtitle;
     QString m_secondSubtitle;
-    bool m_warning = false;
+    bool m_warning = false; // the title's colour
+    bool m_subtitleWarning = false;
     bool m_emailFinished = false;
     bool m_confirmationFinished = false;
     Verdict m_emailMark = Unmarked;

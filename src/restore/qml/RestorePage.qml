@@ -70,7 +70,7 @@ Page {
             width: parent.width
             visible: text !== ""
             text: page.model.subtitle
-            color: page.model.warning ? Theme.warning : Theme.softInk
+            color: page.model.subtitleWarning ? Theme.warning : Theme.softInk
             wrapMode: Text.Wrap
         }
         Label {

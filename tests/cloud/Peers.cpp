@@ -36,12 +36,10 @@ Peer::Peer(const QStringList& arguments)
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10'000))
         throw std::runtime_error("cannot start " + program.toStdString());
-    while (m_port == 0 && m_process.waitForReadyRead(20'000)) {
-        while (m_process.canReadLine()) {
-            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-            if (line.startsWith("port "))
-                m_port = line.mid(5).toInt();
-        }
+    while (m_port == 0 && (m_process.canReadLine() || m_process.waitForReadyRead(20'000))) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (line.startsWith("port "))
+            m_port = line.mid(5).toInt();
     }
     if (m_port == 0)
         throw std::runtime_error("no port from " + arguments.join(' ').toStdString());

@@ -195,8 +195,13 @@ def database(args):
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         port = probe.getsockname()[1]
+    import ctypes
+    import signal
+    libc = ctypes.CDLL("libc.so.6", use_errno=True)
+    set_death_signal = 1  # PR_SET_PDEATHSIG: the database ends with this process, however that ends
     node = subprocess.Popen(["node", cli, "--host", "127.0.0.1", "--port", str(port), "--createTableMs", "0"],
-                            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL)
+                            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                            preexec_fn=lambda: libc.prctl(set_death_signal, signal.SIGKILL))
     node.stdout.readline()
     print("port", port, flush=True)
     sys.stdin.read()

@@ -177,10 +177,23 @@ class Peer {
 public:
     explicit Peer(const QStringList& arguments)
     {
-        m_process.start("/usr/bin/python3", QStringList{SOURCE_DIR "/tests/cloud/peers.py"} + arguments);
-        if (!m_process.waitForReadyRead(20'000))
-            throw Error("a cloud peer did not start");
-        m_port = QString::fromUtf8(m_process.readLine()).section(' ', 1).toInt();
+        // Now and then a peer says nothing at all on a loaded machine; a second one does.
+        for (int attempt = 0; attempt < 3 && m_port == 0; ++attempt) {
+            if (attempt > 0) {
+                m_process.kill();
+                m_process.waitForFinished(2'000);
+            }
+            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_process.start("/usr/bin/python3", QStringList{SOURCE_DIR "/tests/cloud/peers.py"} + arguments);
+            m_process.waitForStarted(10'000);
+            while (m_port == 0 && (m_process.canReadLine() || m_process.waitForReadyRead(10'000))) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith("port "))
+                    m_port = line.section(' ', 1).toInt();
+            }
+        }
+        if (m_port == 0)
+            throw Error("the cloud peer " + arguments.join(' ') + " did not start");
     }
     ~Peer()
     {
@@ -224,9 +237,9 @@ void uploading()
         player.dragAround(frames, lateFrames);
     }
     report("main thread in a drag frame during uploads, 99th percentile", percentile(frames, 99), 4, "ms",
-           QStringLiteral("%1 uploads of 200 lines begun, %2 lines left")
-               .arg(uploads)
-               .arg(statistics.file().lines().size()));
+           QStringLiteral("%1 uploads of 200 lines begun").arg(uploads));
+    // The uploads must have happened for the figure above to mean anything.
+    report("statistics lines not uploaded", double(statistics.file().lines().size()), 0, "");
 }
 
 void playing()

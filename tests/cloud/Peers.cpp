@@ -36,7 +36,10 @@ Peer::Peer(const QStringList& arguments)
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10'000))
         throw std::runtime_error("cannot start " + program.toStdString());
+    // A line may come in pieces: only whole ones are read.
     while (m_port == 0 && (m_process.canReadLine() || m_process.waitForReadyRead(20'000))) {
+        if (!m_process.canReadLine())
+            continue;
         const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
         if (line.startsWith("port "))
             m_port = line.mid(5).toInt();

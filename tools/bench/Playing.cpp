@@ -177,20 +177,15 @@ class Peer {
 public:
     explicit Peer(const QStringList& arguments)
     {
-        // Now and then a peer says nothing at all on a loaded machine; a second one does.
-        for (int attempt = 0; attempt < 3 && m_port == 0; ++attempt) {
-            if (attempt > 0) {
-                m_process.kill();
-                m_process.waitForFinished(2'000);
-            }
-            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            m_process.start("/usr/bin/python3", QStringList{SOURCE_DIR "/tests/cloud/peers.py"} + arguments);
-            m_process.waitForStarted(10'000);
-            while (m_port == 0 && (m_process.canReadLine() || m_process.waitForReadyRead(10'000))) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith("port "))
-                    m_port = line.section(' ', 1).toInt();
-            }
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start("/usr/bin/python3", QStringList{SOURCE_DIR "/tests/cloud/peers.py"} + arguments);
+        // A line may come in pieces: only whole ones are read.
+        while (m_port == 0 && (m_process.canReadLine() || m_process.waitForReadyRead(20'000))) {
+            if (!m_process.canReadLine())
+                continue;
+            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            if (line.startsWith("port "))
+                m_port = line.section(' ', 1).toInt();
         }
         if (m_port == 0)
             throw Error("the cloud peer " + arguments.join(' ') + " did not start");

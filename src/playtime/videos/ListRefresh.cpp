@@ -1,0 +1,128 @@
+#include "playtime/videos/ListRefresh.h"
+
+#include "playtime/videos/VideoIds.h"
+#include "storage/VideoList.h"
+#include "support/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <optional>
+
+namespace oskelund {
+namespace {
+
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+// A page of results: the ids of its videos (channels, playlists and malformed ids are left out) and the token
+// of the next page. None when the answer is no search page.
+struct Page {
+    QStringList ids;
+    QString next;
+};
+
+std::optional<Page> readPage(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject() || !document.object().value("items").isArray())
+        return std::nullopt;
+    Page page;
+    for (const QJsonValue item : document.object().value("items").toArray()) {
+        const QString id = item.toObject().value("id").toObject().value("videoId").toString();
+        if (isVideoId(id))
+            page.ids << id;
+    }
+    page.next = document.object().value("nextPageToken").toString();
+    return page;
+}
+
+} // namespace
+
+VideoListRefresh::VideoListRefresh(QNetworkAccessManager& network, VideoSearch search,
+                                   Preferences& preferences, Tell tell)
+    : m_network(network), m_search(std::move(search)), m_preferences(preferences), m_tell(std::move(tell))
+{
+}
+
+VideoListRefresh::~VideoListRefresh()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+QUrl VideoListRefresh::pageAddress(const QString& token) const
+{
+    const QString first = token.isEmpty() ? QString("?") : "?pageToken=" + encoded(token);
+    QUrl address = m_search.address;
+    address.setPath(address.path().chopped(address.path().endsWith('/')) + "/youtube/v3/search");
+    const QString query = QString("%1&channelId=%2&part=snippet&maxResults=50&key=%3")
+                              .arg(first, encoded(m_search.channel), encoded(m_search.key));
+    return QUrl(address.toString(QUrl::RemoveQuery) + query, QUrl::StrictMode);
+}
+
+void VideoListRefresh::start()
+{
+    if (running())
+        return;
+    m_ids.clear();
+    m_tokens.clear();
+    m_pages = 0;
+    request({});
+}
+
+void VideoListRefresh::request(const QString& token)
+{
+    QNetworkRequest request(pageAddress(token));
+    request.setTransferTimeout(m_timeout);
+    ++m_pages;
+    m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::finished, this, &VideoListRefresh::received);
+}
+
+void VideoListRefresh::received()
+{
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    const std::optional<Page> page =
+        reply->error() == QNetworkReply::NoError ? readPage(reply->readAll()) : std::nullopt;
+    if (!page) {
+        // The reply's error text names the address, and with it the key: only its code is logged.
+        qCWarning(logApp) << "The video search failed on page" << m_pages << "with" << reply->error();
+        m_tell("The list of videos could not be loaded. The previous list is kept.", 10);
+        return end(false);
+    }
+    m_ids << page->ids;
+    if (m_ids.size() > storedAbove) {
+        storeVideoIds(m_preferences, m_ids);
+        qCInfo(logApp) << "Stored" << m_ids.size() << "video ids";
+    }
+    // A service that keeps sending tokens, or sends the same one again, must not page forever.
+    const bool more = !page->next.isEmpty() && !page->ids.isEmpty() && !m_tokens.contains(page->next) &&
+                      m_ids.size() < mostIds && m_pages < mostPages;
+    const QString count = QString::number(m_ids.size());
+    if (more) {
+        m_tokens.insert(page->next);
+        qCInfo(logApp).noquote() << "Global.channelVideosList.Count= " + count;
+        m_tell("The videos are loading. Please wait. Videos Count = " + count, 10);
+        return request(page->next);
+    }
+    qCInfo(logApp).noquote() << "All videos have been loaded.  Videos Count = " + count;
+    m_tell("All videos have been loaded!  Videos Count = " + count, 10);
+    end(true);
+}
+
+void VideoListRefresh::end(bool fetched)
+{
+    emit finished(fetched ? m_ids : loadVideoIds(m_preferences), fetched);
+}
+
+} // namespace oskelund

@@ -47,6 +47,18 @@ void Package::file(const QString& file, const QByteArray& bytes, Where where)
     add(plainOutput(file, bytes), {where, {}});
 }
 
+void Package::derivedFile(const QString& file, QSize size, const Drawing& drawing, const QByteArray& recipe,
+                          std::function<QByteArray(const QImage&)> make, Where where)
+{
+    const auto render = [&studio = m_studio, file, size, drawing, where, make] {
+        const QImage image = studio.render(drawing, size);
+        if (inkOf(image).isEmpty())
+            throw Error(place(where) + ": " + file + " comes out blank");
+        return make(image);
+    };
+    add({file, keyOf(recipe, m_studio.key(drawing, size)), render}, {where, size, drawing});
+}
+
 Drawing Package::drawingOf(const QString& name, Where where) const
 {
     const auto added = m_added.constFind(imageFile(name));

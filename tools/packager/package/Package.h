@@ -7,6 +7,9 @@
 #include "voice/Lexicon.h"
 
 #include <QHash>
+#include <QImage>
+
+#include <functional>
 
 namespace oskelund::packager {
 
@@ -51,6 +54,10 @@ public:
     // A row for a picture that any family adds, earlier or later.
     void row(const QString& name, const Row& row, Where where = Where::current());
     void file(const QString& file, const QByteArray& bytes, Where where = Where::current());
+    // A file made from the rendered drawing, such as a colouring page's lines. `recipe` changes whenever
+    // `make` would give other bytes for the same picture.
+    void derivedFile(const QString& file, QSize size, const Drawing& drawing, const QByteArray& recipe,
+                     std::function<QByteArray(const QImage&)> make, Where where = Where::current());
 
     // What images/<name>.png shows. Throws Error unless it has been added.
     Drawing drawingOf(const QString& name, Where where = Where::current()) const;

@@ -71,7 +71,7 @@ private:
 
         explicit BackupsForParents(Backups& backups) : backups(backups) {}
         void setListener(Report report, Question ask) override;
-        void upload() override { backups.uploadOnRequest(); }
+        void upload(bool online) override { backups.uploadOnRequest(online); }
         void replaceConfirmed() override { backups.replaceConfirmed(); }
         void restore(const QString& email) override { backups.restore(email); }
         void abandonRestore() override { backups.abandonRestore(); }

@@ -45,10 +45,17 @@ void Backups::reportOutcome(const QString& english)
     report(english, reportSeconds);
 }
 
-void Backups::uploadOnRequest()
+void Backups::uploadOnRequest(bool online)
 {
     if (!m_statistics.collecting()) {
         report("No data is collected in this application", reportSeconds);
+        return;
+    }
+    if (!online) {
+        if (m_report)
+            m_report(m_translator.translate("Your device is not connected to internet") + ". " +
+                         m_translator.translate("Please connect to internet!!!"),
+                     20);
         return;
     }
     if (m_statistics.syncBusy()) {

@@ -31,7 +31,8 @@ public:
     void setListener(Report report, Question ask);
 
     // One request a tap: the first upload that waits, and the backup once nothing else does.
-    void uploadOnRequest();
+    // Whether the device is online is the caller's to tell: only the device knows.
+    void uploadOnRequest(bool online);
     void userAccountCreate();
     void replaceConfirmed();
 

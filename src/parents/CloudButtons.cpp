@@ -2,6 +2,7 @@
 
 #include "parents/CloudRequests.h"
 #include "parents/ParentCorner.h"
+#include "platform/Device.h"
 #include "platform/Navigator.h"
 #include "progress/Keys.h"
 #include "storage/Preferences.h"
@@ -38,7 +39,7 @@ CloudButtons::~CloudButtons()
 void CloudButtons::upload()
 {
     if (m_cloud)
-        m_corner.attempt([this] { m_cloud->upload(); });
+        m_corner.attempt([this] { m_cloud->upload(m_corner.services().device.isOnline()); });
 }
 
 void CloudButtons::answer(bool replace)

@@ -16,8 +16,8 @@ public:
     virtual ~CloudRequests() = default;
 
     virtual void setListener(Report report, Question ask) = 0;
-    // One upload a tap, the backup last.
-    virtual void upload() = 0;
+    // One upload a tap, the backup last; offline, nothing but a notice.
+    virtual void upload(bool online) = 0;
     // The answer yes to the listener's question.
     virtual void replaceConfirmed() = 0;
     virtual void restore(const QString& email) = 0;

@@ -2,6 +2,7 @@
 
 #include "cloud/Backups.h"
 #include "platform/Deployment.h"
+#include "platform/Device.h"
 #include "platform/Navigator.h"
 #include "progress/Keys.h"
 #include "storage/Preferences.h"
@@ -81,6 +82,12 @@ void RestoreDataFromEmail::checkFields()
 void RestoreDataFromEmail::restoreData()
 {
     qCInfo(logApp) << "Restore Data button clicked";
+    if (!services().device.isOnline()) {
+        setHeading(translate("Your device is not connected to internet"),
+                   translate("Please connect to internet"), translate("Then click the 'Restore' button"),
+                   true);
+        return;
+    }
     if (!emailPasses()) {
         m_emailMark = Incorrect;
         setHeading(translate("Please type in your Contact email"),

@@ -132,6 +132,15 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     EXPECT_EQ(screen.confirmationMark(), RestoreDataFromEmail::Incorrect);
     look("marks");
 
+    app.device.online = false;
+    screen.restoreData();
+    EXPECT_TRUE(screen.warning());
+    EXPECT_EQ(screen.title(),
+              app.services().translator.translate("Your device is not connected to internet"));
+    app.wait(Duration(3'000));
+    EXPECT_FALSE(app.preferences().has(keys::cloudRestoreMessage)) << "nothing was asked of the cloud";
+    app.device.online = true;
+
     screen.restoreData();
     answer([&] { return app.preferences().has(keys::cloudRestoreMessage); });
     EXPECT_TRUE(screen.warning());

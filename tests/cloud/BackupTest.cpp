@@ -103,9 +103,9 @@ struct Installation {
     }
 
     // Taps the upload button and waits for its answer.
-    void upload()
+    void upload(bool online = true)
     {
-        backups.uploadOnRequest();
+        backups.uploadOnRequest(online);
         EXPECT_TRUE(waitUntil([&] { return !statistics.syncBusy(); }));
     }
 
@@ -319,6 +319,19 @@ TEST_F(BackupTest, ASecondInstallationIsAskedBeforeItReplacesTheBackup)
     EXPECT_EQ(third->restore(), "finished_restore");
     third->upload();
     EXPECT_EQ(third->questions.size(), 0);
+}
+
+TEST_F(BackupTest, OfflineNothingIsSentAndTheParentIsAskedToConnect)
+{
+    const auto device = install();
+    device->preferences.set(keys::registrationEmail, testAddress());
+    device->preferences.set(keys::synchedDeviceInfo, false);
+    device->upload(false);
+    EXPECT_THAT(device->reports,
+                ElementsAre("Your device is not connected to internet. Please connect to internet!!!"));
+    EXPECT_FALSE(device->statistics.syncBusy());
+    EXPECT_FALSE(device->preferences.get(keys::synchedDeviceInfo)) << "nothing was sent";
+    EXPECT_TRUE(peers->user(testAddress()).isEmpty());
 }
 
 TEST_F(BackupTest, ABackupWithoutAnEmailOrTooLargeIsNotSentAndSaysSo)

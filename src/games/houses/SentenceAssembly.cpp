@@ -73,6 +73,9 @@ std::vector<Rewrite> rewritesFor(Language language)
     }
     if (isRomance(language)) // the preposition carries the article
         rewrites.push_back({R"((prep_\d+)((?: _both)? n(\d)))", R"(\1@\3\2)"});
+    // "Chez" belongs to where an animal lives, not where it is put: "mettez le singe au-dessus du lion".
+    if (useLang(language) == Language::FR)
+        rewrites.push_back({R"(^put (.*)prep_10@)", R"(put \1prep_10_put@)"});
     // clang-format on
     if (replacesMoveAnimalsWithImagine(language))
         rewrites.push_back(moveAsImagine);

@@ -23,10 +23,12 @@ void Frame::finishAfter(double seconds)
         m_finishTicks = std::max(1, ticksIn(seconds));
 }
 
-void Frame::leaveOn(const Controls& controls)
+void Frame::leaveOn(const Controls& controls, ExitType backKey)
 {
-    if (controls.leave || (controls.cancel && !m_finishTicks))
+    if (controls.leave)
         leave(ExitType::Left);
+    else if (controls.cancel && !m_finishTicks)
+        leave(backKey);
 }
 
 QString scoreText(int score)

@@ -21,6 +21,8 @@ public:
 
     // Counts the start delay down. True once play has begun, on this tick or before.
     bool tick();
+    // Starts the delay again, for a game that begins a new round on the same screen.
+    void restartDelay() { m_startTicks = ticksIn(startDelay); }
     bool starting() const { return m_startTicks > 0; }
 
     void leave(ExitType type);
@@ -30,8 +32,8 @@ public:
     bool over() const { return m_finishTicks.has_value() || m_exit.has_value(); }
 
     // The ways out that every game offers: the exit button at any time, the back key unless the game has
-    // already ended and is showing its panel.
-    void leaveOn(const Controls& controls);
+    // already ended and is showing its panel. The back key counts as `backKey`, which is each game's own.
+    void leaveOn(const Controls& controls, ExitType backKey = ExitType::Left);
 
 private:
     int m_startTicks = ticksIn(startDelay);

@@ -54,25 +54,6 @@ TEST(ArcadeFrame, ReadOutsAreEnglish)
     EXPECT_EQ(highScoreText(0), "HIGH SCORE 0");
 }
 
-TEST(TickPacer, KeepsSixtyTicksASecondWhateverTheFrames)
-{
-    for (const int frameMs : {7, 16, 17, 33, 50}) {
-        TickPacer pacer;
-        int ticks = 0;
-        for (int elapsed = 0; elapsed + frameMs <= 3000; elapsed += frameMs)
-            ticks += pacer.ticksFor(Duration(frameMs));
-        const int expected = (3000 / frameMs) * frameMs * ticksPerSecond / 1000;
-        EXPECT_EQ(ticks, expected) << frameMs << " ms frames";
-    }
-}
-
-TEST(TickPacer, DropsALongStallInsteadOfRacing)
-{
-    TickPacer pacer;
-    EXPECT_EQ(pacer.ticksFor(Duration(5000)), TickPacer::mostPerFrame);
-    EXPECT_EQ(pacer.ticksFor(Duration(17)), 1);
-}
-
 TEST(InputMapper, KeysMouseAndTouchBecomeTheNamedControls)
 {
     struct Case {

@@ -1,0 +1,205 @@
+#include "playtime/arcade/Runner.h"
+#include "playtime/arcade/jump/JumpGame.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace oskelund::arcade::jump {
+namespace {
+
+// Plays as a careful person would: before each tick it tries jumping and waiting on copies of the game,
+// each followed by holding the ball at a few heights, and does what keeps the ball alive and climbing.
+Controls planner(const JumpGame& game)
+{
+    if (game.phase() != Phase::Playing || game.starting())
+        return {};
+    const double now = game.ball().position.y;
+    double best = -1e9;
+    bool jump = false;
+    for (const bool first : {false, true})
+        for (const double hold : {-0.5, 0.8, 2.0, 3.5}) {
+            JumpGame copy = game;
+            copy.step({.fire = first});
+            for (int i = 0; i < ticksIn(1.4) && !copy.ball().dead; ++i) {
+                const Ball& ball = copy.ball();
+                copy.step({.fire = ball.speed < 0 && ball.position.y < now + hold});
+            }
+            if (!copy.ball().dead && copy.ball().position.y > best) {
+                best = copy.ball().position.y;
+                jump = first;
+            }
+        }
+    return {.fire = jump};
+}
+
+// Taps every third of a second: it takes the first coins and then runs into whatever comes.
+Controls tapper(const JumpGame& game)
+{
+    return {.fire = game.phase() == Phase::Playing && ticksIn(game.phaseTime()) % 20 == 0};
+}
+
+// Taps until the ball is above the floor's view and then lets it fall.
+void climbAndFall(JumpGame& game)
+{
+    while (game.floorShown() && !game.ball().dead) {
+        const Ball& ball = game.ball();
+        game.step({.fire = ball.position.y < 4.5 && ball.speed < 1});
+    }
+    ASSERT_FALSE(game.floorShown());
+    ASSERT_FALSE(game.ball().dead);
+}
+
+void run(JumpGame& game, double seconds, const std::function<Controls(const JumpGame&)>& player)
+{
+    for (int i = 0; i < ticksIn(seconds); ++i)
+        game.step(player(game));
+}
+
+TEST(JumpGame, EverySectionLetsABallOfEveryColourThrough)
+{
+    for (const SectionKind& kind : sectionKinds()) {
+        std::set<int> colours; // that the ball brought into a section of this kind
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            JumpGame game(seed, 0, 0, {&kind});
+            const double goal = startSection().gap + 3 * kind.gap;
+            for (int i = 0; i < ticksIn(120) && game.ball().position.y < goal && !game.ball().dead; ++i) {
+                game.step(planner(game));
+                for (const PlacedSection& section : game.sections())
+                    if (section.kind == &kind && game.ball().position.y > section.foot &&
+                        game.ball().position.y < section.foot + 1)
+                        colours.insert(game.ball().colour);
+            }
+            EXPECT_FALSE(game.ball().dead)
+                << kind.name << ", seed " << seed << ", at " << game.ball().position.y;
+            EXPECT_GE(game.ball().position.y, goal) << kind.name << ", seed " << seed;
+        }
+        EXPECT_EQ(colours.size(), std::size_t(colourCount)) << kind.name;
+    }
+}
+
+TEST(JumpGame, AScriptedPlayerScoresAndTheThirtiethGameOverEndsThePlayTimeOnce)
+{
+    JumpGame game(5, 3, 0);
+    std::vector<GameOver> overs;
+    const RunResult result = runHeadless<JumpGame>(
+        game,
+        [&](const JumpGame& g) {
+            if (auto over = const_cast<JumpGame&>(g).takeGameOver())
+                overs.push_back(*over);
+            return tapper(g);
+        },
+        ticksIn(3600));
+    EXPECT_EQ(result.exit, ExitType::Finished);
+    if (auto over = game.takeGameOver())
+        overs.push_back(*over);
+    ASSERT_EQ(overs.size(), 30u);
+    for (std::size_t i = 0; i + 1 < overs.size(); ++i)
+        EXPECT_EQ(overs[i].gameOvers, int(i) + 1);
+    EXPECT_EQ(overs.back().gameOvers, 0) << "the counter starts again for the next play time";
+    int total = 0, best = 3;
+    for (const GameOver& over : overs) {
+        total += over.score;
+        if (over.score > best) {
+            EXPECT_EQ(over.newBest, over.score);
+            best = over.score;
+        } else {
+            EXPECT_EQ(over.newBest, std::nullopt);
+        }
+    }
+    EXPECT_GT(total, 30) << "the scripted player takes coins";
+    EXPECT_EQ(game.highScore(), best);
+    game.step({.cancel = true});
+    EXPECT_EQ(game.exit(), ExitType::Finished);
+}
+
+TEST(JumpGame, TheBackKeyFinishesAndTheExitButtonLeaves)
+{
+    struct Case {
+        const char* what;
+        double after;
+        Controls press;
+        ExitType expected;
+    };
+    const Case cases[] = {
+        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::Finished},
+        {"exit button in the start delay", 0.5, {.leave = true}, ExitType::Left},
+        {"back key in play", 2, {.cancel = true}, ExitType::Finished},
+        {"exit button in play", 2, {.leave = true}, ExitType::Left},
+    };
+    for (const Case& c : cases) {
+        JumpGame game(1, 0, 4);
+        run(game, c.after, [](const JumpGame&) { return Controls{}; });
+        game.step(c.press);
+        EXPECT_EQ(game.exit(), c.expected) << c.what;
+        EXPECT_EQ(game.gameOvers(), 4) << c.what << ": leaving counts no game over";
+        game.step({.leave = true});
+        EXPECT_EQ(game.exit(), c.expected) << c.what;
+    }
+}
+
+TEST(JumpGame, ABallBelowTheViewDiesAndItsRoundIsKeptBeforeTheNext)
+{
+    JumpGame game(2, 100, 7);
+    run(game, 1.1, [](const JumpGame&) { return Controls{}; });
+    EXPECT_EQ(game.ball().position.y, 0) << "the floor holds the ball at the start";
+    climbAndFall(game);
+    const int score = game.score();
+    EXPECT_GT(score, 0);
+    while (!game.ball().dead)
+        game.step({});
+    EXPECT_LT(game.deathAt().y, game.camera() - JumpGame::halfHeight);
+    EXPECT_EQ(game.takeGameOver(), std::nullopt) << "the death shows first";
+    run(game, JumpGame::dyingSeconds + 0.05, [](const JumpGame&) { return Controls{}; });
+    const auto over = game.takeGameOver();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->score, score);
+    EXPECT_EQ(over->gameOvers, 8);
+    EXPECT_EQ(game.phase(), Phase::Panel);
+    run(game, JumpGame::panelSeconds, [](const JumpGame&) { return Controls{.fire = true}; });
+    EXPECT_EQ(game.phase(), Phase::Playing);
+    EXPECT_EQ(game.score(), 0);
+    EXPECT_TRUE(game.starting());
+    EXPECT_EQ(game.exit(), std::nullopt);
+}
+
+TEST(JumpGame, TheSquashOfAFastFallHasALimit)
+{
+    JumpGame game(3, 0, 0);
+    run(game, 1.1, [](const JumpGame&) { return Controls{}; });
+    game.step({.fire = true});
+    const auto [riseX, riseY] = game.squash();
+    EXPECT_LT(riseX, 1);
+    EXPECT_GT(riseY, 1);
+    climbAndFall(game);
+    while (!game.ball().dead) {
+        game.step({});
+        const auto [x, y] = game.squash();
+        ASSERT_GE(std::min(x, y), 0.6);
+        ASSERT_LE(std::max(x, y), 1.4);
+    }
+}
+
+TEST(JumpGame, AColourBallGivesAnotherColourWhereThereIsOne)
+{
+    Random random(4);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(JumpGame::otherColour({2}, 2, random), 2);
+        EXPECT_EQ(JumpGame::otherColour({1, 3}, 3, random), 1);
+        EXPECT_NE(JumpGame::otherColour({0, 1, 2, 3}, 0, random), 0);
+        EXPECT_EQ(JumpGame::otherColour({}, 1, random), 1);
+    }
+}
+
+TEST(JumpGame, AKindOfNoChanceIsNeverPlaced)
+{
+    SectionKind never = sectionKinds().front();
+    never.chance = 0;
+    JumpGame game(6, 0, 0, {&never, &sectionKinds()[1]});
+    run(game, 30, planner);
+    for (const PlacedSection& section : game.sections())
+        EXPECT_NE(section.kind, &never);
+}
+
+} // namespace
+} // namespace oskelund::arcade::jump

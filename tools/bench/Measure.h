@@ -19,6 +19,7 @@ void playing();
 void uploading();
 void packaging();
 void progressViews();
+void arcadeRules();
 
 // Prints one line of the table.
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});

@@ -1,0 +1,48 @@
+#include "Measure.h"
+
+#include "playtime/arcade/jump/JumpGame.h"
+#include "playtime/arcade/shooting/Gallery.h"
+
+namespace oskelund::bench {
+
+namespace {
+
+using namespace arcade;
+
+// The rules' share of the main thread's tick, over a scripted minute of play.
+template <typename Game>
+void measureTicks(const char* what, Game& game, const std::function<Controls(const Game&)>& player)
+{
+    std::vector<double> times;
+    for (int i = 0; i < ticksIn(60); ++i) {
+        const Controls controls = player(game);
+        times.push_back(milliseconds([&] { game.step(controls); }));
+    }
+    report(what, percentile(times, 99), 4, "ms", QString::asprintf("median %.4f ms", percentile(times, 50)));
+}
+
+Controls shootFirstTargetUp(const shooting::Gallery& gallery)
+{
+    if (gallery.ammoLeft() == 0)
+        return {.jump = true};
+    for (const shooting::Target& target : gallery.targets())
+        if (target.phase == shooting::TargetPhase::Up)
+            return {.fire = true, .pointer = gallery.centreOf(target), .pressed = true};
+    return {};
+}
+
+} // namespace
+
+void arcadeRules()
+{
+    Random random(1);
+    shooting::Gallery gallery(shooting::Settings::standard(), 0, random);
+    measureTicks<shooting::Gallery>("shooting gallery's rules, a tick, 99th percentile", gallery,
+                                    shootFirstTargetUp);
+    jump::JumpGame jumping(1, 0, 0);
+    measureTicks<jump::JumpGame>(
+        "jump by colour's rules, a tick, 99th percentile", jumping,
+        [](const jump::JumpGame& game) { return Controls{.fire = ticksIn(game.phaseTime()) % 20 == 0}; });
+}
+
+} // namespace oskelund::bench

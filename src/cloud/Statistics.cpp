@@ -4,6 +4,7 @@
 #include "language/Translator.h"
 #include "progress/Evaluations.h"
 #include "progress/Keys.h"
+#include "progress/Student.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
 #include "support/Log.h"
@@ -195,25 +196,27 @@ std::optional<int> Statistics::takeQueuedChecklist()
                                            queue;
         m_preferences.set(keys::checklistsToSync, readable);
     }
-    if (queued.empty())
-        return std::nullopt;
-    if (!completedChecklist(m_preferences, queued.front())) {
-        qCWarning(logApp) << "###STATISTICS: I dropped checklist" << queued.front()
-                          << "which was never stored";
-        markChecklistUploaded(m_preferences, queued.front());
-        return std::nullopt;
+    for (const int index : queued) {
+        const std::optional<CompletedChecklist> checklist = completedChecklist(m_preferences, index);
+        if (!checklist) {
+            qCWarning(logApp) << "###STATISTICS: I dropped checklist" << index << "which was never stored";
+            markChecklistUploaded(m_preferences, index);
+            return std::nullopt;
+        }
+        // Only the evaluated person's own agreement lets their answers leave the device; without it
+        // the checklist waits, and holds up no one else's.
+        if (Student(m_preferences, checklist->student).get(keys::informedConsent))
+            return index;
+        qCInfo(logApp) << "###STATISTICS: no consent was given for checklist" << index
+                       << "; I am NOT sending it";
     }
-    return queued.front();
+    return std::nullopt;
 }
 
 void Statistics::sendChecklistToParse()
 {
     if (!maySend("evaluations"))
         return;
-    if (!m_preferences.get(keys::evaluationConsent)) {
-        qCInfo(logApp) << "###STATISTICS: no consent was given; I am NOT sending evaluations";
-        return;
-    }
     const std::optional<int> index = takeQueuedChecklist();
     if (!index)
         return;

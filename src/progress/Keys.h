@@ -92,7 +92,8 @@ inline Key<QString> checklistSectionScore(int section, int index)
 }
 inline const Key<QString> evaluationLanguage{"LanguageNative"};
 inline const Key<QString> evaluationCountry {"CountryNative"};
-inline const Key<bool>    evaluationConsent {"InformedConsent"};
+// Each evaluated person agrees for themselves; the device's first student keeps the unprefixed key.
+inline const StudentKey<bool> informedConsent{"InformedConsent"};
 
 // The last play time, until the cloud has it.
 inline const Key<QString> lastPlayTimeName    {"LastPlayTimeName"};

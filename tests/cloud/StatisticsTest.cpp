@@ -240,7 +240,20 @@ TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCann
     statistics->sendChecklistToParse();
     EXPECT_FALSE(statistics->syncBusy()) << "sent without consent";
 
-    preferences.set(keys::evaluationConsent, true);
+    // Checklist 12 is the second student's, who has not agreed: the first student's agreement sends only
+    // the first student's checklist, and the other waits.
+    preferences.set(keys::checklistStudent(12), "1");
+    const qsizetype itemsBefore = peers->items("KIVOfull").size();
+    Student(preferences, 0).set(keys::informedConsent, true);
+    statistics->sendChecklistToParse();
+    settle();
+    EXPECT_EQ(preferences.get(keys::checklistsToSync), "$12$");
+    EXPECT_EQ(peers->items("KIVOfull").size(), itemsBefore + 1);
+
+    reports.clear();
+    preferences.set(keys::uploadStartedByUser, true);
+    Student(preferences, 1).set(keys::informedConsent, true);
+    preferences.set(keys::checklistsToSync, "$12$$3$");
     statistics->sendChecklistToParse();
     settle();
     EXPECT_EQ(preferences.get(keys::checklistsToSync), "$3$");
@@ -362,7 +375,7 @@ TEST(StatisticsOffTest, ADayOfPlayOpensNoSocket)
     const int before = openSockets();
     Statistics& statistics = app.statistics();
     app.preferences().set(keys::checklistsToSync, "$0$");
-    app.preferences().set(keys::evaluationConsent, true);
+    Student(app.preferences(), 0).set(keys::informedConsent, true);
     app.preferences().set(keys::playTimeToSync, true);
     for (int game : {0, 5, 30}) {
         app.startGame(game, 1);

@@ -102,6 +102,13 @@ QVariantList PlayTimeSettings::lists() const
     return lists;
 }
 
+PlayTimeSettings::PlayTimeSettings(ParentCorner& corner)
+    : m_corner(corner), m_videos(std::make_unique<VideoRefresh>(corner))
+{
+}
+
+PlayTimeSettings::~PlayTimeSettings() = default;
+
 QString PlayTimeSettings::introduction() const
 {
     return m_corner.translate(

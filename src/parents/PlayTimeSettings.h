@@ -1,8 +1,12 @@
 #pragma once
 
+#include "parents/VideoRefresh.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace oskelund {
 
@@ -16,6 +20,7 @@ class PlayTimeSettings : public QObject {
     QML_UNCREATABLE("The parents' area owns its play-time settings")
     Q_PROPERTY(QVariantList lists READ lists NOTIFY changed)
     Q_PROPERTY(QString introduction READ introduction CONSTANT)
+    Q_PROPERTY(oskelund::VideoRefresh* videos READ videos CONSTANT)
 
 public:
     struct Entry {
@@ -23,11 +28,13 @@ public:
         int value;
     };
 
-    explicit PlayTimeSettings(ParentCorner& corner) : m_corner(corner) {}
+    explicit PlayTimeSettings(ParentCorner& corner);
+    ~PlayTimeSettings() override;
 
     // For each list its title, its entries' labels and the entry that the stored value shows.
     QVariantList lists() const;
     QString introduction() const;
+    VideoRefresh* videos() const { return m_videos.get(); }
 
     // Stores the entry's value. An entry that the list does not have is ignored.
     Q_INVOKABLE void choose(int list, int entry);
@@ -40,6 +47,7 @@ signals:
 
 private:
     ParentCorner& m_corner;
+    std::unique_ptr<VideoRefresh> m_videos;
 };
 
 } // namespace oskelund

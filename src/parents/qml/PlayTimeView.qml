@@ -68,6 +68,31 @@ Item {
                     }
                 }
             }
+            Card {
+                width: column.width
+                height: Math.max(62, refreshTitle.implicitHeight + 16)
+                visible: view.settings.videos.shown
+
+                Label {
+                    id: refreshTitle
+                    x: Theme.gap
+                    width: parent.width - refreshButton.width - 3 * Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("If your device is connected to internet but video playback does not work, refresh the list of videos stored in cache by tapping the 'Refresh Video List' button:")
+                    font.pixelSize: Theme.smallText
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Button {
+                    id: refreshButton
+                    objectName: "refreshVideos"
+                    anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                    width: 360
+                    primary: false
+                    enabled: !view.settings.videos.running
+                    text: qsTr("Refresh Video List")
+                    onClicked: view.settings.videos.refresh()
+                }
+            }
             Loader {
                 width: column.width
                 active: view.cloud !== null && view.cloud.shown

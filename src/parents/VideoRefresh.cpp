@@ -1,0 +1,46 @@
+#include "parents/VideoRefresh.h"
+
+#include "parents/ParentCorner.h"
+#include "platform/Deployment.h"
+#include "platform/Device.h"
+#include "support/Log.h"
+
+#include <QNetworkAccessManager>
+
+namespace oskelund {
+
+VideoRefresh::VideoRefresh(ParentCorner& corner)
+    : m_corner(corner), m_search{QUrl(corner.services().deployment.value("videos/address")),
+                                 corner.services().deployment.value("videos/key"),
+                                 corner.services().deployment.value("videos/channel")}
+{
+}
+
+VideoRefresh::~VideoRefresh() = default;
+
+bool VideoRefresh::shown() const
+{
+    return m_search.usable() && m_corner.services().device.isOnline();
+}
+
+void VideoRefresh::refresh()
+{
+    if (!m_search.usable() || running())
+        return;
+    if (!m_corner.services().device.isOnline()) {
+        m_corner.displayShortMessage(m_corner.translate("Your device is not connected to internet") + ". " +
+                                         m_corner.translate("Please connect to internet!!!"),
+                                     20);
+        return;
+    }
+    qCInfo(logApp) << "Fetching a new list of videos";
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_refresh = std::make_unique<VideoListRefresh>(
+        *m_network, m_search, m_corner.services().preferences,
+        [this](const QString& text, int seconds) { m_corner.displayShortMessage(text, seconds); });
+    connect(m_refresh.get(), &VideoListRefresh::finished, this, [this] { emit changed(); });
+    m_refresh->start();
+    emit changed();
+}
+
+} // namespace oskelund

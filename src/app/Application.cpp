@@ -6,6 +6,7 @@
 #include "parents/ParentCorner.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
+#include "playtime/PlayTime.h"
 #include "puzzle/PuzzleScreen.h"
 #include "restore/Restore.h"
 #include "storage/Files.h"
@@ -25,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_ParentsPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_EvaluationPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_RestorePlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_PlayTimePlugin)
 
 namespace oskelund {
 namespace {
@@ -180,6 +182,7 @@ void Application::addScreens()
     addParentScreens(m_screens, m_services, m_backups.configured() ? &m_parentsBackups : nullptr);
     addRestoreScreens(m_screens, m_services, m_backups);
     addEvaluationScreens(m_screens, m_services);
+    addPlayTimeScreens(m_screens, m_services);
     StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });

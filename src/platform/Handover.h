@@ -22,6 +22,15 @@ struct Handover {
     // The pages that the caregivers' lists were left on, where they open again.
     int tourPage = 0;
     int progressPage = 0;
+
+    // How the last play time ended (see playtime/Record.h): left by the user, until a game says otherwise.
+    int playTimeExitType = 2;
+    // The pace of games (1 is real time) and the loudness of their sounds. A play time may change them while
+    // it runs; its frame puts back what it found.
+    double timeScale = 1;
+    double volume = 1;
+    // How many videos the video play time shows, as its menu decided.
+    int videosToPlay = 0;
 };
 
 } // namespace oskelund

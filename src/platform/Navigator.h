@@ -22,6 +22,7 @@ inline constexpr QStringView checklist = u"CheckList";
 inline constexpr QStringView startPlayTime = u"Transition_Start-Playtime";
 inline constexpr QStringView selectPlayTime = u"SelectPlayTime";
 inline constexpr QStringView restoreFromEmail = u"RestoreDataFromEmail";
+inline constexpr QStringView endPlayTime = u"Transition_End-Playtime";
 } // namespace screenName
 
 // How one screen leads to another without knowing it.

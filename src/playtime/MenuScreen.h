@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Screen.h"
+#include "playtime/Choices.h"
+#include "ui/ShortMessage.h"
+
+#include <QVariantList>
+
+namespace oskelund {
+
+// How many videos the video play time shows: none while they are off (0), by the day's progress score
+// for "Auto" (1), else one fewer than the setting.
+int videosToPlay(int setting, int progressScore);
+
+// A menu of play times: the kinds, the balloon themes or the arcade games. It offers only what this build
+// has; Home leaves without a play time, Back returns from a theme or game menu to the kinds.
+class MenuScreen : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are opened by name")
+    Q_PROPERTY(QString heading READ heading CONSTANT)
+    Q_PROPERTY(QVariantList choices READ choices CONSTANT)
+    Q_PROPERTY(QString note READ note CONSTANT)
+    Q_PROPERTY(bool hasBack READ hasBack CONSTANT)
+    Q_PROPERTY(oskelund::ShortMessage* message READ message CONSTANT)
+
+public:
+    enum Kind { Kinds, Balloons, Fun };
+
+    MenuScreen(Services& services, Kind kind);
+
+    void start() override;
+    void back() override { hasBack() ? goBack() : goHome(); }
+
+    QString heading() const;
+    // Each with its title, detail and tile, in the order shown.
+    QVariantList choices() const;
+    // Under the kinds, about the videos; empty where there is nothing to say.
+    QString note() const { return m_note; }
+    bool hasBack() const { return m_kind != Kinds; }
+    ShortMessage* message() { return &m_message; }
+
+    Q_INVOKABLE void choose(int index);
+    Q_INVOKABLE void goHome();
+    Q_INVOKABLE void goBack();
+
+private:
+    std::span<const PlayTimeChoice> menu() const;
+    std::vector<const PlayTimeChoice*> offered() const;
+    QString title(const PlayTimeChoice& choice) const;
+    void decideVideos();
+    void offerSurprise();
+
+    Kind m_kind;
+    QString m_note;
+    ShortMessage m_message;
+};
+
+} // namespace oskelund

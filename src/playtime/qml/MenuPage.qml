@@ -1,0 +1,88 @@
+import QtQuick
+import Oskelund.PlayTime
+import Oskelund.Ui
+
+// A menu of play times: a tile for each, a note beneath, and the ways back.
+Page {
+    id: page
+
+    required property MenuScreen model
+
+    readonly property int columns: Math.min(4, Math.max(1, model.choices.length > 4 ? 3 : model.choices.length))
+
+    Heading {
+        id: heading
+        anchors.top: parent.top
+        anchors.topMargin: Theme.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: page.model.heading
+        font.pixelSize: Theme.titleText
+    }
+
+    Grid {
+        id: tiles
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -10
+        columns: page.columns
+        spacing: Theme.gap + 4
+
+        Repeater {
+            model: page.model.choices
+
+            Tile {
+                required property var modelData
+                required property int index
+
+                objectName: "choice" + index
+                width: page.model.choices.length > 4 ? 236 : page.model.choices.length === 1 ? 420 : 300
+                title: modelData.title
+                detail: modelData.detail
+                picture: modelData.tile
+                compact: page.model.choices.length > 4
+                onClicked: page.model.choose(index)
+            }
+        }
+    }
+
+    Label {
+        anchors.top: tiles.bottom
+        anchors.topMargin: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 4 * Theme.margin
+        visible: text !== ""
+        text: page.model.note
+        textFormat: Text.StyledText
+        color: Theme.softInk
+        font.pixelSize: Theme.smallText
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        spacing: Theme.gap
+
+        Button {
+            objectName: "home"
+            glyph: "home"
+            text: qsTr("Home")
+            onClicked: page.model.goHome()
+        }
+
+        Button {
+            objectName: "back"
+            visible: page.model.hasBack
+            primary: false
+            glyph: "back"
+            text: qsTr("Back")
+            onClicked: page.model.goBack()
+        }
+    }
+
+    MessageBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 120
+        message: page.model.message
+    }
+}

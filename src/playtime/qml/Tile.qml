@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Templates as T
+import Oskelund.Ui
+
+// A choice of play time: a large picture above its name, and perhaps a line on what it is.
+T.Button {
+    id: tile
+
+    property string title
+    property string detail
+    property string picture
+    property bool compact: false
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    focusPolicy: Qt.TabFocus
+
+    Accessible.name: title
+    Accessible.description: detail
+
+    background: Rectangle {
+        radius: Theme.radius + 6
+        color: tile.down ? Theme.accentWash : Theme.card
+        border.color: tile.visualFocus ? Theme.accent : Theme.line
+        border.width: tile.visualFocus ? 3 : 1.5
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            z: -1
+            radius: parent.radius
+            color: "#14000000"
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: column
+            y: Theme.gap
+            width: parent.width
+            spacing: 8
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tile.compact ? 150 : Math.min(tile.width - 2 * Theme.gap, 220)
+                height: width
+                source: Theme.picture(tile.picture)
+                scale: tile.down ? 0.96 : 1
+                Behavior on scale { NumberAnimation { duration: Theme.quick } }
+            }
+
+            Label {
+                width: parent.width - 2 * Theme.gap
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: tile.title
+                color: Theme.accent
+                font.pixelSize: tile.compact ? Theme.bodyText : Theme.headingText
+                font.bold: true
+            }
+
+            Label {
+                width: parent.width - 2 * Theme.gap
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: tile.detail !== ""
+                text: tile.detail
+                color: Theme.softInk
+                font.pixelSize: Theme.smallText
+            }
+        }
+    }
+}

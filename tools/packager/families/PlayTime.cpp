@@ -1,0 +1,196 @@
+#include "families/Families.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace oskelund::packager {
+namespace {
+
+struct Theme {
+    QString name;
+    QColor tint;          // of its bubbles and bursts
+    QStringList pictures; // the plain ones, then the one whose burst pushes the others away
+};
+
+Drawing picture(const QString& name)
+{
+    return name.startsWith("art:") ? art(name.mid(4)) : noto(name);
+}
+
+// clang-format off
+const std::vector<Theme>& themes()
+{
+    static const std::vector<Theme> all = {
+        {"dino",      "#8cc56f", {"sauropod", "t-rex", "art:animals/dinosaur", "dragon", "crocodile", "turtle",
+                                  "hatching-chick", "volcano"}},
+        {"space",     "#8fa8e8", {"rocket", "flying-saucer", "ringed-planet", "crescent-moon", "astronaut",
+                                  "satellite", "alien", "glowing-star"}},
+        {"transport", "#f0b561", {"automobile", "bus", "delivery-truck", "bicycle", "locomotive", "airplane",
+                                  "helicopter", "sailboat", "fire-engine"}},
+        {"animals",   "#e9a46f", {"dog-face", "cat-face", "lion", "monkey-face", "elephant", "panda",
+                                  "rabbit-face", "frog", "owl"}},
+        {"kids",      "#e48fb4", {"teddy-bear", "kite", "yo-yo", "puzzle-piece", "soccer-ball", "game-die",
+                                  "nesting-dolls", "party-popper"}},
+        {"food",      "#ef8f7a", {"red-apple", "banana", "grapes", "watermelon", "strawberry", "pizza",
+                                  "cupcake", "carrot", "doughnut"}},
+    };
+    return all;
+}
+// clang-format on
+
+constexpr QSize bubbleSize(200, 200);
+
+// A soap bubble that holds the picture: clear in the middle, tinted at the rim, with a window of light.
+Drawing bubble(const Drawing& inside, QColor tint)
+{
+    const QPointF middle(100, 100);
+    return circle(middle, 96, radialGradient(translucent(Qt::white, 0.28), translucent(tint, 0.55)),
+                  {translucent(darker(tint, 0.15), 0.8), 3}) +
+           inside.fit({40, 40, 120, 120}) +
+           ellipse({46, 30, 48, 26}, translucent(Qt::white, 0.7)).rotated(-30) +
+           circle({146, 150}, 7, translucent(Qt::white, 0.55));
+}
+
+// Rays and drops of the theme's colours, which the app widens and fades where a bubble burst.
+Drawing burst(QColor tint)
+{
+    const QPointF middle(100, 100);
+    Drawing drawing = circle(middle, 34, radialGradient(translucent(Qt::white, 0.9), translucent(tint, 0)));
+    for (int ray = 0; ray < 12; ++ray) {
+        const double angle = ray * M_PI / 6 + (ray % 2) * 0.12;
+        const double inner = 40, outer = ray % 2 ? 78 : 92;
+        const QPointF from = middle + QPointF(std::cos(angle), std::sin(angle)) * inner;
+        const QPointF to = middle + QPointF(std::cos(angle), std::sin(angle)) * outer;
+        const QColor colour = ray % 3 == 0 ? QColor("#ffd25e") : ray % 3 == 1 ? tint : lighter(tint, 0.4);
+        drawing = drawing + line(from, to, {colour, ray % 2 ? 6.0 : 9.0}) + circle(to, ray % 2 ? 5 : 7, colour);
+    }
+    return drawing;
+}
+
+// Small scattered things of a ground, always in the same places.
+Drawing scattered(int count, quint32 seed, const std::function<Drawing(QPointF, double)>& one, QRectF area)
+{
+    QRandomGenerator random(seed);
+    std::vector<Drawing> things;
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        things.push_back(one(at, random.bounded(1.0)));
+    }
+    return layers(things);
+}
+
+Drawing hill(double left, double right, double top, double bottom, QColor colour)
+{
+    return ellipse({left, top, right - left, 2 * (bottom - top)}, colour);
+}
+
+Drawing ground(const QString& name)
+{
+    const QRectF all = boxOf(backgroundSize);
+    if (name == "dino") {
+        return rectangle(all, verticalGradient("#f6e7c4", "#d8ecc0")) +
+               noto("volcano").fit({640, 300, 280, 240}, standing).faded(0.55) +
+               hill(-200, 600, 520, 900, "#a9d18e") + hill(350, 1250, 560, 900, "#98c47c") +
+               noto("palm-tree").fit({40, 360, 200, 300}, standing) +
+               noto("palm-tree").mirrored().fit({820, 400, 180, 270}, standing) +
+               noto("herb").fit({460, 660, 90, 90}, standing);
+    }
+    if (name == "space") {
+        return rectangle(all, verticalGradient("#1d2550", "#3a3f78")) +
+               scattered(90, 7, [](QPointF at, double size) {
+                   return circle(at, 1.2 + 2.2 * size, translucent(QColor("#fff7d6"), 0.5 + 0.4 * size));
+               }, all) +
+               circle({880, 120}, 70, radialGradient("#ffe9b8", "#e8b46b")).faded(0.85) +
+               ellipse({-120, 640, 600, 260}, radialGradient("#6b6fa8", "#4b4f86"));
+    }
+    if (name == "transport") {
+        return rectangle(all, verticalGradient("#cfe9f7", "#eef7f0")) +
+               hill(-300, 500, 470, 800, "#b6dca0") + hill(300, 1300, 440, 800, "#a5d190") +
+               rectangle({0, 640, 1024, 128}, "#8b8f96") +
+               layers([] {
+                   std::vector<Drawing> dashes;
+                   for (int x = 20; x < 1024; x += 120)
+                       dashes.push_back(rectangle({double(x), 698, 64, 10}, "#f4f1e6", 5));
+                   return dashes;
+               }()) +
+               noto("cloud").fit({120, 80, 200, 120}).faded(0.9) + noto("cloud").fit({700, 120, 160, 100}).faded(0.8);
+    }
+    if (name == "animals") {
+        return rectangle(all, verticalGradient("#fbe3c0", "#f3edd0")) +
+               circle({820, 170}, 80, radialGradient("#fff3c4", "#f8cf7a")).faded(0.8) +
+               hill(-300, 700, 540, 900, "#d6cf86") + hill(300, 1300, 580, 900, "#c8c177") +
+               noto("deciduous-tree").fit({30, 370, 240, 300}, standing) +
+               noto("deciduous-tree").fit({800, 440, 170, 220}, standing);
+    }
+    if (name == "kids") {
+        return rectangle(all, verticalGradient("#fdf0f4", "#f6e6ee")) +
+               scattered(40, 11, [](QPointF at, double size) {
+                   return circle(at, 10 + 8 * size, translucent(QColor(size > 0.5 ? "#f6c4d7" : "#c9dcf5"), 0.6));
+               }, {0, 0, 1024, 560}) +
+               rectangle({0, 600, 1024, 168}, verticalGradient("#e6c79d", "#d7b487"));
+    }
+    // A picnic: a cream wall over a checked cloth.
+    std::vector<Drawing> checks;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            if ((row + column) % 2 == 0)
+                checks.push_back(rectangle({column * 64.0, 576 + row * 48.0, 64, 48}, "#f2b8ad"));
+        }
+    }
+    return rectangle(all, verticalGradient("#fdf5e6", "#f6ead2")) + rectangle({0, 576, 1024, 192}, "#fbeee6") +
+           layers(checks) + noto("potted-plant").fit({60, 420, 130, 160}, standing).faded(0.9);
+}
+
+// A balloon on a string, for the transitions.
+Drawing balloon(QColor colour)
+{
+    QPainterPath string({50, 116});
+    string.cubicTo({40, 130}, {62, 142}, {48, 158});
+    return shape(string, {}, {darker(colour, 0.3), 2}) +
+           polygon({{44, 118}, {56, 118}, {50, 108}}, darker(colour, 0.1)) +
+           ellipse({8, 4, 84, 106}, radialGradient(lighter(colour, 0.25), colour)) +
+           ellipse({24, 18, 20, 30}, translucent(Qt::white, 0.55)).rotated(20);
+}
+
+// A tile of a menu: the theme's ground behind one of its bubbles.
+Drawing tile(const Drawing& back, const Drawing& front)
+{
+    const QRectF box = boxOf({220, 220});
+    return back.stretched({-70, 0, 360, 270}).clipped(rectangle(box, Qt::white, 28)) + front.fit(boxOf({220, 220}, 30));
+}
+
+} // namespace
+
+void addPlayTime(Package& package)
+{
+    const QColor balloonColours[] = {"#ef8f7a", "#f3c95c", "#8cc56f", "#7fb3e6", "#c59ae6", "#f0a3c4"};
+    for (int i = 0; i < 6; ++i)
+        package.picture(QStringLiteral("playtime/balloon_%1").arg(i), {100, 160}, balloon(balloonColours[i]));
+    package.picture("playtime/swipe", {96, 64},
+                    noto("backhand-index-pointing-right").fit({24, 4, 48, 56}) +
+                        line({4, 32}, {18, 32}, {"#23685f", 5}) + line({78, 32}, {92, 32}, {"#23685f", 5}) +
+                        polygon({{2, 32}, {12, 24}, {12, 40}}, "#23685f") +
+                        polygon({{94, 32}, {84, 24}, {84, 40}}, "#23685f"));
+
+    std::vector<Drawing> firstBubbles;
+    for (const Theme& theme : themes()) {
+        const QString prefix = "playtime/" + theme.name;
+        for (int i = 0; i < theme.pictures.size(); ++i) {
+            const QColor tint = i % 2 ? lighter(theme.tint, 0.3) : theme.tint;
+            package.picture(QStringLiteral("%1_%2").arg(prefix).arg(i), bubbleSize, bubble(picture(theme.pictures[i]), tint));
+        }
+        package.picture(prefix + "_burst", bubbleSize, burst(theme.tint));
+        const Drawing back = ground(theme.name);
+        package.background(prefix + "_bg", back);
+        const Drawing front = bubble(picture(theme.pictures[0]), theme.tint);
+        package.picture("playtime/tile_" + theme.name, {220, 220}, tile(back, front));
+        firstBubbles.push_back(front);
+    }
+    package.picture("playtime/tile_balloons", {220, 220},
+                    rectangle(boxOf({220, 220}), verticalGradient("#cfe9f7", "#eef7f0"), 28) +
+                        firstBubbles[1].fit({20, 24, 110, 110}) + firstBubbles[3].fit({96, 40, 104, 104}) +
+                        firstBubbles[5].fit({50, 100, 110, 110}));
+}
+
+} // namespace oskelund::packager

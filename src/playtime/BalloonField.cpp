@@ -50,8 +50,8 @@ BalloonField::BalloonField(BalloonRules rules, Random& random, double aspect)
 {
     for (const SpawnerSettings& settings : m_rules.spawners) {
         const bool waits = settings.waitForWakeUp;
-        m_spawners.push_back({settings, waits ? Phase::AwaitingWake : Phase::Waiting,
-                              waits ? 0 : ticks(settings.waitTime)});
+        m_spawners.push_back(
+            {settings, waits ? Phase::AwaitingWake : Phase::Waiting, waits ? 0 : ticks(settings.waitTime)});
     }
     for (const auto& [look, position] : m_rules.placed)
         add(look, position);
@@ -135,7 +135,8 @@ void BalloonField::move(Balloon& balloon)
         turn.rotate(float(turnDegreesPerSecond * tickSeconds), 0, 1, 0);
         balloon.position = turn.map(balloon.position);
     }
-    balloon.position += QVector3D(float(balloon.vx), float(balloon.vy), 0) + balloon.velocity * float(tickSeconds);
+    balloon.position +=
+        QVector3D(float(balloon.vx), float(balloon.vy), 0) + balloon.velocity * float(tickSeconds);
     balloon.velocity *= float(1 - blowDrag * tickSeconds);
 
     const double age = double(m_tick - balloon.bornAt) * tickSeconds;
@@ -207,7 +208,8 @@ void BalloonField::checkForStall()
 {
     const int burstSinceCheck = std::exchange(m_visibleAtStallCheck, m_visible) - m_visible;
     const int notBurstPercent = m_spawned == 0 ? 0 : m_visible * 100 / m_spawned;
-    qCDebug(logApp) << "numObjectsBurstedInLastCycle=" << burstSinceCheck << "; percObjectsNotBurst=" << notBurstPercent << "%";
+    qCDebug(logApp) << "numObjectsBurstedInLastCycle=" << burstSinceCheck
+                    << "; percObjectsNotBurst=" << notBurstPercent << "%";
     if (m_newSinceCount != 0 || burstSinceCheck != 0 || notBurstPercent > 50)
         m_nextStallCheck = *m_nextStallCheck + ticks(stallCheckEvery);
     else

@@ -18,11 +18,11 @@ class Random;
 struct BalloonLook {
     QString picture;
     double radius = 1.5;
-    double burstForce = 0; // above 0, its burst pushes every other object away
-    double rotationTime = 2; // seconds between changes of drift
+    double burstForce = 0;     // above 0, its burst pushes every other object away
+    double rotationTime = 2;   // seconds between changes of drift
     bool rotateAround = false; // circles the cube's vertical axis at 10 degrees a second
-    double wobble = 2;  // 0 for none
-    bool grows = false; // five times its size, 2 s after it appears, in 1.5 s
+    double wobble = 2;         // 0 for none
+    bool grows = false;        // five times its size, 2 s after it appears, in 1.5 s
 };
 
 // One wave. Times in seconds.
@@ -59,7 +59,7 @@ public:
         std::uint64_t id;
         int look;
         QVector3D position;
-        QVector3D velocity; // units a second, from a blow; it dies away
+        QVector3D velocity;    // units a second, from a blow; it dies away
         double vx = 0, vy = 0; // drift, units a tick
         double baseScale = 1;
         QPointF scale{1, 1};

@@ -57,7 +57,8 @@ void BalloonList::refresh(const std::vector<BalloonLook>& looks)
         endInsertRows();
     }
     if (!m_ids.empty())
-        emit dataChanged(index(0), index(int(m_ids.size()) - 1), {CentreX, CentreY, Radius, ScaleX, ScaleY, Depth});
+        emit dataChanged(index(0), index(int(m_ids.size()) - 1),
+                         {CentreX, CentreY, Radius, ScaleX, ScaleY, Depth});
 }
 
 BalloonScreen::BalloonScreen(Services& services, BalloonTheme theme)
@@ -91,7 +92,8 @@ void BalloonScreen::pressed(QPointF point, QSizeF window)
     m_list.refresh(m_theme.rules.looks);
     if (!m_theme.pops.isEmpty())
         sound().effect(m_theme.pops[services().random.below(int(m_theme.pops.size()))]);
-    emit this->burst(burst->centre.x(), burst->centre.y(), burst->radius);
+    m_lastBurst = {{"x", burst->centre.x()}, {"y", burst->centre.y()}, {"radius", burst->radius}};
+    emit this->burst();
 }
 
 } // namespace oskelund

@@ -4,6 +4,7 @@
 #include "playtime/PlayTimeScreen.h"
 
 #include <QAbstractListModel>
+#include <QVariantMap>
 
 namespace oskelund {
 
@@ -39,6 +40,8 @@ class BalloonScreen : public PlayTimeScreen {
     Q_PROPERTY(QString background READ background CONSTANT)
     Q_PROPERTY(QString burstPicture READ burstPicture CONSTANT)
     Q_PROPERTY(oskelund::BalloonList* balloons READ balloons CONSTANT)
+    // Where the last burst was, as fractions of the view: x, y and radius.
+    Q_PROPERTY(QVariantMap lastBurst READ lastBurst NOTIFY burst)
 
 public:
     BalloonScreen(Services& services, BalloonTheme theme);
@@ -48,11 +51,11 @@ public:
     QString background() const { return m_theme.background; }
     QString burstPicture() const { return m_theme.burst; }
     BalloonList* balloons() { return &m_list; }
+    QVariantMap lastBurst() const { return m_lastBurst; }
     const BalloonField& field() const { return m_field; }
 
 signals:
-    // Fractions of the view, for the burst effect.
-    void burst(double x, double y, double radius);
+    void burst();
 
 protected:
     void step() override;
@@ -62,6 +65,7 @@ private:
     BalloonTheme m_theme;
     BalloonField m_field;
     BalloonList m_list;
+    QVariantMap m_lastBurst;
 };
 
 } // namespace oskelund

@@ -45,12 +45,12 @@ std::vector<BalloonTheme> balloonThemeSettings()
 {
     // clang-format off
     return {
-        theme("dino",      "PlayTime_Dino",      7, 1, {.radius = 2.4, .rotationTime = 2, .wobble = 1.5, .grows = true}),
-        theme("space",     "PlayTime_Space",     7, 1, {.radius = 2.2, .rotationTime = 3, .rotateAround = true, .wobble = 1}),
-        theme("transport", "PlayTime_Transport", 8, 1, {.radius = 2.4, .rotationTime = 2, .wobble = 2}),
-        theme("animals",   "PlayTime_Animals",   8, 1, {.radius = 2.4, .rotationTime = 2.5, .wobble = 2, .grows = true}),
-        theme("kids",      "PlayTime_Kids",      7, 1, {.radius = 2.3, .rotationTime = 2, .wobble = 2.5}),
-        theme("food",      "PlayTime_Food",      8, 1, {.radius = 2.3, .rotationTime = 2.5, .wobble = 2}),
+        theme("dino",      "PlayTime_Dino",      7, 1, {.radius = 4.6, .rotationTime = 2, .wobble = 1.5, .grows = true}),
+        theme("space",     "PlayTime_Space",     7, 1, {.radius = 4.6, .rotationTime = 3, .rotateAround = true, .wobble = 1}),
+        theme("transport", "PlayTime_Transport", 8, 1, {.radius = 4.6, .rotationTime = 2, .wobble = 2}),
+        theme("animals",   "PlayTime_Animals",   8, 1, {.radius = 4.6, .rotationTime = 2.5, .wobble = 2, .grows = true}),
+        theme("kids",      "PlayTime_Kids",      7, 1, {.radius = 4.6, .rotationTime = 2, .wobble = 2.5}),
+        theme("food",      "PlayTime_Food",      8, 1, {.radius = 4.6, .rotationTime = 2.5, .wobble = 2}),
     };
     // clang-format on
 }

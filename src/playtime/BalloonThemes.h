@@ -12,7 +12,7 @@ struct BalloonTheme {
     QString background; // files of the package
     QString burst;      // the picture of its burst effect
     QString music;
-    QStringList pops;   // one drawn for each burst
+    QStringList pops; // one drawn for each burst
     BalloonRules rules;
 };
 

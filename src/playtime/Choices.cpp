@@ -70,9 +70,18 @@ QString levelScreen(const PlayTimeChoice& choice, int level)
 
 } // namespace
 
-std::span<const PlayTimeChoice> playTimeKinds() { return kinds; }
-std::span<const PlayTimeChoice> balloonThemes() { return themes; }
-std::span<const PlayTimeChoice> funGames() { return games; }
+std::span<const PlayTimeChoice> playTimeKinds()
+{
+    return kinds;
+}
+std::span<const PlayTimeChoice> balloonThemes()
+{
+    return themes;
+}
+std::span<const PlayTimeChoice> funGames()
+{
+    return games;
+}
 
 bool isOffered(const PlayTimeChoice& choice, const Navigator& navigator)
 {

@@ -20,12 +20,12 @@ inline constexpr QStringView funMenu = u"SelectPlayTimeFun";
 // One thing to choose at play time: a game, or a menu of them.
 struct PlayTimeChoice {
     QStringView screen;
-    QStringView name;   // what the cloud is told was chosen
-    QStringView title;  // English, translated where shown
-    QStringView detail; // English, under the title; may be empty
-    QStringView tile;   // a picture of the package
+    QStringView name;                    // what the cloud is told was chosen
+    QStringView title;                   // English, translated where shown
+    QStringView detail;                  // English, under the title; may be empty
+    QStringView tile;                    // a picture of the package
     const Key<int>* gameOvers = nullptr; // started at 0 when chosen
-    int levels = 0;     // the screen's name takes a level from 1 to this, if any
+    int levels = 0;                      // the screen's name takes a level from 1 to this, if any
 };
 
 // The menu of kinds, the six balloon themes and the arcade games, in their order.

@@ -87,7 +87,8 @@ QVariantList MenuScreen::choices() const
     QVariantList list;
     for (const PlayTimeChoice* choice : offered()) {
         const QString detail = choice->detail.isEmpty() ? QString() : translate(choice->detail.toString());
-        list.append(QVariantMap{{"title", title(*choice)}, {"detail", detail}, {"tile", choice->tile.toString()}});
+        list.append(
+            QVariantMap{{"title", title(*choice)}, {"detail", detail}, {"tile", choice->tile.toString()}});
     }
     return list;
 }
@@ -97,8 +98,10 @@ void MenuScreen::choose(int index)
     const auto shown = offered();
     if (index < 0 || index >= int(shown.size()))
         return;
-    attempt([&] { oskelund::choose(*shown[std::size_t(index)], services().preferences, services().random,
-                                   services().navigator); });
+    attempt([&] {
+        oskelund::choose(*shown[std::size_t(index)], services().preferences, services().random,
+                         services().navigator);
+    });
 }
 
 void MenuScreen::goHome()
@@ -124,9 +127,10 @@ void MenuScreen::decideVideos()
         m_note = translate("Video PlayTime is disabled. If you want to reward your child with videos, go to "
                            "<i>Parent's Corner > Settings > PlayTime Settings</i>.");
     } else if (!loadVideoIds(s.preferences).isEmpty()) {
-        m_note = translate("*We only recommend the Video Playtime reward if your child is not motivated "
-                           "otherwise. If you find that your child is satisfied with the other Playtimes, please "
-                           "disable the Video Playtime: <i>Parent's Corner > Settings > PlayTime Settings</i>");
+        m_note =
+            translate("*We only recommend the Video Playtime reward if your child is not motivated "
+                      "otherwise. If you find that your child is satisfied with the other Playtimes, please "
+                      "disable the Video Playtime: <i>Parent's Corner > Settings > PlayTime Settings</i>");
         s.handover.videosToPlay = videosToPlay(setting, student().get(keys::sessionProgressScore));
     } else {
         m_note = s.device.isOnline()
@@ -141,12 +145,14 @@ void MenuScreen::decideVideos()
 void MenuScreen::offerSurprise()
 {
     Preferences& preferences = services().preferences;
-    if (preferences.get(keys::playTimeSurprise) != 0 || preferences.get(keys::surpriseHintsShown) >= surpriseHintTimes)
+    if (preferences.get(keys::playTimeSurprise) != 0 ||
+        preferences.get(keys::surpriseHintsShown) >= surpriseHintTimes)
         return;
     preferences.increment(keys::surpriseHintsShown);
-    m_message.show(translate("Skip this screen and surprise your child with a random PlayTime. Go to: Setting > "
-                             "PlayTime Settings > Surprise with Random PlayTime"),
-                   surpriseHintLength);
+    m_message.show(
+        translate("Skip this screen and surprise your child with a random PlayTime. Go to: Setting > "
+                  "PlayTime Settings > Surprise with Random PlayTime"),
+        surpriseHintLength);
 }
 
 } // namespace oskelund

@@ -63,7 +63,8 @@ void TransitionScreen::openPlayTime()
 {
     qCInfo(logApp) << "Loading PlayTime";
     Services& s = services();
-    if (const PlayTimeChoice* chosen = surprise(s.preferences.get(keys::playTimeSurprise), s.navigator, s.random))
+    if (const PlayTimeChoice* chosen =
+            surprise(s.preferences.get(keys::playTimeSurprise), s.navigator, s.random))
         choose(*chosen, s.preferences, s.random, s.navigator);
     else
         s.navigator.open(screenName::selectPlayTime);
@@ -71,7 +72,8 @@ void TransitionScreen::openPlayTime()
 
 void TransitionScreen::finishPlayTime()
 {
-    recordPlayTime(services().preferences, services().clock.now(), ExitType(services().handover.playTimeExitType));
+    recordPlayTime(services().preferences, services().clock.now(),
+                   ExitType(services().handover.playTimeExitType));
     m_sound.effect(endMusic);
     at(1400, [this] { m_sound.say(seeYouSoon); });
     timers().after(endLength, [this] { services().navigator.open(screenName::home); });

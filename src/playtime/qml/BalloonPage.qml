@@ -77,12 +77,11 @@ Item {
         }
     }
 
-    Connections {
-        target: page.model
-        function onBurst(x, y, radius) {
-            const size = 3.2 * radius * field.height
-            burstEffect.createObject(field, {x: x * field.width - size / 2, y: y * field.height - size / 2, size: size})
-        }
+    readonly property var lastBurst: page.model.lastBurst
+    onLastBurstChanged: {
+        const size = 3.2 * lastBurst.radius * field.height
+        burstEffect.createObject(field, {x: lastBurst.x * field.width - size / 2,
+                                         y: lastBurst.y * field.height - size / 2, size: size})
     }
 
     MouseArea {

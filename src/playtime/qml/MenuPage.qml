@@ -80,9 +80,10 @@ Page {
     }
 
     MessageBar {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 120
+        anchors.margins: Theme.margin
+        maximumWidth: 620
         message: page.model.message
     }
 }

@@ -11,7 +11,9 @@ T.Button {
     property string picture
     property bool compact: false
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    verticalPadding: Theme.gap
+    horizontalPadding: Theme.gap
     focusPolicy: Qt.TabFocus
 
     Accessible.name: title
@@ -32,39 +34,32 @@ T.Button {
         }
     }
 
-    contentItem: Item {
-        Column {
-            id: column
-            y: Theme.gap
-            width: parent.width
-            spacing: 8
+    contentItem: Column {
+        spacing: 8
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: tile.compact ? 150 : Math.min(tile.width - 2 * Theme.gap, 220)
-                height: width
-                source: Theme.picture(tile.picture)
-                scale: tile.down ? 0.96 : 1
-                Behavior on scale { NumberAnimation { duration: Theme.quick } }
-            }
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: tile.compact ? 150 : Math.min(tile.availableWidth, 220)
+            height: width
+            source: Theme.picture(tile.picture)
+            scale: tile.down ? 0.96 : 1
+            Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        }
 
-            Label {
-                width: parent.width - 2 * Theme.gap
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: tile.title
-                color: Theme.accent
-                font.pixelSize: tile.compact ? Theme.bodyText : Theme.headingText
-                font.bold: true
-            }
+        Label {
+            width: tile.availableWidth
+            text: tile.title
+            color: Theme.accent
+            font.pixelSize: tile.compact ? Theme.bodyText : Theme.headingText
+            font.bold: true
+        }
 
-            Label {
-                width: parent.width - 2 * Theme.gap
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: tile.detail !== ""
-                text: tile.detail
-                color: Theme.softInk
-                font.pixelSize: Theme.smallText
-            }
+        Label {
+            width: tile.availableWidth
+            visible: tile.detail !== ""
+            text: tile.detail
+            color: Theme.softInk
+            font.pixelSize: Theme.smallText
         }
     }
 }

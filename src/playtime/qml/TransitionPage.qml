@@ -39,8 +39,10 @@ Rectangle {
             x: lane * (page.width - width)
             opacity: 0.95
 
+            y: page.height + 20
+
             SequentialAnimation on y {
-                running: true
+                loops: Animation.Infinite
                 PauseAnimation { duration: (balloon.index * 610) % 3100 }
                 NumberAnimation {
                     from: page.model.isStart ? page.height + 20 : -balloon.height - 20
@@ -136,14 +138,15 @@ Rectangle {
 
     // The start closes like a curtain of light before the play time opens.
     Rectangle {
+        id: curtain
         anchors.fill: parent
         color: "#fffdf9"
         opacity: 0
 
-        SequentialAnimation on opacity {
+        SequentialAnimation {
             running: page.model.isStart
             PauseAnimation { duration: 11700 }
-            NumberAnimation { to: 1; duration: 800 }
+            NumberAnimation { target: curtain; property: "opacity"; to: 1; duration: 800 }
         }
     }
 }

@@ -45,8 +45,8 @@ constexpr QSize bubbleSize(200, 200);
 Drawing bubble(const Drawing& inside, QColor tint)
 {
     const QPointF middle(100, 100);
-    return circle(middle, 96, radialGradient(translucent(Qt::white, 0.28), translucent(tint, 0.55)),
-                  {translucent(darker(tint, 0.15), 0.8), 3}) +
+    return circle(middle, 96, radialGradient(translucent(Qt::white, 0.3), translucent(tint, 0.7)),
+                  {translucent(darker(tint, 0.25), 0.85), 3.5}) +
            inside.fit({40, 40, 120, 120}) +
            ellipse({46, 30, 48, 26}, translucent(Qt::white, 0.7)).rotated(-30) +
            circle({146, 150}, 7, translucent(Qt::white, 0.55));
@@ -63,7 +63,8 @@ Drawing burst(QColor tint)
         const QPointF from = middle + QPointF(std::cos(angle), std::sin(angle)) * inner;
         const QPointF to = middle + QPointF(std::cos(angle), std::sin(angle)) * outer;
         const QColor colour = ray % 3 == 0 ? QColor("#ffd25e") : ray % 3 == 1 ? tint : lighter(tint, 0.4);
-        drawing = drawing + line(from, to, {colour, ray % 2 ? 6.0 : 9.0}) + circle(to, ray % 2 ? 5 : 7, colour);
+        drawing =
+            drawing + line(from, to, {colour, ray % 2 ? 6.0 : 9.0}) + circle(to, ray % 2 ? 5 : 7, colour);
     }
     return drawing;
 }
@@ -74,7 +75,8 @@ Drawing scattered(int count, quint32 seed, const std::function<Drawing(QPointF, 
     QRandomGenerator random(seed);
     std::vector<Drawing> things;
     for (int i = 0; i < count; ++i) {
-        const QPointF at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        const QPointF at(area.left() + random.bounded(area.width()),
+                         area.top() + random.bounded(area.height()));
         things.push_back(one(at, random.bounded(1.0)));
     }
     return layers(things);
@@ -90,7 +92,7 @@ Drawing ground(const QString& name)
     const QRectF all = boxOf(backgroundSize);
     if (name == "dino") {
         return rectangle(all, verticalGradient("#f6e7c4", "#d8ecc0")) +
-               noto("volcano").fit({640, 300, 280, 240}, standing).faded(0.55) +
+               noto("volcano").fit({660, 390, 200, 170}, standing).faded(0.4) +
                hill(-200, 600, 520, 900, "#a9d18e") + hill(350, 1250, 560, 900, "#98c47c") +
                noto("palm-tree").fit({40, 360, 200, 300}, standing) +
                noto("palm-tree").mirrored().fit({820, 400, 180, 270}, standing) +
@@ -98,23 +100,25 @@ Drawing ground(const QString& name)
     }
     if (name == "space") {
         return rectangle(all, verticalGradient("#1d2550", "#3a3f78")) +
-               scattered(90, 7, [](QPointF at, double size) {
-                   return circle(at, 1.2 + 2.2 * size, translucent(QColor("#fff7d6"), 0.5 + 0.4 * size));
-               }, all) +
+               scattered(
+                   90, 7,
+                   [](QPointF at, double size) {
+                       return circle(at, 1.2 + 2.2 * size, translucent(QColor("#fff7d6"), 0.5 + 0.4 * size));
+                   },
+                   all) +
                circle({880, 120}, 70, radialGradient("#ffe9b8", "#e8b46b")).faded(0.85) +
                ellipse({-120, 640, 600, 260}, radialGradient("#6b6fa8", "#4b4f86"));
     }
     if (name == "transport") {
-        return rectangle(all, verticalGradient("#cfe9f7", "#eef7f0")) +
-               hill(-300, 500, 470, 800, "#b6dca0") + hill(300, 1300, 440, 800, "#a5d190") +
-               rectangle({0, 640, 1024, 128}, "#8b8f96") +
-               layers([] {
+        return rectangle(all, verticalGradient("#cfe9f7", "#eef7f0")) + hill(-300, 500, 470, 800, "#b6dca0") +
+               hill(300, 1300, 440, 800, "#a5d190") + rectangle({0, 640, 1024, 128}, "#8b8f96") + layers([] {
                    std::vector<Drawing> dashes;
                    for (int x = 20; x < 1024; x += 120)
                        dashes.push_back(rectangle({double(x), 698, 64, 10}, "#f4f1e6", 5));
                    return dashes;
                }()) +
-               noto("cloud").fit({120, 80, 200, 120}).faded(0.9) + noto("cloud").fit({700, 120, 160, 100}).faded(0.8);
+               noto("cloud").fit({120, 80, 200, 120}).faded(0.9) +
+               noto("cloud").fit({700, 120, 160, 100}).faded(0.8);
     }
     if (name == "animals") {
         return rectangle(all, verticalGradient("#fbe3c0", "#f3edd0")) +
@@ -125,9 +129,12 @@ Drawing ground(const QString& name)
     }
     if (name == "kids") {
         return rectangle(all, verticalGradient("#fdf0f4", "#f6e6ee")) +
-               scattered(40, 11, [](QPointF at, double size) {
-                   return circle(at, 10 + 8 * size, translucent(QColor(size > 0.5 ? "#f6c4d7" : "#c9dcf5"), 0.6));
-               }, {0, 0, 1024, 560}) +
+               scattered(40, 11,
+                         [](QPointF at, double size) {
+                             return circle(at, 10 + 8 * size,
+                                           translucent(QColor(size > 0.5 ? "#f6c4d7" : "#c9dcf5"), 0.6));
+                         },
+                         {0, 0, 1024, 560}) +
                rectangle({0, 600, 1024, 168}, verticalGradient("#e6c79d", "#d7b487"));
     }
     // A picnic: a cream wall over a checked cloth.
@@ -138,8 +145,9 @@ Drawing ground(const QString& name)
                 checks.push_back(rectangle({column * 64.0, 576 + row * 48.0, 64, 48}, "#f2b8ad"));
         }
     }
-    return rectangle(all, verticalGradient("#fdf5e6", "#f6ead2")) + rectangle({0, 576, 1024, 192}, "#fbeee6") +
-           layers(checks) + noto("potted-plant").fit({60, 420, 130, 160}, standing).faded(0.9);
+    return rectangle(all, verticalGradient("#fdf5e6", "#f6ead2")) +
+           rectangle({0, 576, 1024, 192}, "#fbeee6") + layers(checks) +
+           noto("potted-plant").fit({60, 420, 130, 160}, standing).faded(0.9);
 }
 
 // A balloon on a string, for the transitions.
@@ -157,7 +165,8 @@ Drawing balloon(QColor colour)
 Drawing tile(const Drawing& back, const Drawing& front)
 {
     const QRectF box = boxOf({220, 220});
-    return back.stretched({-70, 0, 360, 270}).clipped(rectangle(box, Qt::white, 28)) + front.fit(boxOf({220, 220}, 30));
+    return back.stretched({-70, 0, 360, 270}).clipped(rectangle(box, Qt::white, 28)) +
+           front.fit(boxOf({220, 220}, 30));
 }
 
 } // namespace
@@ -178,7 +187,8 @@ void addPlayTime(Package& package)
         const QString prefix = "playtime/" + theme.name;
         for (int i = 0; i < theme.pictures.size(); ++i) {
             const QColor tint = i % 2 ? lighter(theme.tint, 0.3) : theme.tint;
-            package.picture(QStringLiteral("%1_%2").arg(prefix).arg(i), bubbleSize, bubble(picture(theme.pictures[i]), tint));
+            package.picture(QStringLiteral("%1_%2").arg(prefix).arg(i), bubbleSize,
+                            bubble(picture(theme.pictures[i]), tint));
         }
         package.picture(prefix + "_burst", bubbleSize, burst(theme.tint));
         const Drawing back = ground(theme.name);

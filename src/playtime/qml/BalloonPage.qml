@@ -20,6 +20,7 @@ Item {
 
     Item {
         id: field
+        objectName: "balloonField"
         anchors.fill: parent
 
         Repeater {

@@ -56,7 +56,7 @@ Drawing bubble(const Drawing& inside, QColor tint)
 Drawing burst(QColor tint)
 {
     const QPointF middle(100, 100);
-    Drawing drawing = circle(middle, 34, radialGradient(translucent(Qt::white, 0.9), translucent(tint, 0)));
+    Drawing drawing = circle(middle, 22, translucent(lighter(tint, 0.6), 0.7));
     for (int ray = 0; ray < 12; ++ray) {
         const double angle = ray * M_PI / 6 + (ray % 2) * 0.12;
         const double inner = 40, outer = ray % 2 ? 78 : 92;

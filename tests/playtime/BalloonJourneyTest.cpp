@@ -1,0 +1,125 @@
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/BalloonScreen.h"
+#include "playtime/PlayTimeKeys.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A balloon play time through the real window.
+class BalloonJourney : public testing::TestWithParam<const char*> {
+protected:
+    BalloonJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(QString::fromLatin1(GetParam()));
+        app.wait(0ms);
+    }
+
+    BalloonScreen& game() { return app.screen<BalloonScreen>(); }
+    QQuickWindow& window() { return *app.item("balloonField")->window(); }
+
+    // A point of the view, given as fractions of it, in the window.
+    QPoint at(QPointF share)
+    {
+        const QQuickItem* field = app.item("balloonField");
+        return field->mapToScene({share.x() * field->width(), share.y() * field->height()}).toPoint();
+    }
+
+    // Taps every object in view, nearest last, as a patient player does.
+    void tapAll()
+    {
+        std::vector<QPointF> targets;
+        for (const BalloonField::Balloon& balloon : game().field().balloons()) {
+            const BalloonField::Sight seen = game().field().sight(balloon);
+            if (seen.inView && seen.centre.x() > 0.02 && seen.centre.x() < 0.98 && seen.centre.y() > 0.02 &&
+                seen.centre.y() < 0.98)
+                targets.push_back(seen.centre);
+        }
+        for (const QPointF target : targets) {
+            QTest::mouseClick(&window(), Qt::LeftButton, {}, at(target));
+            if (openScreen(app) != GetParam())
+                return;
+        }
+    }
+
+    void photograph(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
+    }
+
+    void expectRecordedOnce(ExitType exit)
+    {
+        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
+        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
+        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
+        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
+        EXPECT_TRUE(app.preferences().get(keys::playTimeToSync));
+        app.preferences().set(keys::playTimeToSync, false);
+        app.wait(7s);
+        EXPECT_EQ(openScreen(app), screenName::home);
+        EXPECT_FALSE(app.preferences().get(keys::playTimeToSync));
+    }
+
+    TestApp app;
+};
+
+TEST_P(BalloonJourney, APlayerWhoBurstsEverythingReachesTheEndByItself)
+{
+    Duration played{};
+    while (openScreen(app) == GetParam() && played < 5min) {
+        // A pause to look, so that the picture shows the field full.
+        if (played == 20s)
+            photograph(QStringLiteral("balloons-%1").arg(GetParam()));
+        if (played < 8s || played >= 20s)
+            tapAll();
+        app.wait(500ms);
+        played += 500ms;
+    }
+    EXPECT_GT(played, 1min);
+    EXPECT_LT(played, 3min);
+    expectRecordedOnce(ExitType::Finished);
+}
+
+TEST_P(BalloonJourney, ATouchSwipeAMouseDragAndEscapeEachLeave)
+{
+    for (const int way : {0, 1, 2}) {
+        if (way > 0) {
+            markPlayTimeStart(app.preferences(), app.clock.now());
+            app.open(QString::fromLatin1(GetParam()));
+        }
+        app.wait(12s);
+        const QPoint from = at({0.1, 0.5}), to = at({0.95, 0.55});
+        if (way == 0) {
+            static QPointingDevice* finger = QTest::createTouchDevice();
+            QTest::touchEvent(&window(), finger).press(0, from);
+            QTest::touchEvent(&window(), finger).move(0, (from + to) / 2);
+            QTest::touchEvent(&window(), finger).release(0, to);
+        } else if (way == 1) {
+            QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(&window(), (from + to) / 2);
+            QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+        } else {
+            app.pressKey(Qt::Key_Escape);
+        }
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, BalloonJourney,
+                         testing::Values("PlayTime_Dino", "PlayTime_Space", "PlayTime_Transport",
+                                         "PlayTime_Animals", "PlayTime_Kids", "PlayTime_Food"));
+
+} // namespace
+} // namespace oskelund::test

@@ -52,6 +52,13 @@ TEST(French, WhatWalksIsLedAndAThingBrought)
                         {rabbit.to({Topic::Home, 6}), "amenez le lapin aux balançoires"},
                         {ball.to({Topic::Family, 8}), "apportez la balle à l'oncle"},
                         {ball.to({Topic::Animals, 6}), "apportez la balle à l'ours"},
+                        // Where it may not go is said with the same verb and the same "à" as where it may.
+                        {rabbit.notTo(std::vector<vocabulary::Word>{{Topic::Animals, 9}}),
+                         "amenez le lapin à un animal mais pas au lion"},
+                        {ball.notTo(std::vector<vocabulary::Word>{{Topic::Family, 8}, {Topic::Family, 2}}),
+                         "apportez la balle à quelqu'un mais ni à l'oncle ni à la maman"},
+                        {rabbit.notTo(std::vector<vocabulary::Word>{{Topic::Home, 8}}),
+                         "amenez le lapin quelque part mais pas dans la cuisine"},
                     });
     expectLines(CA,
                 {{Request{{Topic::Animals, 2}, CA}.to({Topic::Animals, 44}), "amenez le lapin à l'orignal"}});

@@ -113,7 +113,7 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          {Animals, 3},
          Animals,
          3,
-         "_take anim_3 _to_an_animal _but_neither _to anme_1 _nor _to anme_4 _nor _to anme_7"},
+         "_bring_lead anim_3 _to_an_animal _but_neither anto_1 _nor anto_4 _nor anto_7"},
         {IT,
          {Animals, 3},
          Colours,

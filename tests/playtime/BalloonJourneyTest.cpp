@@ -2,6 +2,7 @@
 #include "platform/Handover.h"
 #include "platform/Window.h"
 #include "playtime/BalloonScreen.h"
+#include "playtime/Choices.h"
 #include "playtime/PlayTimeKeys.h"
 
 #include <QTest>
@@ -120,6 +121,39 @@ TEST_P(BalloonJourney, ATouchSwipeAMouseDragAndEscapeEachLeave)
 INSTANTIATE_TEST_SUITE_P(EveryTheme, BalloonJourney,
                          testing::Values("PlayTime_Dino", "PlayTime_Space", "PlayTime_Transport",
                                          "PlayTime_Animals", "PlayTime_Kids", "PlayTime_Food"));
+
+} // namespace
+} // namespace oskelund::test
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every menu with everything it may offer, and the transitions, as a person sees them.
+TEST(PlayTimeLook, MenusAndTransitionsFitTheWindow)
+{
+    TestApp app;
+    skipFirstStart(app);
+    addBlankScreens(app, {u"Albums", u"PlaytimeVideo", u"BasketBallShooting", u"SFGGame", u"SGTGame",
+                          u"ECCGame", u"ECCGameTerrain", u"ECCGameCity", u"CSGGame"});
+    for (int level = 1; level <= 9; ++level)
+        addBlankScreens(app, {QStringLiteral("STK_Level%1").arg(level)});
+    Window& window = app.showWindow();
+    const std::pair<QStringView, Duration> screens[] = {
+        {screenName::selectPlayTime, 0ms}, {screenName::balloonMenu, 0ms}, {screenName::funMenu, 0ms},
+        {screenName::startPlayTime, 6s},   {screenName::endPlayTime, 2s},
+    };
+    for (const auto& [screen, after] : screens) {
+        app.open(screen);
+        app.wait(after);
+        window.grabWindow();
+        expectTextsFit(window.contentItem(), window);
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window.grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + screen.toString() +
+                                     ".png");
+    }
+}
 
 } // namespace
 } // namespace oskelund::test

@@ -8,7 +8,11 @@ Page {
 
     required property MenuScreen model
 
-    readonly property int columns: Math.min(4, Math.max(1, model.choices.length > 4 ? 3 : model.choices.length))
+    readonly property int count: model.choices.length
+    // One row of up to four, two rows of three, or two rows of four.
+    readonly property int columns: count <= 4 ? Math.max(1, count) : count <= 6 ? 3 : 4
+    readonly property real tileWidth: count === 1 ? 420 : count > 6 ? 212 : count > 4 ? 236
+                                      : Math.min(300, (width - 2 * Theme.margin - (count - 1) * tiles.spacing) / count)
 
     Heading {
         id: heading
@@ -34,11 +38,11 @@ Page {
                 required property int index
 
                 objectName: "choice" + index
-                width: page.model.choices.length > 4 ? 236 : page.model.choices.length === 1 ? 420 : 300
+                width: page.tileWidth
                 title: modelData.title
                 detail: modelData.detail
                 picture: modelData.tile
-                compact: page.model.choices.length > 4
+                compact: page.tileWidth < 260
                 onClicked: page.model.choose(index)
             }
         }

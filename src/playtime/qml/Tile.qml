@@ -39,7 +39,7 @@ T.Button {
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: tile.compact ? 150 : Math.min(tile.availableWidth, 220)
+            width: tile.compact ? Math.min(150, tile.availableWidth - 24) : Math.min(tile.availableWidth, 220)
             height: width
             source: Theme.picture(tile.picture)
             scale: tile.down ? 0.96 : 1

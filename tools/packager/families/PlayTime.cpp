@@ -197,6 +197,20 @@ void addPlayTime(Package& package)
         package.picture("playtime/tile_" + theme.name, {220, 220}, tile(back, front));
         firstBubbles.push_back(front);
     }
+    // The other kinds and the arcade games: a picture on a soft ground of its own colour.
+    const std::pair<QString, std::pair<QString, QColor>> others[] = {
+        {"fun", {"joystick", "#d9e6f6"}},      {"drawing", {"artist-palette", "#f8e6d0"}},
+        {"videos", {"television", "#e4dcf3"}}, {"basketball", {"basketball", "#f6dfcf"}},
+        {"fly", {"bird", "#d6ecf6"}},          {"shooting", {"bullseye", "#f4dcdc"}},
+        {"towers", {"brick", "#efe3cf"}},      {"cars", {"racing-car", "#dcefd9"}},
+        {"jump", {"kangaroo", "#f6efcf"}},
+    };
+    for (const auto& [name, look] : others) {
+        package.picture(
+            "playtime/tile_" + name, {220, 220},
+            rectangle(boxOf({220, 220}), radialGradient(lighter(look.second, 0.5), look.second), 28) +
+                noto(look.first).fit(boxOf({220, 220}, 36)));
+    }
     package.picture("playtime/tile_balloons", {220, 220},
                     rectangle(boxOf({220, 220}), verticalGradient("#cfe9f7", "#eef7f0"), 28) +
                         firstBubbles[1].fit({20, 24, 110, 110}) + firstBubbles[3].fit({96, 40, 104, 104}) +

@@ -51,6 +51,12 @@ void PlayTimeScreen::runTicks()
         m_ticker = timers().after(tick, [this] { runTicks(); });
 }
 
+void PlayTimeScreen::keyPressed(Qt::Key key)
+{
+    if (key == Qt::Key_Space && services().developer)
+        leave();
+}
+
 void PlayTimeScreen::press(QPointF point, QSizeF window)
 {
     m_pressedAt = point;

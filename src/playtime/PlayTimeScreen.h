@@ -28,6 +28,8 @@ public:
     // Starts the tick. A game that overrides it calls it first.
     void start() override;
     void back() override { leave(); }
+    // With --developer, the space bar leaves at once, as the user would.
+    void keyPressed(Qt::Key key) override;
     Q_INVOKABLE void leave() { end(ExitType::LeftByUser); }
 
     // The primary pointer, by touch or mouse, in pixels of a window of this size. A press reaches

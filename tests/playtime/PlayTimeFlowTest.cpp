@@ -210,6 +210,19 @@ TEST_F(PlayTimeFlow, EveryWayOutRecordsOnceAndLeavesTheTimeScaleVolumeAndMusicAs
     }
 }
 
+TEST(PlayTimeDeveloper, TheSpaceBarLeavesAsTheUserWouldOnlyForADeveloper)
+{
+    for (const bool developer : {false, true}) {
+        TestApp app(developer);
+        skipFirstStart(app);
+        addBlankScreens(app, {screenName::home});
+        app.open(u"PlayTime_Animals");
+        app.pressKey(Qt::Key_Space);
+        EXPECT_EQ(openScreen(app), developer ? screenName::endPlayTime : u"PlayTime_Animals");
+        EXPECT_EQ(app.services().handover.playTimeExitType, 2);
+    }
+}
+
 TEST_F(PlayTimeFlow, TheRulesFollowTheTimeScale)
 {
     app.open(u"PlayTime_Food");

@@ -106,9 +106,10 @@ protected:
         Found found{int(completedChecklists(app.preferences()).size()),
                     app.student().get(keys::currentChecklist)};
         for (int question = 0; question < found.answers.size(); ++question) {
-            if (found.answers[question] != unanswered)
+            if (found.answers[question] != unanswered) {
                 EXPECT_EQ(found.answers[question].digitValue(), expectedAnswer(app.preferences(), question))
                     << "question " << question;
+            }
         }
         if (found.completed > 0) {
             const int last = found.completed - 1;

@@ -69,8 +69,9 @@ TEST_F(Checklist, EachSectionOffersItsOwnAnswers)
         {52, 4, "Subsection IV - Health/Physical/Behavior"},
     };
     for (const auto& [question, answers, title] : cases) {
-        if (question == 134)
+        if (question == 134) {
             EXPECT_EQ(screen.questionText(), "25. My child can turn the pages of a book one at a time");
+        }
         while (screen.question() > question)
             screen.goBack();
         EXPECT_EQ(screen.question(), question);

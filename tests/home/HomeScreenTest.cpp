@@ -82,9 +82,10 @@ TEST_F(Home, TheTourTipSaysWhichGamesTheStartChoseForTheStudentsAge)
         EXPECT_TRUE(text.startsWith(
             "We invite you to take a tour of all games by clicking the TOUR ALL GAMES button."));
         EXPECT_EQ(text.contains("Since your child is "), !ending.isEmpty()) << text.toStdString();
-        if (!ending.isEmpty())
+        if (!ending.isEmpty()) {
             EXPECT_TRUE(text.contains(QRegularExpression("Since your child is 7\\.[45]" + ending)))
                 << text.toStdString();
+        }
     }
     // The adult start stores no birth date: an age read from nothing would be a made-up figure.
     app.student().set(keys::startSet, StartSet::B);

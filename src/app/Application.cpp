@@ -7,6 +7,7 @@
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "playtime/PlayTime.h"
+#include "playtime/colouring/ColouringScreens.h"
 #include "puzzle/PuzzleScreen.h"
 #include "restore/Restore.h"
 #include "storage/Files.h"
@@ -27,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_ParentsPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_EvaluationPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_RestorePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_PlayTimePlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_ColouringPlugin)
 
 namespace oskelund {
 namespace {
@@ -183,6 +185,7 @@ void Application::addScreens()
     addRestoreScreens(m_screens, m_services, m_backups);
     addEvaluationScreens(m_screens, m_services);
     addPlayTimeScreens(m_screens, m_services);
+    addColouringScreens(m_screens, m_services);
     StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });

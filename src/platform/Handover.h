@@ -31,6 +31,9 @@ struct Handover {
     double volume = 1;
     // How many videos the video play time shows, as its menu decided.
     int videosToPlay = 0;
+    // The colouring book's album and page, where it opens again while the app runs.
+    int colouringAlbum = 0;
+    int colouringPage = 0;
 };
 
 } // namespace oskelund

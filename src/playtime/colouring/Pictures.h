@@ -21,9 +21,10 @@ public:
     // Each file is replaced whole or not at all, so that a stop at any moment leaves the last stroke's state.
     void save(const QString& page, const QImage& colouring, const QImage& picture) const;
 
-private:
+    // "colouring" or "icon"
     QString path(const QString& page, const QString& kind) const;
 
+private:
     QString m_folder;
 };
 

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Layouts
+import Oskelund.Colouring
+import Oskelund.Ui
+
+Rectangle {
+    id: page
+
+    required property DrawingScreen model
+
+    property bool confirmingClear: false
+    property bool confirmingBack: false
+
+    color: Theme.paper
+
+    // A first tap on Clear or Back asks for a second within three seconds.
+    Timer {
+        id: clearConfirmation
+        interval: 3000
+        onTriggered: page.confirmingClear = false
+    }
+    Timer {
+        id: backConfirmation
+        interval: 3000
+        onTriggered: page.confirmingBack = false
+    }
+
+    ColumnLayout {
+        id: tools
+
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gap }
+        width: 150
+        spacing: Theme.gap
+
+        Button {
+            objectName: page.confirmingBack ? "backConfirm" : "back"
+            Layout.fillWidth: true
+            glyph: "back"
+            primary: page.confirmingBack
+            text: page.confirmingBack ? qsTr("Tap to Confirm") : qsTr("Back")
+            onClicked: {
+                if (page.confirmingBack) {
+                    page.confirmingBack = false
+                    page.model.leave()
+                } else {
+                    page.confirmingBack = true
+                    backConfirmation.restart()
+                }
+            }
+        }
+        Button {
+            objectName: "undo"
+            Layout.fillWidth: true
+            primary: false
+            enabled: page.model.canUndo
+            text: qsTr("Undo")
+            onClicked: page.model.undo()
+        }
+        Button {
+            objectName: page.confirmingClear ? "clearConfirm" : "clear"
+            Layout.fillWidth: true
+            primary: page.confirmingClear
+            text: page.confirmingClear ? qsTr("Tap to Confirm") : qsTr("Clear")
+            onClicked: {
+                if (page.confirmingClear) {
+                    page.confirmingClear = false
+                    page.model.clear()
+                } else {
+                    page.confirmingClear = true
+                    clearConfirmation.restart()
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+        Button {
+            objectName: "export"
+            Layout.fillWidth: true
+            glyph: "download"
+            primary: false
+            text: qsTr("Save Picture")
+            onClicked: page.model.exportPicture()
+        }
+    }
+
+    ColouringSurface {
+        id: surface
+
+        objectName: "surface"
+        screen: page.model
+        readonly property real scale: Math.min((palette.x - tools.width - 3 * Theme.gap) / page.model.pageSize.width,
+                                               (page.height - 2 * Theme.gap) / page.model.pageSize.height)
+        width: page.model.pageSize.width * scale
+        height: page.model.pageSize.height * scale
+        x: tools.width + 2 * Theme.gap + (palette.x - tools.width - 3 * Theme.gap - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            onPressed: mouse => page.model.press(mouse.x / width, mouse.y / height)
+            onPositionChanged: mouse => page.model.move(mouse.x / width, mouse.y / height)
+            onReleased: mouse => page.model.release(mouse.x / width, mouse.y / height)
+        }
+    }
+
+    // The palette; the chosen colour stands out to the left.
+    Column {
+        id: palette
+
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+        spacing: 4
+
+        Repeater {
+            model: page.model.colours
+
+            delegate: Rectangle {
+                id: swatch
+
+                required property int index
+                required property color modelData
+                readonly property bool chosen: page.model.colour === index
+
+                objectName: "colour" + index
+                width: 64
+                height: Math.max(44, Math.min(64, (page.height - 2 * Theme.gap) / page.model.colours.length - 4))
+                radius: height / 2
+                color: modelData
+                border.color: chosen ? Theme.ink : Theme.line
+                border.width: chosen ? 4 : 2
+                transform: Translate {
+                    x: swatch.chosen ? -20 : 0
+                    Behavior on x { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
+                }
+                TapHandler {
+                    enabled: !swatch.chosen
+                    onTapped: page.model.colour = swatch.index
+                }
+            }
+        }
+    }
+
+    Label {
+        objectName: "message"
+        anchors { bottom: parent.bottom; horizontalCenter: surface.horizontalCenter; bottomMargin: 2 }
+        text: page.model.message
+        color: Theme.softInk
+    }
+}

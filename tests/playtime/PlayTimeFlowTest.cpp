@@ -81,14 +81,15 @@ TEST_F(PlayTimeFlow, ASurpriseIsDrawnOnlyAmongBuiltGamesOfItsSetting)
         }
         const QSet<QString> themes = {"PlayTime_Dino",    "PlayTime_Space", "PlayTime_Transport",
                                       "PlayTime_Animals", "PlayTime_Kids",  "PlayTime_Food"};
-        EXPECT_EQ(opened, setting == 2 ? themes : themes + QSet<QString>{"STK_Level"}) << setting;
+        const QSet<QString> built = themes + QSet<QString>{"Albums"};
+        EXPECT_EQ(opened, setting == 2 ? built : built + QSet<QString>{"STK_Level"}) << setting;
     }
 }
 
 TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
 {
     app.open(screenName::selectPlayTime);
-    EXPECT_EQ(titles(), QStringList{"Pop Balloons"});
+    EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Art Playground"}));
     EXPECT_EQ(app.screen<MenuScreen>().note(), "");
     app.screen<MenuScreen>().goHome();
     EXPECT_EQ(openScreen(app), screenName::home);

@@ -21,7 +21,7 @@ inline constexpr QStringView colouringPages = u"Pages";
 inline constexpr QStringView colouringDrawing = u"Drawing";
 } // namespace screenName
 
-class ColouringScreen : public Screen {
+class ColouringScreen : public oskelund::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
@@ -53,7 +53,7 @@ private:
     std::vector<ColouringAlbum> m_albums;
 };
 
-class AlbumsScreen : public ColouringScreen {
+class AlbumsScreen : public oskelund::ColouringScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
@@ -72,7 +72,7 @@ public:
     Q_INVOKABLE void openAlbum(int album);
 };
 
-class PagesScreen : public ColouringScreen {
+class PagesScreen : public oskelund::ColouringScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
@@ -110,7 +110,7 @@ private:
     ScrollPaging m_paging;
 };
 
-class DrawingScreen : public ColouringScreen {
+class DrawingScreen : public oskelund::ColouringScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")

@@ -5,7 +5,6 @@
 #include "evaluation/ChecklistScreen.h"
 #include "evaluation/EvaluationTesting.h"
 
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -69,31 +68,21 @@ protected:
     // Returns what the victim said.
     QByteArray killVictim(bool duringSubmission)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(victimFolder, folder.path());
-        environment.insert(victimDelay, QString::number(chance.below(duringSubmission ? 4'000 : 1'000'000)));
-        QProcess victim;
-        victim.setProcessEnvironment(environment);
-        victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=*ChecklistSuddenDeath.*/0"});
-
+        const QMap<QString, QString> environment = {
+            {victimFolder, folder.path()},
+            {victimDelay, QString::number(chance.below(duringSubmission ? 4'000 : 1'000'000))},
+        };
         const int answers = chance.between(1, 25);
-        QByteArray said;
-        const auto due = [&] {
+        const auto due = [&](const QByteArray& said) {
             return duringSubmission ? said.contains(submitting)
                                     : said.count(answered) >= answers || said.contains(submitting);
         };
-        while (!due() && victim.waitForReadyRead(-1))
-            said += victim.readAll();
         // Storing an answer takes about a millisecond, so most blows are aimed within one.
-        if (!duringSubmission)
-            QThread::usleep(chance.below(chance.below(4) != 0 ? 1'500 : 20'000));
-        victim.kill();
-        victim.waitForFinished(-1);
-        said += victim.readAll();
-        EXPECT_TRUE(victim.exitStatus() == QProcess::CrashExit && victim.exitCode() == SIGKILL)
-            << "it ended by itself:\n"
-            << said.constData() << victim.readAllStandardError().constData();
-        return said;
+        const auto aim = [&] {
+            if (!duringSubmission)
+                QThread::usleep(chance.below(chance.below(4) != 0 ? 1'500 : 20'000));
+        };
+        return strikeVictim("*ChecklistSuddenDeath.*/0", environment, due, aim);
     }
 
     // On a copy, so that the next victim has to recover by itself.

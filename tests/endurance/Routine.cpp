@@ -4,6 +4,12 @@
 #include "onboarding/DifficultyScreen.h"
 #include "onboarding/LanguageScreen.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
 #include <iostream>
 
 namespace oskelund::test {
@@ -38,6 +44,30 @@ bool beginNextGame(TestApp& app)
     home.path()->play(app.preferences().get(keys::currentGameStep));
     app.screen<PuzzleScreen>(); // throws unless the game has opened
     return true;
+}
+
+QByteArray strikeVictim(const QString& filter, const QMap<QString, QString>& environment,
+                        const std::function<bool(const QByteArray& said)>& due,
+                        const std::function<void()>& aim)
+{
+    QProcessEnvironment victimsEnvironment = QProcessEnvironment::systemEnvironment();
+    for (auto entry = environment.begin(); entry != environment.end(); ++entry)
+        victimsEnvironment.insert(entry.key(), entry.value());
+    QProcess victim;
+    victim.setProcessEnvironment(victimsEnvironment);
+    victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+
+    QByteArray said;
+    while (!due(said) && victim.waitForReadyRead(-1))
+        said += victim.readAll();
+    aim();
+    victim.kill();
+    victim.waitForFinished(-1);
+    said += victim.readAll();
+    EXPECT_TRUE(victim.exitStatus() == QProcess::CrashExit && victim.exitCode() == SIGKILL)
+        << "it ended by itself:\n"
+        << said.constData() << victim.readAllStandardError().constData();
+    return said;
 }
 
 Snapshot snapshot(const Preferences& preferences)

@@ -5,12 +5,10 @@
 #include "home/HomeScreen.h"
 #include "storage/PlayerHash.h"
 
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -76,27 +74,15 @@ protected:
     // Returns how many puzzles the victim was seen to solve.
     int killVictim(int round)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(victimFolder, folder.path());
-        environment.insert(victimRound, QString::number(round));
-        QProcess victim;
-        victim.setProcessEnvironment(environment);
-        victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SuddenDeath.*/0"});
-
         // Saving takes a moment just after that drop, so most blows are aimed there.
         const bool duringStart = chance.below(8) == 0;
         const int drops = duringStart ? 0 : chance.between(1, 6);
-        QByteArray said;
-        while ((!said.contains(started) || said.count(dropping) < drops) && victim.waitForReadyRead(-1))
-            said += victim.readAll();
-        QThread::usleep(chance.below(duringStart || chance.below(4) == 0 ? 150'000 : 1'500));
-        victim.kill();
-        victim.waitForFinished(-1);
-
-        said += victim.readAll();
-        EXPECT_TRUE(victim.exitStatus() == QProcess::CrashExit && victim.exitCode() == SIGKILL)
-            << "it ended by itself:\n"
-            << said.constData() << victim.readAllStandardError().constData();
+        const QByteArray said = strikeVictim(
+            "SuddenDeath.*/0", {{victimFolder, folder.path()}, {victimRound, QString::number(round)}},
+            [&](const QByteArray& heard) {
+                return heard.contains(started) && heard.count(dropping) >= drops;
+            },
+            [&] { QThread::usleep(chance.below(duringStart || chance.below(4) == 0 ? 150'000 : 1'500)); });
         return int(said.count(solved));
     }
 

@@ -2,6 +2,7 @@
 
 #include "playtime/arcade/jump/JumpGame.h"
 #include "playtime/arcade/shooting/Gallery.h"
+#include "playtime/arcade/tower/TowerGame.h"
 
 namespace oskelund::bench {
 
@@ -43,6 +44,10 @@ void arcadeRules()
     measureTicks<jump::JumpGame>(
         "jump by colour's rules, a tick, 99th percentile", jumping,
         [](const jump::JumpGame& game) { return Controls{.fire = ticksIn(game.phaseTime()) % 20 == 0}; });
+    tower::TowerGame tower({}, 0, 0, nullptr, 1);
+    measureTicks<tower::TowerGame>(
+        "tower building's rules, a tick, 99th percentile", tower,
+        [](const tower::TowerGame& game) { return Controls{.fire = ticksIn(game.phaseTime()) % 60 == 30}; });
 }
 
 } // namespace oskelund::bench

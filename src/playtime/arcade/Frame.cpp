@@ -31,6 +31,19 @@ void Frame::leaveOn(const Controls& controls, ExitType backKey)
         leave(backKey);
 }
 
+GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds)
+{
+    GameOver over{score, std::nullopt, gameOvers + 1};
+    if (score > highScore)
+        over.newBest = highScore = score;
+    if (over.gameOvers >= last) {
+        over.gameOvers = 0;
+        frame.finishAfter(seconds);
+    }
+    gameOvers = over.gameOvers;
+    return over;
+}
+
 QString scoreText(int score)
 {
     return "SCORE " + QString::number(score);

@@ -41,6 +41,19 @@ private:
     std::optional<ExitType> m_exit;
 };
 
+// What a game over leaves to be stored, at once, before the next round begins.
+struct GameOver {
+    int score = 0;
+    std::optional<int> newBest;
+    int gameOvers = 0; // the counter as it now stands: 0 again after the last game over of a play time
+
+    friend bool operator==(const GameOver&, const GameOver&) = default;
+};
+
+// Counts a game over of a round that scored `score`, raising `highScore` when it is beaten. The `last`-th
+// game over starts the counter again and ends the play time as finished `seconds` later.
+GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds);
+
 // The arcade games' own read-outs, in English whatever the app's language.
 QString scoreText(int score);
 QString highScoreText(int highScore);

@@ -142,15 +142,7 @@ void JumpGame::die()
 // The score and the best are kept, and the game over counted, before anything begins again.
 void JumpGame::endRound()
 {
-    GameOver over{m_score, std::nullopt, m_gameOvers + 1};
-    if (m_score > m_highScore)
-        over.newBest = m_highScore = m_score;
-    if (over.gameOvers >= gameOversToFinish) {
-        over.gameOvers = 0;
-        m_frame.finishAfter(panelSeconds);
-    }
-    m_gameOvers = over.gameOvers;
-    m_gameOver = over;
+    m_gameOver = countGameOver(m_frame, m_score, m_highScore, m_gameOvers, gameOversToFinish, panelSeconds);
     m_phase = Phase::Panel;
     m_phaseTime = 0;
     m_sounds.push_back(Sound::GameOver);

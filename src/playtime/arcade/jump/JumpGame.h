@@ -32,13 +32,6 @@ struct PlacedSection {
 enum class Phase { Playing, Dying, Panel };
 enum class Sound { ReadyGo, Jump, Coin, ColourChange, Death, GameOver };
 
-// What a game over leaves to be stored before the next round.
-struct GameOver {
-    int score = 0;
-    std::optional<int> newBest;
-    int gameOvers = 0; // the counter as it now stands: 0 again after the thirtieth
-};
-
 // Jump by colour: the ball jumps at every tap and falls under gravity; it passes the parts of its own colour
 // and dies on any other, or below the view. Colour balls change its colour, coins add points. A death
 // shows the score for a moment, keeps it and begins a new round; the thirtieth ends the play time.

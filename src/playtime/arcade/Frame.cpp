@@ -6,6 +6,8 @@ bool Frame::tick()
 {
     if (m_startTicks > 0)
         --m_startTicks;
+    if (m_startTicks == 0)
+        m_begun = true;
     if (m_finishTicks && *m_finishTicks > 0 && --*m_finishTicks == 0)
         leave(ExitType::Finished);
     return m_startTicks == 0;
@@ -28,7 +30,7 @@ void Frame::leaveOn(const Controls& controls, ExitType backKey)
     if (controls.leave)
         leave(ExitType::Left);
     else if (controls.cancel && !m_finishTicks)
-        leave(backKey);
+        leave(m_begun ? backKey : ExitType::Left);
 }
 
 GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds)

@@ -24,6 +24,8 @@ public:
     // Starts the delay again, for a game that begins a new round on the same screen.
     void restartDelay() { m_startTicks = ticksIn(startDelay); }
     bool starting() const { return m_startTicks > 0; }
+    // Play has begun at least once on this screen.
+    bool begun() const { return m_begun; }
 
     void leave(ExitType type);
     // After a game over: leaves as finished when `seconds` have passed. Later calls change nothing.
@@ -32,11 +34,13 @@ public:
     bool over() const { return m_finishTicks.has_value() || m_exit.has_value(); }
 
     // The ways out that every game offers: the exit button at any time, the back key unless the game has
-    // already ended and is showing its panel. The back key counts as `backKey`, which is each game's own.
+    // already ended and is showing its panel. The back key counts as `backKey`, which is each game's own,
+    // except before play has first begun: a person who wants out at once has left.
     void leaveOn(const Controls& controls, ExitType backKey = ExitType::Left);
 
 private:
     int m_startTicks = ticksIn(startDelay);
+    bool m_begun = false;
     std::optional<int> m_finishTicks;
     std::optional<ExitType> m_exit;
 };

@@ -18,6 +18,22 @@ TEST(ArcadeFrame, NothingCountsDuringTheFirstSecond)
     EXPECT_FALSE(frame.starting());
 }
 
+TEST(ArcadeFrame, TheBackKeyLeavesBeforePlayFirstBeginsAndThenCountsAsTheGameSays)
+{
+    Frame before;
+    before.tick();
+    before.leaveOn({.cancel = true}, ExitType::Finished);
+    EXPECT_EQ(before.exit(), ExitType::Left);
+
+    Frame again;
+    for (int i = 0; i < ticksPerSecond; ++i)
+        again.tick();
+    again.restartDelay();
+    again.tick();
+    again.leaveOn({.cancel = true}, ExitType::Finished);
+    EXPECT_EQ(again.exit(), ExitType::Finished) << "a new round's delay is play time already begun";
+}
+
 TEST(ArcadeFrame, TheFirstWayOutIsTheOneRecorded)
 {
     Frame frame;

@@ -122,7 +122,7 @@ TEST(JumpGame, TheBackKeyFinishesAndTheExitButtonLeaves)
         ExitType expected;
     };
     const Case cases[] = {
-        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::Finished},
+        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::Left},
         {"exit button in the start delay", 0.5, {.leave = true}, ExitType::Left},
         {"back key in play", 2, {.cancel = true}, ExitType::Finished},
         {"exit button in play", 2, {.leave = true}, ExitType::Left},
@@ -156,11 +156,17 @@ TEST(JumpGame, ABallBelowTheViewDiesAndItsRoundIsKeptBeforeTheNext)
     EXPECT_EQ(over->score, score);
     EXPECT_EQ(over->gameOvers, 8);
     EXPECT_EQ(game.phase(), Phase::Panel);
-    run(game, JumpGame::panelSeconds, [](const JumpGame&) { return Controls{.fire = true}; });
+    ASSERT_TRUE(game.canOpenShop());
+    game.openShop();
+    run(game, 2 * JumpGame::panelSeconds, [](const JumpGame&) { return Controls{.fire = true}; });
+    EXPECT_EQ(game.phase(), Phase::Shop) << "the next round waits while the shop is open";
+    game.closeShop();
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_EQ(game.score(), 0);
     EXPECT_TRUE(game.starting());
-    EXPECT_EQ(game.exit(), std::nullopt);
+    game.step({.cancel = true});
+    EXPECT_EQ(game.exit(), ExitType::Finished)
+        << "the back key in a later round's delay finishes, as in play";
 }
 
 TEST(JumpGame, TheSquashOfAFastFallHasALimit)

@@ -58,7 +58,20 @@ void JumpGame::step(const Controls& controls)
         if (m_phaseTime >= panelSeconds && !m_frame.over())
             newRound();
         return;
+    case Phase::Shop: return;
     }
+}
+
+void JumpGame::openShop()
+{
+    if (canOpenShop())
+        m_phase = Phase::Shop;
+}
+
+void JumpGame::closeShop()
+{
+    if (m_phase == Phase::Shop && !m_frame.exit())
+        newRound();
 }
 
 void JumpGame::play(const Controls& controls)

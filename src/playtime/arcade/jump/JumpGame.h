@@ -29,7 +29,7 @@ struct PlacedSection {
     bool colourBallTaken = false;
 };
 
-enum class Phase { Playing, Dying, Panel };
+enum class Phase { Playing, Dying, Panel, Shop };
 enum class Sound { ReadyGo, Jump, Coin, ColourChange, Death, GameOver };
 
 // Jump by colour: the ball jumps at every tap and falls under gravity; it passes the parts of its own colour
@@ -41,7 +41,8 @@ public:
     static constexpr double jumpPower = 7;
     static constexpr double ballRadius = 0.35;
     static constexpr double halfWidth = 4.5, halfHeight = 6; // the view, in units
-    static constexpr double dyingSeconds = 0.5, panelSeconds = 2.5;
+    // Long enough to read the score and reach the shop's button with a slow hand.
+    static constexpr double dyingSeconds = 0.5, panelSeconds = 3.5;
     static constexpr double floorTop = -ballRadius;
 
     JumpGame(std::uint32_t seed, int highScore, int gameOvers, std::vector<const SectionKind*> kinds = {});
@@ -66,6 +67,10 @@ public:
     Point deathAt() const { return m_deathAt; }
     // The ball's stretch while rising and squash while falling, kept within reason however fast it goes.
     std::pair<double, double> squash() const;
+    // The shop opens from the panel of a game over that is not the last; the next round waits for it.
+    bool canOpenShop() const { return m_phase == Phase::Panel && !m_frame.over(); }
+    void openShop();
+    void closeShop();
     std::optional<GameOver> takeGameOver() { return std::exchange(m_gameOver, std::nullopt); }
     std::vector<Sound> takeSounds() { return std::exchange(m_sounds, {}); }
 

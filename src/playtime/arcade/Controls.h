@@ -25,6 +25,9 @@ struct Controls {
     std::optional<Point> pointer;
     // The pointer was pressed on the play area during this tick (a tap or a left click).
     bool pressed = false;
+    // The pointer is held down on the play area: pressed there and not yet released. While it is held,
+    // `pointer` is where it is.
+    bool held = false;
 };
 
 } // namespace oskelund::arcade

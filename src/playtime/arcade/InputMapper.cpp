@@ -28,6 +28,13 @@ void InputMapper::keyReleased(int key)
 void InputMapper::pointerMoved(Point at)
 {
     m_next.pointer = at;
+    if (m_heldAt)
+        m_heldAt = at;
+}
+
+void InputMapper::pointerReleased()
+{
+    m_heldAt.reset();
 }
 
 void InputMapper::pointerPressed(Point at, Button button)
@@ -35,8 +42,10 @@ void InputMapper::pointerPressed(Point at, Button button)
     m_next.pointer = at;
     if (button == Button::Right)
         m_next.jump = true;
-    else
+    else {
         m_next.pressed = m_next.fire = true;
+        m_heldAt = at;
+    }
 }
 
 double InputMapper::axis(int negative, int positive, int negative2, int positive2) const
@@ -51,6 +60,9 @@ Controls InputMapper::take()
     Controls now = m_next;
     now.horizontal = axis(Qt::Key_Left, Qt::Key_Right, Qt::Key_A, Qt::Key_D);
     now.vertical = axis(Qt::Key_Up, Qt::Key_Down, Qt::Key_W, Qt::Key_S);
+    now.held = m_heldAt.has_value();
+    if (m_heldAt && !now.pointer)
+        now.pointer = m_heldAt;
     m_next = {};
     return now;
 }

@@ -17,6 +17,7 @@ public:
     void keyReleased(int key);
     void pointerMoved(Point at);
     void pointerPressed(Point at, Button button);
+    void pointerReleased();
     void leavePressed() { m_next.leave = true; }
 
     // The controls of the tick that starts now. Held keys stay held; presses are handed over once.
@@ -26,6 +27,7 @@ private:
     double axis(int negative, int positive, int negative2, int positive2) const;
 
     QSet<int> m_held;
+    std::optional<Point> m_heldAt; // where the left button or a finger is held down
     Controls m_next;
 };
 

@@ -143,5 +143,27 @@ TEST(InputMapper, APressCountsOnOneTickAndAHeldKeyOnEvery)
     EXPECT_EQ(mapper.take().vertical, 0);
 }
 
+TEST(InputMapper, APointerHeldDownStaysHeldWhereItIsUntilReleased)
+{
+    InputMapper mapper;
+    mapper.pointerMoved({0.2, 0.5});
+    EXPECT_FALSE(mapper.take().held) << "moving is not holding";
+    mapper.pointerPressed({0.8, 0.5}, InputMapper::Button::Left);
+    EXPECT_TRUE(mapper.take().pressed);
+    Controls next = mapper.take();
+    EXPECT_TRUE(next.held);
+    EXPECT_FALSE(next.pressed) << "the press counted once";
+    EXPECT_EQ(next.pointer, (Point{0.8, 0.5}));
+    mapper.pointerMoved({0.3, 0.6});
+    mapper.take();
+    EXPECT_EQ(mapper.take().pointer, (Point{0.3, 0.6})) << "it is held where it moved to";
+    mapper.pointerReleased();
+    next = mapper.take();
+    EXPECT_FALSE(next.held);
+    EXPECT_EQ(next.pointer, std::nullopt);
+    mapper.pointerPressed({0.8, 0.5}, InputMapper::Button::Right);
+    EXPECT_FALSE(mapper.take().held) << "the right button reloads; it does not hold";
+}
+
 } // namespace
 } // namespace oskelund::arcade

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "playtime/arcade/Frame.h"
+#include "playtime/arcade/chase/Cars.h"
+#include "playtime/arcade/chase/Garage.h"
+#include "storage/Key.h"
+#include "support/Random.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace oskelund::arcade::chase {
+
+// The twenty-first game over ends the play time.
+inline constexpr int gameOversToFinish = 21;
+
+enum class ThingKind { Cone, Barrel, Rock, Barrier, Coin, Toolbox };
+
+// An obstacle, which costs the car that touches it some health and goes, or an item, which only the
+// user's car picks up.
+struct Thing {
+    int id = 0;
+    ThingKind kind = ThingKind::Cone;
+    Flat at;
+    double height = 0;
+    double turn = 0; // degrees, drawn once so that no two look placed by hand
+};
+
+bool isItem(ThingKind kind);
+
+enum class EffectKind { ReadyGo, Hit, Wreck, Crash, Pickup, Repair, Unlock };
+
+// Something that shows for a moment where it happened and then goes.
+struct Effect {
+    EffectKind kind = EffectKind::Hit;
+    Flat at;
+    double height = 0;
+    double age = 0; // seconds of game time
+};
+inline constexpr double effectSeconds = 1;
+
+enum class Sound { ReadyGo, Hit, Wreck, Crash, Coin, Repair, GameOver, Unlock, Refused, Change };
+
+// The phases of one game: choosing a car (nothing moves), the start delay (cars drive, no input, no
+// points), driving, the crash (the world at half speed), and the game-over panel.
+enum class Phase { Choosing, Starting, Driving, Crashed, Over };
+
+// The car chase. The user's car drives on by itself and the user only steers it, left or right; chasers come
+// from all round and ram it, obstacles lie about and items wait to be picked up. A point comes every
+// second; at 0 health the car is wrecked, the points are added to the money, and the game-over panel shows
+// the score. From there the user plays again; the twenty-first game over ends the play time.
+//
+// The game keeps its own figures: the money, the track's best score and the count of game overs (under
+// `gameOvers`), and through its garage the chosen and unlocked cars.
+class ChaseGame final : public Rules {
+public:
+    static constexpr double crashSeconds = 1.2; // of game time, from the crash to the panel
+    static constexpr double cameraRotate = 2;
+    static constexpr double removeBeyond = 75; // what drives this far from the user's car goes
+
+    ChaseGame(Preferences& preferences, const Track& track, const Key<int>& gameOvers, std::uint32_t seed);
+
+    void step(const Controls& controls) override;
+    std::optional<ExitType> exit() const override { return m_frame.exit(); }
+
+    // The shop's select button, which is the start button for an unlocked car; and the one of the panel.
+    void select();
+    void changeCar(int step);
+    void playAgain();
+    // Starts a game with the car shown, once, from the choosing phase only.
+    void startGame();
+
+    const Track& track() const { return m_track; }
+    Phase phase() const { return m_phase; }
+    const Garage& garage() const { return m_garage; }
+    const std::vector<Car>& cars() const { return m_cars; }
+    const std::vector<Thing>& things() const { return m_things; }
+    const std::vector<Effect>& effects() const { return m_effects; }
+    const Car* userCar() const;
+    // The camera rig: on the user's car, or where it was wrecked, turning behind it by the shorter way.
+    Flat cameraAt() const { return m_cameraAt; }
+    double cameraHeight() const { return m_cameraHeight; }
+    double cameraHeading() const { return m_cameraHeading; }
+    double shake() const { return m_shake; }
+    // The steering of the last tick: -1 left, 0 straight, +1 right.
+    double steering() const { return m_steering; }
+    int score() const { return m_score; }
+    int highScore() const { return m_highScore; }
+    int gameOvers() const { return m_gameOvers; }
+    // The health read-out, which never goes below 0, and the most the car has.
+    double health() const;
+    double healthMax() const;
+    double timeScale() const { return m_phase == Phase::Crashed || m_phase == Phase::Over ? 0.5 : 1.0; }
+    std::vector<Sound> takeSounds() { return std::exchange(m_sounds, {}); }
+
+    // The spawners' own ways of putting things on the track; also how a test sets a scene.
+    Car& addCar(const CarModel& model, Flat at, double heading, bool user = false);
+    Thing& addThing(ThingKind kind, Flat at);
+    void changeHealth(Car& car, double value);
+
+private:
+    struct SpawnGroup {
+        std::vector<std::optional<ThingKind>> things; // no kind: a chaser
+        double rate = 5;
+        double minDistance = 10, maxDistance = 20;
+        double count = 0;
+        std::size_t index = 0;
+    };
+
+    static std::vector<SpawnGroup> spawnGroups(Terrain terrain);
+    void choose(const Controls& controls);
+    void drive(const Controls& controls, double seconds);
+    void moveCar(Car& car, double seconds);
+    void chase(Car& car, double seconds);
+    bool rayHits(const Car& car, double side) const;
+    void chooseTarget(Car& car);
+    void followGround(Car& car);
+    void spawn(double seconds);
+    void spawnOne(const std::optional<ThingKind>& kind, const SpawnGroup& group);
+    void touch();
+    void pickUp(Car& user, const Thing& item);
+    void crash(const Car& car);
+    void wreck(Car& car);
+    void endGame();
+    void removeFar();
+    void moveCamera(double seconds);
+    void effect(EffectKind kind, Flat at, double height);
+    Car* carById(int id);
+
+    Preferences& m_preferences;
+    const Track& m_track;
+    Key<int> m_gameOversKey;
+    Random m_random;
+    Garage m_garage;
+    Frame m_frame;
+    Phase m_phase = Phase::Choosing;
+    std::vector<Car> m_cars;
+    std::vector<Thing> m_things;
+    std::vector<Effect> m_effects;
+    std::vector<SpawnGroup> m_spawnGroups;
+    int m_nextId = 1;
+    double m_gameTime = 0;
+    double m_crashTime = 0;
+    int m_pointTicks = 0;
+    int m_score = 0;
+    int m_highScore = 0;
+    int m_gameOvers = 0;
+    double m_lastHorizontal = 0;
+    double m_steering = 0;
+    Flat m_cameraAt;
+    double m_cameraHeight = 0;
+    double m_cameraHeading = 0;
+    double m_shake = 0;
+    double m_lastHealth = 0;
+    double m_lastHealthMax = 0;
+    std::vector<Sound> m_sounds;
+};
+
+} // namespace oskelund::arcade::chase

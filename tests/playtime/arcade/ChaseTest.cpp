@@ -1,0 +1,348 @@
+#include "playtime/arcade/ArcadeKeys.h"
+#include "playtime/arcade/Runner.h"
+#include "playtime/arcade/chase/ChaseGame.h"
+#include "support/Error.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace oskelund::arcade::chase {
+namespace {
+
+const Key<int> counter{"CarChase_numOfGamesOver"};
+
+struct Fixture {
+    explicit Fixture(const QString& screen = "ECCGame", std::uint32_t seed = 1)
+        : game(preferences, track(screen), counter, seed)
+    {
+    }
+
+    void run(double seconds, const Controls& controls = {})
+    {
+        for (int i = 0; i < ticksIn(seconds); ++i)
+            game.step(controls);
+    }
+    void startAndDrive(double seconds)
+    {
+        game.select();
+        run(seconds);
+    }
+
+    Preferences preferences;
+    ChaseGame game;
+};
+
+const Car* carOf(const ChaseGame& game, int id)
+{
+    for (const Car& car : game.cars())
+        if (car.id == id)
+            return &car;
+    return nullptr;
+}
+
+// Drives for the coins it sees and away from everything else, as a careful person would: it steers
+// towards the nearest coin ahead, unless a chaser or an obstacle is near and in front.
+Controls carefulDriver(const ChaseGame& game)
+{
+    if (game.phase() == Phase::Choosing || game.phase() == Phase::Over)
+        return {.submit = true};
+    const Car* user = game.userCar();
+    if (!user)
+        return {};
+    const Flat ahead = user->forward();
+    double best = 1e9, steer = 0;
+    for (const Thing& thing : game.things()) {
+        const Flat way{thing.at.x - user->at.x, thing.at.z - user->at.z};
+        const double away = std::hypot(way.x, way.z);
+        const bool inFront = way.x * ahead.x + way.z * ahead.z > 0;
+        if (!isItem(thing.kind) && inFront && away < 8 && angleTo(*user, thing.at) < 35)
+            return {.horizontal = double(-chaseAngle(ahead, way))};
+        if (thing.kind == ThingKind::Coin && away < best) {
+            best = away;
+            steer = angleTo(*user, thing.at) > 5 ? chaseAngle(ahead, way) : 0;
+        }
+    }
+    for (const Car& car : game.cars()) {
+        const Flat way{car.at.x - user->at.x, car.at.z - user->at.z};
+        if (!car.user && std::hypot(way.x, way.z) < 10 && angleTo(*user, car.at) < 60)
+            return {.horizontal = double(-chaseAngle(ahead, way))};
+    }
+    return {.horizontal = steer};
+}
+
+TEST(CarChase, AScriptedDriverScoresCrashesAndTheTwentyFirstGameOverEndsThePlayTimeOnce)
+{
+    for (const Track& each : tracks()) {
+        Preferences preferences;
+        preferences.set(counter, 0);
+        ChaseGame game(preferences, each, counter, 7);
+        int gameOvers = 0, scored = 0, lastCount = 0;
+        Phase was = game.phase();
+        const RunResult result = runHeadless<ChaseGame>(
+            game,
+            [&](const ChaseGame& g) {
+                if (g.phase() == Phase::Over && was != Phase::Over) {
+                    ++gameOvers;
+                    scored += g.score();
+                    if (gameOvers < gameOversToFinish) {
+                        EXPECT_EQ(preferences.get(counter), lastCount + 1) << each.screen.toStdString();
+                        lastCount = preferences.get(counter);
+                    }
+                }
+                was = g.phase();
+                return carefulDriver(g);
+            },
+            ticksIn(4 * 3600));
+        const std::string name = each.screen.toStdString();
+        EXPECT_EQ(result.exit, ExitType::Finished) << name;
+        if (result.exit) { // the last game over leaves at once, with no panel to see
+            ++gameOvers;
+            scored += game.score();
+        }
+        EXPECT_EQ(gameOvers, gameOversToFinish) << name;
+        EXPECT_EQ(preferences.get(counter), 20) << name << ": the twenty-first is not kept";
+        EXPECT_EQ(preferences.get(keys::arcadeMoney), scored) << name << ": every game's points, once";
+        EXPECT_GT(scored, 21 * 30) << name << ": the driver takes coins and lives a while";
+        EXPECT_GT(preferences.get(keys::arcadeHighScore(each.screen)), 0) << name;
+        game.step({.cancel = true});
+        game.step({.leave = true});
+        EXPECT_EQ(game.exit(), ExitType::Finished) << name << ": the end is recorded once";
+    }
+}
+
+TEST(CarChase, TheWayOutIsTheBackKeyOrTheExitButtonInEveryPhase)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> before;
+    };
+    const auto crash = [](Fixture& f) {
+        f.startAndDrive(1.5);
+        f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
+        f.run(0.2);
+    };
+    const Case cases[] = {
+        {"choosing a car", [](Fixture&) {}},
+        {"in the start delay", [](Fixture& f) { f.startAndDrive(0.5); }},
+        {"driving", [](Fixture& f) { f.startAndDrive(3); }},
+        {"just after the crash", crash},
+        {"on the game-over panel",
+         [&](Fixture& f) {
+             crash(f);
+             f.run(2.5);
+         }},
+    };
+    for (const Case& c : cases)
+        for (const Controls press : {Controls{.cancel = true}, Controls{.leave = true}}) {
+            Fixture f;
+            f.preferences.set(counter, 4);
+            c.before(f);
+            f.game.step(press);
+            EXPECT_EQ(f.game.exit(), ExitType::Left)
+                << c.what << (press.cancel ? ", back key" : ", exit button");
+            f.game.step({.submit = true});
+            f.game.playAgain();
+            EXPECT_EQ(f.game.exit(), ExitType::Left) << c.what;
+        }
+}
+
+TEST(CarChase, TheCrashStopsThePointsAndThePanelKeepsTheScoreMoneyAndBestOnce)
+{
+    Fixture f;
+    f.preferences.set(keys::arcadeMoney, 40);
+    f.preferences.set(keys::arcadeHighScore("ECCGame"), 3);
+    f.game.select();
+    EXPECT_EQ(f.game.phase(), Phase::Starting);
+    f.run(0.98);
+    EXPECT_EQ(f.game.score(), 0) << "no points in the start delay";
+    f.run(5.02);
+    EXPECT_EQ(f.game.score(), 6) << "a point a second from the end of the delay";
+    f.game.select();
+    f.game.startGame();
+    EXPECT_EQ(f.game.score(), 6) << "a game starts once";
+    f.game.addThing(ThingKind::Coin, f.game.userCar()->at);
+    f.run(0.02);
+    EXPECT_EQ(f.game.score(), 106) << "a coin is worth a hundred";
+
+    // Two knocks in one tick: a chaser on each side, with one point of health left.
+    Car& user = const_cast<Car&>(*f.game.userCar());
+    f.game.changeHealth(user, 1 - user.health);
+    EXPECT_EQ(f.game.health(), 1);
+    const Flat at = user.at;
+    f.game.addCar(chaserModel(), {at.x + 0.5, at.z}, 0);
+    f.game.addCar(chaserModel(), {at.x - 0.5, at.z}, 0);
+    f.game.addThing(ThingKind::Cone, at);
+    f.run(0.02);
+    EXPECT_EQ(f.game.phase(), Phase::Crashed);
+    EXPECT_EQ(f.game.userCar(), nullptr);
+    EXPECT_EQ(f.game.health(), 0) << "the read-out never goes below 0";
+    f.run(ChaseGame::crashSeconds * 2 - 0.05);
+    EXPECT_EQ(f.game.phase(), Phase::Crashed) << "1.2 s of game time at half speed";
+    EXPECT_EQ(f.preferences.get(counter), 0);
+    f.run(0.1);
+    EXPECT_EQ(f.game.phase(), Phase::Over);
+    EXPECT_EQ(f.game.score(), 106) << "no points after the crash";
+    f.run(10);
+    EXPECT_EQ(f.game.score(), 106);
+    EXPECT_EQ(f.preferences.get(counter), 1);
+    EXPECT_EQ(f.preferences.get(keys::arcadeMoney), 146);
+    EXPECT_EQ(f.preferences.get(keys::arcadeHighScore("ECCGame")), 106);
+    EXPECT_EQ(f.game.highScore(), 106);
+    EXPECT_EQ(f.game.exit(), std::nullopt);
+
+    f.game.step({.submit = true});
+    EXPECT_EQ(f.game.phase(), Phase::Choosing) << "played again";
+    EXPECT_EQ(f.game.score(), 0);
+    f.startAndDrive(1.1);
+    EXPECT_EQ(f.game.health(), shopCars()[0].health);
+    f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
+    f.run(3);
+    EXPECT_EQ(f.preferences.get(counter), 2);
+    EXPECT_EQ(f.preferences.get(keys::arcadeMoney), 147);
+    EXPECT_EQ(f.game.highScore(), 106) << "a lower score leaves the best";
+}
+
+TEST(CarChase, TheTwentyFirstGameOverLeavesAsFinishedAndTheTwentiethDoesNot)
+{
+    for (const int stored : {19, 20}) {
+        Fixture f;
+        f.preferences.set(counter, stored);
+        f.startAndDrive(1.5);
+        f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
+        f.run(3);
+        EXPECT_EQ(f.preferences.get(counter), 20) << stored;
+        EXPECT_EQ(f.game.exit(), stored == 20 ? std::optional(ExitType::Finished) : std::nullopt) << stored;
+    }
+}
+
+TEST(CarChase, TheUsersCarTurnsOnlyWhenTheUserSteers)
+{
+    struct Case {
+        const char* what;
+        Controls controls;
+        int turn; // +1 right, -1 left
+    };
+    const Case cases[] = {
+        {"nothing held", {}, 0},
+        {"right arrow", {.horizontal = 1}, 1},
+        {"left arrow", {.horizontal = -1}, -1},
+        {"right half held", {.pointer = Point{0.8, 0.5}, .held = true}, 1},
+        {"left half held", {.pointer = Point{0.2, 0.5}, .held = true}, -1},
+        {"the very middle steers left", {.pointer = Point{0.5, 0.5}, .held = true}, -1},
+        {"a pointer only passing by", {.pointer = Point{0.9, 0.5}}, 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.startAndDrive(1);
+        // A chaser and a coin off to the side: the user's car never turns to them by itself.
+        const Flat at = f.game.userCar()->at;
+        f.game.addCar(chaserModel(), {at.x + 12, at.z + 4}, 270);
+        f.game.addThing(ThingKind::Coin, {at.x - 6, at.z + 6});
+        const double before = f.game.userCar()->heading;
+        f.run(0.5, c.controls);
+        const double turned = std::remainder(f.game.userCar()->heading - before, 360);
+        EXPECT_NEAR(turned, c.turn * shopCars()[0].rotateSpeed * 0.5, 1e-6) << c.what;
+    }
+}
+
+TEST(CarChase, NoInputCountsInTheStartDelay)
+{
+    Fixture f;
+    f.game.select();
+    f.run(0.9, {.horizontal = 1});
+    EXPECT_EQ(f.game.userCar()->heading, 0);
+    EXPECT_GT(f.game.userCar()->at.z, 7) << "but the car already drives";
+}
+
+TEST(CarChase, AChaserNeverPicksItselfAndGoesStraightWhereItHasNoWay)
+{
+    Fixture f;
+    f.startAndDrive(1);
+    for (int i = 0; i < 200; ++i) {
+        f.run(0.1);
+        for (const Car& car : f.game.cars())
+            ASSERT_NE(car.target, std::optional(car.id));
+    }
+    EXPECT_EQ(chaseAngle({0, 1}, {0, 0}), 0) << "a zero direction is straight on";
+    EXPECT_EQ(chaseAngle({0, 1}, {1, 0}), 1);
+    EXPECT_EQ(chaseAngle({0, 1}, {-1, 0.2}), -1);
+    EXPECT_EQ(chaseAngle({0, 1}, {0, -1}), 0) << "straight behind";
+    Car lone{.heading = 30};
+    EXPECT_EQ(angleTo(lone, lone.at), 0);
+}
+
+TEST(CarChase, AChaserTurnsAwayFromWhatIsAheadOnItsRightFirst)
+{
+    Fixture f;
+    f.startAndDrive(1);
+    const Flat far{f.game.userCar()->at.x + 40, f.game.userCar()->at.z - 30};
+    Car& chaser = f.game.addCar(chaserModel(), far, 0);
+    const int id = chaser.id;
+    f.game.addThing(ThingKind::Barrel, {far.x + 1, far.z + 2.5});
+    f.game.addThing(ThingKind::Barrel, {far.x - 1, far.z + 2.5});
+    f.game.step({});
+    ASSERT_TRUE(carOf(f.game, id));
+    EXPECT_LT(std::remainder(carOf(f.game, id)->heading, 360), 0)
+        << "a right ray hit turns it left even if the left hits";
+}
+
+TEST(CarChase, ItemsAreOnlyForTheUsersCarAndObstaclesHurtEveryCar)
+{
+    Fixture f;
+    f.startAndDrive(1);
+    const Flat far{f.game.userCar()->at.x - 40, f.game.userCar()->at.z - 30};
+    Car& chaser = f.game.addCar(chaserModel(), far, 0);
+    const int id = chaser.id;
+    f.game.addThing(ThingKind::Coin, far);
+    f.game.addThing(ThingKind::Rock, {far.x, far.z + 0.2});
+    const int score = f.game.score();
+    f.game.step({});
+    EXPECT_EQ(f.game.score(), score);
+    std::vector<ThingKind> left;
+    for (const Thing& thing : f.game.things())
+        if (std::hypot(thing.at.x - far.x, thing.at.z - far.z) < 3)
+            left.push_back(thing.kind);
+    EXPECT_THAT(left, testing::ElementsAre(ThingKind::Coin)) << "the rock is gone, the coin is not";
+    ASSERT_TRUE(carOf(f.game, id));
+    EXPECT_EQ(carOf(f.game, id)->health, chaserModel().health - 2);
+}
+
+TEST(CarChase, EveryPlaceOfTheHillsAndTheCityHasGroundAndStreetsLeadOn)
+{
+    const Track& hills = track("ECCGameTerrain");
+    for (double x = -500; x < 500; x += 7.3)
+        for (double z = -500; z < 500; z += 11.1) {
+            const double h = hills.height({x, z});
+            ASSERT_LT(std::abs(h), 8) << x << ", " << z;
+            EXPECT_NEAR(h, hills.height({x + hillsPeriod, z - hillsPeriod}), 1e-6) << "seamless";
+        }
+    const Track& city = track("ECCGameCity");
+    EXPECT_FALSE(city.blocked({0, 0}, carRadius)) << "the start is a crossing";
+    for (double along = -400; along < 400; along += 0.5) {
+        ASSERT_FALSE(city.blocked({along, 0}, carRadius));
+        ASSERT_FALSE(city.blocked({cityBlock * 3, along}, carRadius));
+    }
+    Flat inside{cityBlock / 2 + 3, cityBlock / 2};
+    EXPECT_TRUE(city.pushOut(inside, carRadius));
+    EXPECT_FALSE(city.blocked(inside, carRadius - 0.01)) << "pushed out onto the street";
+    EXPECT_FALSE(city.buildingsNear({}, 60).empty());
+    EXPECT_THROW(track("ECCGameMoon"), Error);
+}
+
+TEST(CarChase, InTheCityNoCarEverStandsInABuilding)
+{
+    Fixture f("ECCGameCity", 3);
+    const RunResult result = runHeadless<ChaseGame>(
+        f.game,
+        [](const ChaseGame& game) {
+            for (const Car& car : game.cars())
+                EXPECT_FALSE(game.track().blocked(car.at, carRadius - 0.01)) << car.at.x << ", " << car.at.z;
+            return carefulDriver(game);
+        },
+        ticksIn(300));
+    EXPECT_EQ(result.exit, std::nullopt);
+}
+
+} // namespace
+} // namespace oskelund::arcade::chase

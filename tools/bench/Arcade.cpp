@@ -1,8 +1,11 @@
 #include "Measure.h"
 
+#include "playtime/arcade/flight/FlightGame.h"
 #include "playtime/arcade/jump/JumpGame.h"
 #include "playtime/arcade/shooting/Gallery.h"
 #include "playtime/arcade/tower/TowerGame.h"
+
+#include <algorithm>
 
 namespace oskelund::bench {
 
@@ -32,6 +35,13 @@ Controls shootFirstTargetUp(const shooting::Gallery& gallery)
     return {};
 }
 
+// Holds the pointer towards the ring, for ever: a bird that never dies flies a whole minute.
+Controls steerForTheRing(const flight::FlightGame& game)
+{
+    const flight::Vec3 to = game.ring().target - game.bird().position;
+    return {.pointer = Point{0.5 + std::clamp(to.x / 40, -0.5, 0.5), 0.7}, .held = true};
+}
+
 } // namespace
 
 void arcadeRules()
@@ -48,6 +58,10 @@ void arcadeRules()
     measureTicks<tower::TowerGame>(
         "tower building's rules, a tick, 99th percentile", tower,
         [](const tower::TowerGame& game) { return Controls{.fire = ticksIn(game.phaseTime()) % 60 == 30}; });
+    flight::Settings endless;
+    endless.lives = 1000;
+    flight::FlightGame flying(1, endless);
+    measureTicks<flight::FlightGame>("sky flight's rules, a tick, 99th percentile", flying, steerForTheRing);
 }
 
 } // namespace oskelund::bench

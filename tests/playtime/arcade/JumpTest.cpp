@@ -1,5 +1,7 @@
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/jump/JumpGame.h"
+#include "playtime/arcade/jump/Looks.h"
+#include "playtime/arcade/jump/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -205,6 +207,31 @@ TEST(JumpGame, AKindOfNoChanceIsNeverPlaced)
     run(game, 30, planner);
     for (const PlacedSection& section : game.sections())
         EXPECT_NE(section.kind, &never);
+}
+
+TEST(JumpScene, ShowsTheBallInItsLookAndColourThePartsInViewAndASparkleForEachCoin)
+{
+    JumpGame game(7, 0, 0);
+    Scene scene(3);
+    int sparkles = 0;
+    for (int i = 0; i < ticksIn(20) && !game.ball().dead; ++i) {
+        game.step(planner(game));
+        scene.follow(game, game.takeSounds());
+        const std::vector<Sprite> sprites = scene.sprites(game);
+        const int colour = game.palette()[std::size_t(game.ball().colour)];
+        ASSERT_EQ(sprites.front().picture, pictureFile(ballPicture(3, colour)));
+        for (const Sprite& sprite : sprites) {
+            const double reach = std::max({sprite.width, sprite.height, 1.0}); // however it is turned
+            ASSERT_GT(sprite.y + reach, 0) << sprite.picture.toStdString();
+            ASSERT_LT(sprite.y - reach, 2 * JumpGame::halfHeight) << sprite.picture.toStdString();
+        }
+        sparkles = std::max<int>(sparkles, int(std::ranges::count_if(sprites, [](const Sprite& sprite) {
+                                               return sprite.picture.contains("sparkle");
+                                           })));
+    }
+    EXPECT_FALSE(game.ball().dead);
+    EXPECT_GT(game.score(), 0);
+    EXPECT_GE(sparkles, 1);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ void JumpGame::newRound()
     m_ball = {};
     m_camera = 2;
     m_sections = {{&startSection(), 0, 0, 1, std::vector<bool>(startSection().coins.size())}};
+    m_sections.back().serial = ++m_placed;
     m_score = 0;
     m_scoreCount = 0;
     m_phase = Phase::Playing;
@@ -138,6 +139,7 @@ void JumpGame::placeSections()
     const double foot = top.foot + top.kind->gap;
     m_sections.push_back(
         {kind, foot, 0, m_random.coin() ? 1.0 : -1.0, std::vector<bool>(kind->coins.size())});
+    m_sections.back().serial = ++m_placed;
     std::erase_if(m_sections, [this](const PlacedSection& section) {
         return section.foot + section.kind->gap < m_camera - halfHeight - lookAhead;
     });

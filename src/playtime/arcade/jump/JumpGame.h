@@ -27,6 +27,7 @@ struct PlacedSection {
     double turn = 1; // 1 or -1: some sections turn the other way
     std::vector<bool> coinTaken;
     bool colourBallTaken = false;
+    std::uint64_t serial = 0; // one more for each section placed on this screen
 };
 
 enum class Phase { Playing, Dying, Panel, Shop };
@@ -93,6 +94,7 @@ private:
     Ball m_ball;
     double m_camera = 0;
     std::vector<PlacedSection> m_sections;
+    std::uint64_t m_placed = 0;
     int m_score = 0;
     double m_scoreCount = 0;
     int m_highScore;

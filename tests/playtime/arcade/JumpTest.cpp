@@ -226,8 +226,8 @@ TEST(JumpScene, ShowsTheBallInItsLookAndColourThePartsInViewAndASparkleForEachCo
             ASSERT_LT(sprite.y - reach, 2 * JumpGame::halfHeight) << sprite.picture.toStdString();
         }
         sparkles = std::max<int>(sparkles, int(std::ranges::count_if(sprites, [](const Sprite& sprite) {
-                                               return sprite.picture.contains("sparkle");
-                                           })));
+                                     return sprite.picture.contains("sparkle");
+                                 })));
     }
     EXPECT_FALSE(game.ball().dead);
     EXPECT_GT(game.score(), 0);

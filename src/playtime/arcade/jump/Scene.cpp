@@ -43,7 +43,8 @@ QString file(const QString& picture)
     return pictureFile(picture);
 }
 
-void addSection(std::vector<Sprite>& out, const JumpGame& game, const PlacedSection& section, const View& view)
+void addSection(std::vector<Sprite>& out, const JumpGame& game, const PlacedSection& section,
+                const View& view)
 {
     const SectionKind& kind = *section.kind;
     int thing = 0;
@@ -143,9 +144,9 @@ std::vector<Sprite> Scene::sprites(const JumpGame& game) const
                        .layer = Ground});
     }
     // The burst where the ball was lost, kept in view when it fell out of it.
-    const double sinceDeath = game.phase() == Phase::Dying  ? game.phaseTime()
+    const double sinceDeath = game.phase() == Phase::Dying   ? game.phaseTime()
                               : game.phase() == Phase::Panel ? JumpGame::dyingSeconds + game.phaseTime()
-                                                            : burstSeconds;
+                                                             : burstSeconds;
     if (sinceDeath < burstSeconds) {
         const double share = sinceDeath / burstSeconds;
         const double lowest = game.camera() - JumpGame::halfHeight + 0.6;

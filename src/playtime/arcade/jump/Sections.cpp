@@ -165,6 +165,12 @@ const std::vector<SectionKind>& sectionKinds()
          {{0, 2.5}, {0, 6.6}},
          {0, 10.2},
          11.7},
+        {"three bands",
+         join(conveyor(1.2, 0.9), conveyor(5.4, -1.1), conveyor(9.6, 0.9)),
+         {{0, 3.3}, {0, 7.5}},
+         {0, 11.4},
+         12.9},
+        {"gates and band", join(gates(1.8), conveyor(6.2, -1.0)), {{0, 4.0}}, {0, 8.2}, 9.7},
     };
     return kinds;
 }

@@ -326,7 +326,11 @@ TEST(CarChase, EveryPlaceOfTheHillsAndTheCityHasGroundAndStreetsLeadOn)
     Flat inside{cityBlock / 2 + 3, cityBlock / 2};
     EXPECT_TRUE(city.pushOut(inside, carRadius));
     EXPECT_FALSE(city.blocked(inside, carRadius - 0.01)) << "pushed out onto the street";
-    EXPECT_FALSE(city.buildingsNear({}, 60).empty());
+    for (const Building& building : Track::cityTileBuildings()) {
+        const Flat middle{(building.min.x + building.max.x) / 2, (building.min.z + building.max.z) / 2};
+        EXPECT_TRUE(city.blocked(middle, 0.1)) << "every building stands where cars cannot go";
+        EXPECT_TRUE(city.blocked({middle.x + cityTile, middle.z - 3 * cityTile}, 0.1));
+    }
     EXPECT_THROW(track("ECCGameMoon"), Error);
 }
 

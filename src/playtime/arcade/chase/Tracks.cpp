@@ -33,10 +33,14 @@ Flat blockMiddle(int i, int j)
     return {(i + 0.5) * cityBlock, (j + 0.5) * cityBlock};
 }
 
-// Every block looks the same each time it is met, whatever the seed: its look comes from its place.
+// Every block looks the same each time it is met, whatever the seed: its look comes from its place in the
+// tile.
 unsigned blockHash(int i, int j)
 {
-    unsigned h = unsigned(i) * 73856093u ^ unsigned(j) * 19349663u;
+    const auto inTile = [](int k) {
+        return unsigned((k % cityTileBlocks + cityTileBlocks) % cityTileBlocks);
+    };
+    unsigned h = (inTile(i) + 1) * 73856093u ^ (inTile(j) + 1) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);
@@ -103,19 +107,12 @@ bool Track::blocked(Flat at, double radius) const
     return pushOut(at, radius);
 }
 
-std::vector<Building> Track::buildingsNear(Flat at, double range) const
+std::vector<Building> Track::cityTileBuildings()
 {
     std::vector<Building> buildings;
-    if (terrain != Terrain::City)
-        return buildings;
-    const auto [i0, j0] = blockOf({at.x - range, at.z - range});
-    const auto [i1, j1] = blockOf({at.x + range, at.z + range});
-    for (int i = i0; i <= i1; ++i)
-        for (int j = j0; j <= j1; ++j) {
-            const Flat middle = blockMiddle(i, j);
-            if (std::hypot(middle.x - at.x, middle.z - at.z) <= range)
-                addBlock(buildings, i, j);
-        }
+    for (int i = 0; i < cityTileBlocks; ++i)
+        for (int j = 0; j < cityTileBlocks; ++j)
+            addBlock(buildings, i, j);
     return buildings;
 }
 

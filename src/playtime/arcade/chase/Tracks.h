@@ -35,18 +35,23 @@ struct Track {
     bool pushOut(Flat& at, double radius) const;
     // True when a round thing of this radius here would stand in a building.
     bool blocked(Flat at, double radius) const;
-    // The buildings whose middle is within `range` of a place (none but in the city).
-    std::vector<Building> buildingsNear(Flat at, double range) const;
+    // The buildings of the city's blocks from (0, 0) to (`cityTile`, `cityTile`); the city repeats them.
+    static std::vector<Building> cityTileBuildings();
 };
 
 const std::vector<Track>& tracks();
 // The track of a screen; throws Error for any other name.
 const Track& track(const QString& screen);
 
+// The flat track's meadow is one tile of this size, laid side by side.
+inline constexpr double meadowTile = 96;
 // The hills repeat every `hillsPeriod` units both ways, so the view lays one mesh of them side by side.
 inline constexpr double hillsPeriod = 192;
 // The city's streets run along x and z every `cityBlock` units; a street is `streetWidth` wide and the
 // middle of one crosses the middle of another at (0, 0).
 inline constexpr double cityBlock = 40, streetWidth = 14;
+// The city's blocks repeat every five both ways, so that the view lays one tile of them side by side.
+inline constexpr int cityTileBlocks = 5;
+inline constexpr double cityTile = cityTileBlocks * cityBlock;
 
 } // namespace oskelund::arcade::chase

@@ -2,9 +2,15 @@ set(OSKELUND_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(OSKELUND_BORROWED_PACKAGE "" CACHE PATH "Another build's package, to be used instead of making one.")
 
 # oskelund_library(<name> <dependency>...)
-# Makes the current folder one static library, oskelund::<name>.
+# Makes the current folder and its sub-folders one static library, oskelund::<name>. Sub-folders with a
+# build file of their own are left to it.
 function(oskelund_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB_RECURSE builds CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(build ${builds})
+        cmake_path(GET build PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_library(oskelund_${name} STATIC ${sources})
     add_library(oskelund::${name} ALIAS oskelund_${name})
     target_include_directories(oskelund_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -7,6 +7,7 @@
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "playtime/PlayTime.h"
+#include "playtime/arcade/screens/ArcadeScreens.h"
 #include "playtime/colouring/ColouringScreens.h"
 #include "puzzle/PuzzleScreen.h"
 #include "restore/Restore.h"
@@ -29,6 +30,7 @@ Q_IMPORT_QML_PLUGIN(Oskelund_EvaluationPlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_RestorePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_PlayTimePlugin)
 Q_IMPORT_QML_PLUGIN(Oskelund_ColouringPlugin)
+Q_IMPORT_QML_PLUGIN(Oskelund_ArcadePlugin)
 
 namespace oskelund {
 namespace {
@@ -186,6 +188,7 @@ void Application::addScreens()
     addEvaluationScreens(m_screens, m_services);
     addPlayTimeScreens(m_screens, m_services);
     addColouringScreens(m_screens, m_services);
+    addArcadeScreens(m_screens, m_services);
     StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;
     m_screens.add(screenName::puzzles,
                   [this, statistics] { return std::make_unique<PuzzleScreen>(m_services, statistics); });

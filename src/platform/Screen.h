@@ -31,6 +31,8 @@ public:
     virtual void back() {}
     // A key that no control took.
     virtual void keyPressed(Qt::Key) {}
+    // A key let go, for a game that steers while a key is held.
+    virtual void keyReleased(Qt::Key) {}
     virtual void focusChanged(bool /*focused*/) {}
 
     // Runs an action and shows the user any failure, such as a write to a full disk. Whatever a view can

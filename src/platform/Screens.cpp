@@ -128,6 +128,12 @@ void Screens::pressKey(Qt::Key key)
     }
 }
 
+void Screens::releaseKey(Qt::Key key)
+{
+    if (m_current)
+        m_current->attempt([&] { m_current->keyReleased(key); });
+}
+
 void Screens::setFocused(bool focused)
 {
     if (m_current)

@@ -39,6 +39,7 @@ public:
 
     Q_INVOKABLE void dismissNotice();
     void pressKey(Qt::Key key);
+    void releaseKey(Qt::Key key);
     void setFocused(bool focused);
 
 signals:

@@ -127,6 +127,14 @@ void Window::keyPressEvent(QKeyEvent* event)
         m_screens.pressKey(Qt::Key(event->key()));
 }
 
+void Window::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+    QQuickView::keyReleaseEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        m_screens.releaseKey(Qt::Key(event->key()));
+}
+
 // Qt's buttons answer only to the space bar, and only once Tab has reached them.
 void Window::pressEnter()
 {

@@ -21,10 +21,10 @@ bool PlaySound::isOn() const
     return m_services.preferences.get(keys::soundOn);
 }
 
-void PlaySound::effect(const QString& file)
+void PlaySound::effect(const QString& file, double volume, double pitch)
 {
     if (isOn())
-        m_services.speaker.playAlteredEffect(file, m_services.handover.volume, 1);
+        m_services.speaker.playAlteredEffect(file, m_services.handover.volume * volume, pitch);
 }
 
 void PlaySound::say(const Clip& clip)

@@ -15,7 +15,8 @@ public:
 
     bool isOn() const;
 
-    void effect(const QString& file);
+    // `volume` is a factor on the frame's; `pitch` 1 plays the sound as it is.
+    void effect(const QString& file, double volume = 1, double pitch = 1);
     // Spoken in the app's language, in place of earlier speech.
     void say(const Clip& clip);
     // Plays the tune over and over until stopMusic() or the screen's end.

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "playtime/ExitType.h"
+
 #include <QDateTime>
 
 namespace oskelund {
 
 class Preferences;
-
-// How a play time ended.
-enum class ExitType {
-    Finished = 1,     // the game ran out of things to do
-    LeftByUser = 2,   // a swipe, a drag, Escape or a button
-    DeveloperKey = 3, // a developer's shortcut, where a game offers one
-};
 
 // The minutes that a duration shows when its start is missing or lies ahead.
 inline constexpr int unknownMinutes = 999;

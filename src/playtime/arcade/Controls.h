@@ -28,6 +28,11 @@ struct Controls {
     // The pointer is held down on the play area: pressed there and not yet released. While it is held,
     // `pointer` is where it is.
     bool held = false;
+    // It was let go during this tick, after a press on the play area.
+    bool released = false;
 };
+
+// The named buttons that a view may show on screen, by the names it calls them with.
+enum class Named { Fire1, Submit, Cancel, Jump, Leave };
 
 } // namespace oskelund::arcade

@@ -28,9 +28,9 @@ void Frame::finishAfter(double seconds)
 void Frame::leaveOn(const Controls& controls, ExitType backKey)
 {
     if (controls.leave)
-        leave(ExitType::Left);
+        leave(ExitType::LeftByUser);
     else if (controls.cancel && !m_finishTicks)
-        leave(m_begun ? backKey : ExitType::Left);
+        leave(m_begun ? backKey : ExitType::LeftByUser);
 }
 
 GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds)

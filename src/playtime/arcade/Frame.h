@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtime/ExitType.h"
 #include "playtime/arcade/Controls.h"
 #include "playtime/arcade/Tick.h"
 
@@ -8,9 +9,6 @@
 #include <optional>
 
 namespace oskelund::arcade {
-
-// How a play time ended, as the end transition records it.
-enum class ExitType { Finished = 1, Left = 2 };
 
 // What every arcade game shares: the start delay, during which nothing moves or counts, and the one way out.
 // A game may ask to leave many times (every tick of its game-over panel, say); only the first request
@@ -36,7 +34,7 @@ public:
     // The ways out that every game offers: the exit button at any time, the back key unless the game has
     // already ended and is showing its panel. The back key counts as `backKey`, which is each game's own,
     // except before play has first begun: a person who wants out at once has left.
-    void leaveOn(const Controls& controls, ExitType backKey = ExitType::Left);
+    void leaveOn(const Controls& controls, ExitType backKey = ExitType::LeftByUser);
 
 private:
     int m_startTicks = ticksIn(startDelay);
@@ -62,12 +60,17 @@ GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, 
 QString scoreText(int score);
 QString highScoreText(int highScore);
 
-// One arcade game's rules, as the frame and the headless runner drive them.
+// One arcade game's rules, as the screen that hosts it and the headless runner drive them.
 class Rules {
 public:
     virtual ~Rules() = default;
     virtual void step(const Controls& controls) = 0;
     virtual std::optional<ExitType> exit() const = 0;
+
+    // What every arcade page shows: the start delay, the score as it stands and the best so far.
+    virtual bool starting() const { return false; }
+    virtual int score() const { return 0; }
+    virtual int highScore() const { return 0; }
 };
 
 } // namespace oskelund::arcade

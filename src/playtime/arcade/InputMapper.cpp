@@ -34,7 +34,19 @@ void InputMapper::pointerMoved(Point at)
 
 void InputMapper::pointerReleased()
 {
+    m_next.released = m_heldAt.has_value();
     m_heldAt.reset();
+}
+
+void InputMapper::namedPressed(Named button)
+{
+    switch (button) {
+    case Named::Fire1: m_next.fire = true; break;
+    case Named::Submit: m_next.submit = true; break;
+    case Named::Cancel: m_next.cancel = true; break;
+    case Named::Jump: m_next.jump = true; break;
+    case Named::Leave: m_next.leave = true; break;
+    }
 }
 
 void InputMapper::pointerPressed(Point at, Button button)

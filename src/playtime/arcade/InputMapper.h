@@ -18,7 +18,9 @@ public:
     void pointerMoved(Point at);
     void pointerPressed(Point at, Button button);
     void pointerReleased();
-    void leavePressed() { m_next.leave = true; }
+    // An on-screen button of the view, such as the exit or a game's reload.
+    void namedPressed(Named button);
+    void leavePressed() { namedPressed(Named::Leave); }
 
     // The controls of the tick that starts now. Held keys stay held; presses are handed over once.
     Controls take();

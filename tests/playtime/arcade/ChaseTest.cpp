@@ -139,11 +139,11 @@ TEST(CarChase, TheWayOutIsTheBackKeyOrTheExitButtonInEveryPhase)
             f.preferences.set(counter, 4);
             c.before(f);
             f.game.step(press);
-            EXPECT_EQ(f.game.exit(), ExitType::Left)
+            EXPECT_EQ(f.game.exit(), ExitType::LeftByUser)
                 << c.what << (press.cancel ? ", back key" : ", exit button");
             f.game.step({.submit = true});
             f.game.playAgain();
-            EXPECT_EQ(f.game.exit(), ExitType::Left) << c.what;
+            EXPECT_EQ(f.game.exit(), ExitType::LeftByUser) << c.what;
         }
 }
 

@@ -73,13 +73,13 @@ TEST(FlightGame, AScriptedPilotScoresThenMissesThreeRingsAndThePlayTimeEndsOnce)
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(game.score(), 23) << "every ring placed counts, passed or missed";
     EXPECT_EQ(game.bird().lives, 1) << "the display keeps its last life";
-    EXPECT_EQ(result.exit, ExitType::Left);
+    EXPECT_EQ(result.exit, ExitType::LeftByUser);
     ASSERT_TRUE(overAt);
     EXPECT_NEAR(result.ticks - *overAt, ticksIn(1), 1) << "a second after the last life";
     for (const Controls press :
          {Controls{.cancel = true}, Controls{.leave = true}, Controls{.submit = true}}) {
         game.step(press);
-        EXPECT_EQ(game.exit(), ExitType::Left);
+        EXPECT_EQ(game.exit(), ExitType::LeftByUser);
     }
 }
 
@@ -196,7 +196,7 @@ TEST(FlightGame, TheBackKeyAndTheExitButtonLeaveAtOnceWhenever)
             while (!game.over())
                 game.step({});
         game.step(c.press);
-        EXPECT_EQ(game.exit(), ExitType::Left) << c.what;
+        EXPECT_EQ(game.exit(), ExitType::LeftByUser) << c.what;
     }
 }
 

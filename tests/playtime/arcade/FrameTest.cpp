@@ -23,7 +23,7 @@ TEST(ArcadeFrame, TheBackKeyLeavesBeforePlayFirstBeginsAndThenCountsAsTheGameSay
     Frame before;
     before.tick();
     before.leaveOn({.cancel = true}, ExitType::Finished);
-    EXPECT_EQ(before.exit(), ExitType::Left);
+    EXPECT_EQ(before.exit(), ExitType::LeftByUser);
 
     Frame again;
     for (int i = 0; i < ticksPerSecond; ++i)
@@ -37,9 +37,9 @@ TEST(ArcadeFrame, TheBackKeyLeavesBeforePlayFirstBeginsAndThenCountsAsTheGameSay
 TEST(ArcadeFrame, TheFirstWayOutIsTheOneRecorded)
 {
     Frame frame;
-    frame.leave(ExitType::Left);
+    frame.leave(ExitType::LeftByUser);
     frame.leave(ExitType::Finished);
-    EXPECT_EQ(frame.exit(), ExitType::Left);
+    EXPECT_EQ(frame.exit(), ExitType::LeftByUser);
 
     Frame finishing;
     finishing.finishAfter(3);
@@ -61,7 +61,7 @@ TEST(ArcadeFrame, TheExitButtonLeavesEvenAfterTheEnd)
     Frame frame;
     frame.finishAfter(3);
     frame.leaveOn({.leave = true});
-    EXPECT_EQ(frame.exit(), ExitType::Left);
+    EXPECT_EQ(frame.exit(), ExitType::LeftByUser);
 }
 
 TEST(ArcadeFrame, ReadOutsAreEnglish)
@@ -113,6 +113,7 @@ TEST(InputMapper, KeysMouseAndTouchBecomeTheNamedControls)
          },
          {.pointer = Point{3, -1}}},
         {"exit button", [](InputMapper& m) { m.leavePressed(); }, {.leave = true}},
+        {"a game's own reload button", [](InputMapper& m) { m.namedPressed(Named::Jump); }, {.jump = true}},
     };
     for (const Case& c : cases) {
         InputMapper mapper;
@@ -160,7 +161,10 @@ TEST(InputMapper, APointerHeldDownStaysHeldWhereItIsUntilReleased)
     mapper.pointerReleased();
     next = mapper.take();
     EXPECT_FALSE(next.held);
+    EXPECT_TRUE(next.released);
     EXPECT_EQ(next.pointer, std::nullopt);
+    mapper.pointerReleased();
+    EXPECT_FALSE(mapper.take().released) << "a release with nothing pressed, as after a press on a button";
     mapper.pointerPressed({0.8, 0.5}, InputMapper::Button::Right);
     EXPECT_FALSE(mapper.take().held) << "the right button reloads; it does not hold";
 }

@@ -212,11 +212,11 @@ TEST(Gallery, TheBackKeyAndTheExitButtonLeaveAtOnceUntilTheGameEnds)
         std::optional<ExitType> expected;
     };
     const Case cases[] = {
-        {"Escape during the start delay", 0.5, {.cancel = true}, ExitType::Left},
-        {"exit button during the start delay", 0.5, {.leave = true}, ExitType::Left},
-        {"Escape during play", 10, {.cancel = true}, ExitType::Left},
+        {"Escape during the start delay", 0.5, {.cancel = true}, ExitType::LeftByUser},
+        {"exit button during the start delay", 0.5, {.leave = true}, ExitType::LeftByUser},
+        {"Escape during play", 10, {.cancel = true}, ExitType::LeftByUser},
         {"Escape on the game-over panel", -1, {.cancel = true}, std::nullopt},
-        {"exit button on the game-over panel", -1, {.leave = true}, ExitType::Left},
+        {"exit button on the game-over panel", -1, {.leave = true}, ExitType::LeftByUser},
     };
     for (const Case& c : cases) {
         Random random(10);

@@ -268,10 +268,10 @@ TEST(TowerGame, TheBackKeyLeavesAsTheUsersChoiceOnlyWhileARoundStarts)
         ExitType expected;
     };
     const Case cases[] = {
-        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::Left},
-        {"exit button in the start delay", 0.5, {.leave = true}, ExitType::Left},
+        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::LeftByUser},
+        {"exit button in the start delay", 0.5, {.leave = true}, ExitType::LeftByUser},
         {"back key in play", 2, {.cancel = true}, ExitType::Finished},
-        {"exit button in play", 2, {.leave = true}, ExitType::Left},
+        {"exit button in play", 2, {.leave = true}, ExitType::LeftByUser},
     };
     for (const Case& c : cases) {
         TowerGame game({}, 0, 4, nullptr, 1);

@@ -70,7 +70,7 @@ ChaseGame::ChaseGame(Preferences& preferences, const Track& track, const Key<int
 
 void ChaseGame::step(const Controls& controls)
 {
-    m_frame.leaveOn(controls, ExitType::Left);
+    m_frame.leaveOn(controls, ExitType::LeftByUser);
     if (m_frame.exit())
         return;
     const double seconds = tickSeconds * timeScale();

@@ -43,7 +43,7 @@ void FlightGame::newRound()
 void FlightGame::step(const Controls& controls)
 {
     // The back key leaves at any time, even over the game's end: a person must always be able to go.
-    m_frame.leaveOn(controls, ExitType::Left);
+    m_frame.leaveOn(controls, ExitType::LeftByUser);
     if (m_frame.exit())
         return;
     const Vec3 before = m_bird.position;
@@ -55,7 +55,7 @@ void FlightGame::step(const Controls& controls)
         if (controls.submit)
             return newRound();
         if (--m_overTicks <= 0)
-            m_frame.leave(ExitType::Left);
+            m_frame.leave(ExitType::LeftByUser);
     } else {
         m_bird.inControl = !m_bird.dead;
         play(controls);

@@ -51,7 +51,7 @@ public:
     void step(const Controls& controls) override;
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
 
-    bool starting() const { return m_frame.starting(); }
+    bool starting() const override { return m_frame.starting(); }
     const Ball& ball() const { return m_ball; }
     double camera() const { return m_camera; }
     bool floorShown() const { return m_camera - halfHeight < floorTop; }
@@ -59,9 +59,9 @@ public:
     // The game's four colours as indices into the app's palette, in this round's order.
     const std::array<int, colourCount>& palette() const { return m_palette; }
     int colourBallShows(const PlacedSection& section) const;
-    int score() const { return m_score; }
+    int score() const override { return m_score; }
     int shownScore() const;
-    int highScore() const { return m_highScore; }
+    int highScore() const override { return m_highScore; }
     int gameOvers() const { return m_gameOvers; }
     Phase phase() const { return m_phase; }
     double phaseTime() const { return m_phaseTime; }

@@ -79,13 +79,13 @@ public:
     void step(const Controls& controls) override;
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
 
-    bool starting() const { return m_frame.starting(); }
+    bool starting() const override { return m_frame.starting(); }
     const std::vector<Target>& targets() const { return m_targets; }
     const std::vector<Effect>& effects() const { return m_effects; }
     Point aim() const { return m_aim; }
     bool keyboardAiming() const { return !m_usingPointer; }
-    int score() const { return m_score; }
-    int highScore() const { return m_highScore; }
+    int score() const override { return m_score; }
+    int highScore() const override { return m_highScore; }
     // A best beaten in this game, to be stored; taken once.
     std::optional<int> takeNewBest();
     int ammo() const { return m_ammo; }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "playtime/PlayTimeScreen.h"
+#include "playtime/arcade/Frame.h"
+#include "playtime/arcade/InputMapper.h"
+
+#include <memory>
+
+namespace oskelund {
+
+// The screen that hosts one arcade game. It owns the game's rules and steps them once a tick with what the
+// mouse, the touch screen and the keys did since the last tick, as the named controls; it ends the play
+// time when the rules say so. It keeps the game's own sound switch ("SoundVolume"), which quiets only the
+// game's music and effects, never speech, and stores the game's best score.
+//
+// The view forwards the pointer on its play area (pointerPressed, pointerMoved, pointerReleased) and its
+// on-screen buttons by name (pressControl); the keys come from the window. A press on a button of the
+// view never reaches the play area, so it is never taken as play.
+class ArcadeScreen : public PlayTimeScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are opened by name")
+    Q_PROPERTY(bool starting READ starting NOTIFY ticked)
+    Q_PROPERTY(int score READ score NOTIFY ticked)
+    Q_PROPERTY(int highScore READ highScore NOTIFY ticked)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY ticked)
+    Q_PROPERTY(QString highScoreText READ highScoreText NOTIFY ticked)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundChanged)
+
+public:
+    // `name` is the screen's name, under which the best score is kept; `view` as for every screen.
+    ArcadeScreen(Services& services, const QString& name, const QString& view,
+                 std::unique_ptr<arcade::Rules> rules);
+
+    void start() override;
+    // Escape and the phone's back key are the rules' "Cancel": each game decides what it does.
+    void back() override;
+    void keyPressed(Qt::Key key) override;
+    void keyReleased(Qt::Key key) override;
+
+    // The pointer on the view's play area, in pixels of an area of that size.
+    Q_INVOKABLE void pointerPressed(QPointF at, QSizeF area, bool rightButton = false);
+    Q_INVOKABLE void pointerMoved(QPointF at, QSizeF area);
+    Q_INVOKABLE void pointerReleased(QPointF at, QSizeF area);
+    // One of the view's own buttons: "Fire1", "Submit", "Cancel", "Jump" or "Leave" (the exit button).
+    Q_INVOKABLE void pressControl(const QString& name);
+    Q_INVOKABLE void toggleSound();
+
+    bool starting() const { return m_rules->starting(); }
+    int score() const { return m_rules->score(); }
+    int highScore() const { return m_rules->highScore(); }
+    QString scoreText() const { return arcade::scoreText(score()); }
+    QString highScoreText() const { return arcade::highScoreText(highScore()); }
+    bool soundOn() const { return m_volume > 0; }
+    double volume() const { return m_volume; }
+    QString name() const { return m_name; }
+
+    // The best score kept for the screen of this name.
+    static int storedHighScore(const Services& services, const QString& name);
+
+signals:
+    // After every step of the rules: whatever the view draws may have changed.
+    void ticked();
+    void soundChanged();
+
+protected:
+    template <typename Game>
+    Game& rules()
+    {
+        return static_cast<Game&>(*m_rules);
+    }
+    template <typename Game>
+    const Game& rules() const
+    {
+        return static_cast<const Game&>(*m_rules);
+    }
+
+    // A point of the play area in the game's own units. Without an override: 0 to 1 across and down.
+    virtual arcade::Point toPlay(QPointF at, QSizeF area) const;
+    // After each step, before the view hears of it: for a game to play sounds and keep scores.
+    virtual void afterStep() {}
+    // A long horizontal swipe leaves, as in every play time; a game that steers by dragging says no.
+    virtual bool swipeLeaves() const { return true; }
+
+    // The game's own sounds, at its own volume.
+    void effect(const QString& file, double pitch = 1);
+    // Over and over, while the game's sound is on.
+    void music(const QString& file);
+    // Stores the score when it beats the best kept so far.
+    void keepHighScore(int score);
+    void addMoney(int amount);
+
+private:
+    void step() final;
+
+    QString m_name;
+    std::unique_ptr<arcade::Rules> m_rules;
+    arcade::InputMapper m_input;
+    double m_volume;
+    QString m_music;
+};
+
+} // namespace oskelund

@@ -24,6 +24,12 @@ function(oskelund_qml_module name module)
     cmake_parse_arguments(arg "" "" "DEPENDS;LINKS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
     file(GLOB views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} qml/*.qml)
+    # Shaders of the 3D views, found beside the view that names them.
+    file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} qml/*.frag qml/*.vert)
+    foreach(shader ${shaders})
+        cmake_path(GET shader FILENAME alias)
+        set_source_files_properties(${shader} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
     foreach(view ${views})
         cmake_path(GET view FILENAME alias)
         set_source_files_properties(${view} PROPERTIES QT_RESOURCE_ALIAS ${alias})
@@ -44,7 +50,8 @@ function(oskelund_qml_module name module)
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Oskelund/${module}
         IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
         DEPENDENCIES QtQuick ${arg_DEPENDS}
-        QML_FILES ${views})
+        QML_FILES ${views}
+        RESOURCES ${shaders})
 endfunction()
 
 # oskelund_tests(<folder> [OFFSCREEN] <dependency>...)

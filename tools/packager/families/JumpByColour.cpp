@@ -66,27 +66,34 @@ Drawing marks(int colour, double length, double size, const std::function<QPoint
     return layers(all);
 }
 
-// A quarter (or more) of a ring, from angle 0 anticlockwise, about the middle of its picture.
-Drawing arc(const jump::Part& part, int colour)
+// A band of a ring about `middle`, from `from` degrees anticlockwise, with a small gap at each end so that
+// neighbouring colours stand apart.
+Drawing band(QPointF middle, double radius, double half, double from, double sweep, int colour)
 {
-    const arcade::Point box = jump::partPictureSize(part);
-    const QPointF middle(box.x * unit / 2, box.y * unit / 2);
-    const double radius = part.radius * unit, half = part.thickness * unit / 2;
-    const double gap = 1.2; // degrees at each end, so that neighbouring colours stand apart
-    const double from = gap, sweep = part.sweep - 2 * gap;
+    const double gap = 1.2;
+    from += gap;
+    sweep -= 2 * gap;
     const QRectF outer = boxAround(middle, {2 * (radius + half), 2 * (radius + half)});
     const QRectF inner = boxAround(middle, {2 * (radius - half), 2 * (radius - half)});
-    QPainterPath band;
-    band.arcMoveTo(outer, from);
-    band.arcTo(outer, from, sweep);
-    band.arcTo(inner, from + sweep, -sweep);
-    band.closeSubpath();
+    QPainterPath path;
+    path.arcMoveTo(outer, from);
+    path.arcTo(outer, from, sweep);
+    path.arcTo(inner, from + sweep, -sweep);
+    path.closeSubpath();
     const double rad = std::numbers::pi / 180;
-    return shape(band, fillOf(colour), {edgeOf(colour), 2.5}) +
+    return shape(path, fillOf(colour), {edgeOf(colour), 2.5}) +
            marks(colour, radius * sweep * rad, 1.05 * half, [&](double share) {
                const double angle = (from + sweep * share) * rad;
                return middle + QPointF(std::cos(angle), -std::sin(angle)) * radius;
            });
+}
+
+// A part of a ring, from angle 0 anticlockwise, about the middle of its picture.
+Drawing arc(const jump::Part& part, int colour)
+{
+    const arcade::Point box = jump::partPictureSize(part);
+    return band({box.x * unit / 2, box.y * unit / 2}, part.radius * unit, part.thickness * unit / 2, 0,
+                part.sweep, colour);
 }
 
 // A bar with round ends along the x axis, about the middle of its picture.
@@ -236,15 +243,27 @@ Drawing floorStrip()
     return drawing;
 }
 
-// Behind the play: soft shapes on warm paper, which scroll slowly as the ball climbs.
+// Behind the play: a soft grid of dots on warm paper, which scrolls slowly as the ball climbs.
 Drawing pattern()
 {
-    const double side = 4.5 * unit;
+    const double side = 4.5 * unit, step = side / 6;
     Drawing drawing = rectangle({0, 0, side, side}, QColor("#f6f0e4"));
-    const QPointF spots[] = {{0.2, 0.15}, {0.7, 0.35}, {0.35, 0.62}, {0.85, 0.85}, {0.05, 0.9}};
-    for (const QPointF spot : spots)
-        drawing += circle(spot * side, 0.35 * unit, QColor("#efe6d5"));
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            drawing += circle({(column + (row % 2 ? 0.5 : 0.0) + 0.25) * step, (row + 0.5) * step}, 3.2,
+                              QColor("#e8dcc6"));
     return drawing;
+}
+
+// The menu's tile: a ring of the four colours, a ball rising into it and the colour changer above.
+Drawing tile()
+{
+    const QRectF box = boxOf({220, 220});
+    Drawing drawing = rectangle(box, radialGradient("#fbf6ec", "#efe4cf"), 28);
+    for (int colour = 0; colour < jump::colourCount; ++colour)
+        drawing += band({110, 120}, 58, 10, 90.0 * colour + 20, 90, colour);
+    return drawing + ball(0, 1).fit(boxAround({110, 142}, {48, 48})) +
+           changer().fit(boxAround({110, 26}, {36, 36}));
 }
 
 Drawing background()
@@ -292,6 +311,7 @@ void addJumpByColour(Package& package)
     package.picture("playtime/jump_floor", {int(9 * unit), int(1.5 * unit)}, floorStrip());
     package.picture("playtime/jump_pattern", {int(4.5 * unit), int(4.5 * unit)}, pattern());
     package.background("playtime/jump_bg", background());
+    package.picture("playtime/tile_jump", {220, 220}, tile());
 }
 
 } // namespace oskelund::packager

@@ -203,7 +203,6 @@ void addPlayTime(Package& package)
         {"videos", {"television", "#e4dcf3"}}, {"basketball", {"basketball", "#f6dfcf"}},
         {"fly", {"bird", "#d6ecf6"}},          {"shooting", {"bullseye", "#f4dcdc"}},
         {"towers", {"brick", "#efe3cf"}},      {"cars", {"racing-car", "#dcefd9"}},
-        {"jump", {"kangaroo", "#f6efcf"}},
     };
     for (const auto& [name, look] : others) {
         package.picture(

@@ -82,14 +82,14 @@ TEST_F(PlayTimeFlow, ASurpriseIsDrawnOnlyAmongBuiltGamesOfItsSetting)
         const QSet<QString> themes = {"PlayTime_Dino",    "PlayTime_Space", "PlayTime_Transport",
                                       "PlayTime_Animals", "PlayTime_Kids",  "PlayTime_Food"};
         const QSet<QString> built = themes + QSet<QString>{"Albums"};
-        EXPECT_EQ(opened, setting == 2 ? built : built + QSet<QString>{"STK_Level"}) << setting;
+        EXPECT_EQ(opened, setting == 2 ? built : built + QSet<QString>({"STK_Level", "CSGGame"})) << setting;
     }
 }
 
 TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
 {
     app.open(screenName::selectPlayTime);
-    EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Art Playground"}));
+    EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground"}));
     EXPECT_EQ(app.screen<MenuScreen>().note(), "");
     app.screen<MenuScreen>().goHome();
     EXPECT_EQ(openScreen(app), screenName::home);
@@ -100,7 +100,7 @@ TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
     app.open(screenName::selectPlayTime);
     EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground", "Videos*"}));
     app.open(screenName::funMenu);
-    EXPECT_EQ(titles(), QStringList{"Car Chase 1"});
+    EXPECT_EQ(titles(), QStringList({"Car Chase 1", "Jump: Same Color"}));
     app.screen<MenuScreen>().choose(0);
     EXPECT_EQ(openScreen(app), "ECCGame");
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "CarChaseFlat");

@@ -1,0 +1,96 @@
+import QtQuick
+import Oskelund.Ui
+import Oskelund.Arcade
+
+// Jump by colour: a column of the game's world, nine units wide and twelve high, in the middle of the page;
+// the screen says where every picture in it stands. A tap anywhere but on a button jumps. The panel of a
+// game over and the ball shop lie above the play area, so that a press on them is never a jump.
+ArcadePage {
+    id: page
+
+    readonly property JumpScreen jump: model as JumpScreen
+    // Pixels of the page to a unit of the game.
+    readonly property real unit: height / 12
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture("images/playtime/jump_bg.png")
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Rectangle {
+        id: column
+        objectName: "jumpColumn"
+        anchors.centerIn: parent
+        width: 9 * page.unit
+        height: parent.height
+        color: "#f6f0e4"
+        clip: true
+
+        // Soft spots behind the play that scroll at a third of its pace, so that climbing is felt.
+        Image {
+            readonly property real tile: 4.5 * page.unit
+            width: parent.width
+            height: parent.height + tile
+            y: ((page.jump.scroll * page.unit / 3) % tile) - tile
+            source: Theme.picture("images/playtime/jump_pattern.png")
+            sourceSize.width: tile
+            fillMode: Image.Tile
+            smooth: false
+        }
+
+        Repeater {
+            model: page.jump.sprites
+
+            Image {
+                required property string picture
+                required property real px
+                required property real py
+                required property real w
+                required property real h
+                required property real turn
+                required property real sx
+                required property real sy
+                required property real alpha
+                required property int depth
+
+                source: Theme.picture(picture)
+                width: w * page.unit
+                height: h * page.unit
+                x: px * page.unit - width / 2
+                y: py * page.unit - height / 2
+                z: depth
+                rotation: turn
+                opacity: alpha
+                smooth: true
+                transform: Scale {
+                    origin.x: width / 2
+                    origin.y: height / 2
+                    xScale: sx
+                    yScale: sy
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: column
+        color: "transparent"
+        border.color: "#d9cdb9"
+        border.width: 3
+    }
+
+    overlay: [
+        JumpPanel {
+            objectName: "jumpGameOver"
+            visible: page.jump.panelShown
+            model: page.model
+            jump: page.jump
+        },
+        JumpShop {
+            objectName: "jumpShop"
+            visible: page.jump.shopOpen
+            model: page.jump
+        }
+    ]
+}

@@ -1,0 +1,169 @@
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/PlayTimeKeys.h"
+#include "playtime/arcade/ArcadeKeys.h"
+#include "playtime/arcade/screens/JumpScreen.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+using arcade::jump::Phase;
+
+// Jump by colour through the real window.
+class JumpJourney : public testing::Test {
+protected:
+    JumpJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+        begin();
+    }
+
+    void begin()
+    {
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.preferences().set(keys::jumpGameOvers, 0);
+        app.open(u"CSGGame");
+        app.wait(0ms);
+    }
+
+    JumpScreen& jump() { return app.screen<JumpScreen>(); }
+    QQuickWindow& window() { return *app.item("playArea")->window(); }
+    void tap(QPointF share = {0.5, 0.6})
+    {
+        const QQuickItem* area = app.item("playArea");
+        QTest::mouseClick(
+            &window(), Qt::LeftButton, {},
+            area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint());
+    }
+
+    void photograph(const QString& name)
+    {
+        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            return;
+        QTest::qWait(450); // the view's own animations run in real time, the game's on the test's clock
+        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
+    }
+
+    void expectRecordedOnce(ExitType exit)
+    {
+        app.wait(40ms); // the next tick takes the way out
+        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
+        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
+        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
+        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
+        app.preferences().set(keys::todayPlayTimeCompleted, 0);
+        app.wait(7s);
+        EXPECT_EQ(openScreen(app), screenName::home);
+    }
+
+    int jumpEffects() const { return int(app.speaker.effects.count("jump_jump")); }
+
+    TestApp app;
+};
+
+// Taps about three times a second, as an eager player does: it takes the coins over the ground and climbs
+// until it meets a part of another colour. At the first game over it looks into the shop.
+TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFinishes)
+{
+    int rounds = 0, scored = 0, best = 0, counted = 0;
+    bool shopped = false, photographed = false;
+    Duration played{};
+    while (openScreen(app) == u"CSGGame" && played < 15min) {
+        const Phase phase = jump().game().phase();
+        if (phase == Phase::Playing && !jump().starting()) {
+            if (rounds >= 1 && !photographed && jump().game().ball().position.y > 6.5) {
+                photograph("jump-play");
+                photographed = true;
+            }
+            tap();
+            app.wait(340ms);
+            played += 340ms;
+            continue;
+        }
+        if (phase == Phase::Panel && app.preferences().get(keys::jumpGameOvers) != counted) {
+            counted = app.preferences().get(keys::jumpGameOvers);
+            ++rounds;
+            scored += jump().score();
+            best = std::max(best, jump().score());
+            EXPECT_EQ(app.preferences().get(keys::jumpGameOvers), rounds % 30)
+                << "kept before the next round";
+            EXPECT_EQ(app.preferences().get(keys::arcadeMoney), scored);
+            EXPECT_EQ(app.preferences().get(keys::arcadeHighScore("CSGGame")), best);
+            EXPECT_EQ(app.item("jumpPanelScore")->property("text"), QString("SCORE %1").arg(jump().score()));
+            EXPECT_EQ(app.item("jumpPanelHighScore")->property("text"), QString("HIGH SCORE %1").arg(best));
+            if (!shopped) {
+                photograph("jump-panel");
+                app.click("jumpOpenShop");
+                ASSERT_TRUE(app.item("jumpShop"));
+                app.wait(5s);
+                EXPECT_EQ(jump().game().phase(), Phase::Shop) << "the next round waits for the shop";
+                photograph("jump-shop");
+                app.click("jumpLook5");
+                EXPECT_EQ(app.preferences().get(keys::arcadeMoney), scored) << "too dear yet";
+                app.click("jumpCloseShop");
+                shopped = true;
+                EXPECT_TRUE(jump().starting());
+            }
+        }
+        app.wait(300ms);
+        played += 300ms;
+    }
+    EXPECT_EQ(rounds, 30);
+    EXPECT_GT(scored, 30) << "the player takes coins";
+    EXPECT_EQ(app.preferences().get(keys::jumpGameOvers), 0);
+    expectRecordedOnce(ExitType::Finished);
+}
+
+TEST_F(JumpJourney, EscapeAndTheExitButtonLeaveBeforePlayBeginsAndTheBackKeyFinishesInPlay)
+{
+    app.wait(400ms);
+    app.pressKey(Qt::Key_Escape);
+    expectRecordedOnce(ExitType::LeftByUser);
+
+    begin();
+    app.wait(400ms);
+    app.click("arcadeExit");
+    expectRecordedOnce(ExitType::LeftByUser);
+
+    begin();
+    app.wait(2s);
+    app.pressKey(Qt::Key_Escape);
+    expectRecordedOnce(ExitType::Finished);
+    EXPECT_EQ(app.preferences().get(keys::jumpGameOvers), 0) << "leaving counts no game over";
+}
+
+TEST_F(JumpJourney, TapsOnTheButtonsAreNoJumpsAndTheGamesSoundOffStillLetsAPuzzleSpeak)
+{
+    app.wait(1500ms);
+    tap();
+    app.wait(40ms);
+    EXPECT_GT(jump().game().ball().position.y, 0);
+    EXPECT_EQ(jumpEffects(), 1);
+
+    app.wait(2s); // back on the ground
+    app.click("arcadeSound");
+    app.wait(40ms);
+    EXPECT_EQ(jump().game().ball().position.y, 0) << "a tap on the sound button is not a jump";
+    tap();
+    app.wait(40ms);
+    EXPECT_GT(jump().game().ball().position.y, 0);
+    EXPECT_EQ(jumpEffects(), 1) << "the game is quiet";
+    app.click("arcadeExit");
+    expectRecordedOnce(ExitType::LeftByUser);
+
+    const int spokenBefore = int(app.speaker.spoken.size());
+    app.startGame(0, 1);
+    ASSERT_TRUE(app.awaitPuzzle());
+    EXPECT_GT(int(app.speaker.spoken.size()), spokenBefore) << "the puzzle speaks";
+}
+
+} // namespace
+} // namespace oskelund::test

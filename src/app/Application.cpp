@@ -7,6 +7,7 @@
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "playtime/PlayTime.h"
+#include "playtime/VideoScreen.h"
 #include "playtime/arcade/screens/ArcadeScreens.h"
 #include "playtime/colouring/ColouringScreens.h"
 #include "puzzle/PuzzleScreen.h"
@@ -166,7 +167,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                                 "installation's own settings. The file and line:") +
                          "\n\n" + m_deployment.unusedFile);
     }
-    addScreens();
+    addScreens(surroundings);
     // The outcome of an upload that a caregiver started shows in the parents' area while it is open.
     m_statistics.setReport([this](const QString& text, int seconds) {
         if (auto* corner = qobject_cast<ParentCorner*>(m_screens.current()))
@@ -179,7 +180,7 @@ Application::~Application()
     m_screens.close();
 }
 
-void Application::addScreens()
+void Application::addScreens(const Surroundings& surroundings)
 {
     addHomeScreens(m_screens, m_services);
     addOnboardingScreens(m_screens, m_services);
@@ -187,6 +188,7 @@ void Application::addScreens()
     addRestoreScreens(m_screens, m_services, m_backups);
     addEvaluationScreens(m_screens, m_services);
     addPlayTimeScreens(m_screens, m_services);
+    addVideoScreen(m_screens, m_services, surroundings.localVideoStreams);
     addColouringScreens(m_screens, m_services);
     addArcadeScreens(m_screens, m_services);
     StatisticsSink* statistics = m_statistics.collecting() ? &m_puzzleStatistics : nullptr;

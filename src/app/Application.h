@@ -40,6 +40,7 @@ public:
         Speaker& speaker;
         Device& device;
         PictureShapes* shapes = nullptr; // if not those of its own cache of pictures
+        bool localVideoStreams = false;  // test servers on this computer may serve the videos
     };
 
     // Throws Error if the package is unusable, or the data folder is unusable or in use.
@@ -77,7 +78,7 @@ private:
         void abandonRestore() override { backups.abandonRestore(); }
     };
 
-    void addScreens();
+    void addScreens(const Surroundings& surroundings);
 
     std::unique_ptr<QFile> m_lock;
     Deployment m_deployment;

@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "platform/FrontDoor.h"
 #include "platform/audio/AudioPlayer.h"
+#include "playtime/VideoScreen.h"
 #include "support/Error.h"
 #include "support/Log.h"
 #include "support/Random.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[])
     if (commandLine.options.developer)
         QLoggingCategory::setFilterRules("oskelund.debug=true");
 
+    chooseVideoBackend();
     const QGuiApplication gui(argc, argv);
     QGuiApplication::setApplicationDisplayName("Oskelund");
     QGuiApplication::setDesktopFileName("oskelund");

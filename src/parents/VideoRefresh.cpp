@@ -1,7 +1,6 @@
 #include "parents/VideoRefresh.h"
 
 #include "parents/ParentCorner.h"
-#include "platform/Deployment.h"
 #include "platform/Device.h"
 #include "support/Log.h"
 
@@ -10,9 +9,7 @@
 namespace oskelund {
 
 VideoRefresh::VideoRefresh(ParentCorner& corner)
-    : m_corner(corner), m_search{QUrl(corner.services().deployment.value("videos/address")),
-                                 corner.services().deployment.value("videos/key"),
-                                 corner.services().deployment.value("videos/channel")}
+    : m_corner(corner), m_search(videoSearch(corner.services().deployment))
 {
 }
 

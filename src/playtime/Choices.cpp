@@ -22,7 +22,7 @@ const std::array kinds = {
     PlayTimeChoice{u"Albums", u"Drawing", u"Art Playground",
                    u"Intermediate games for developing self-expression, motor skills & concentration.",
                    u"images/playtime/tile_drawing.png"},
-    PlayTimeChoice{u"PlaytimeVideo", u"Video", u"Videos*",
+    PlayTimeChoice{screenName::videos, u"Video", u"Videos*",
                    u"Educational videos.\r\nTo exit, fast-forward the current video and swipe horizontally during "
                    u"the pause between videos.",
                    u"images/playtime/tile_videos.png"},

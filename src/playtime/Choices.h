@@ -15,6 +15,7 @@ class Random;
 namespace screenName {
 inline constexpr QStringView balloonMenu = u"SelectPlayTimePopping";
 inline constexpr QStringView funMenu = u"SelectPlayTimeFun";
+inline constexpr QStringView videos = u"PlaytimeVideo";
 } // namespace screenName
 
 // One thing to choose at play time: a game, or a menu of them.

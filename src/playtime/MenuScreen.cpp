@@ -57,7 +57,9 @@ std::vector<const PlayTimeChoice*> MenuScreen::offered() const
 {
     std::vector<const PlayTimeChoice*> shown;
     for (const PlayTimeChoice& choice : menu()) {
-        if (isOffered(choice, services().navigator))
+        // The videos only while there are some to show.
+        const bool noVideos = choice.screen == screenName::videos && services().handover.videosToPlay < 1;
+        if (isOffered(choice, services().navigator) && !noVideos)
             shown.push_back(&choice);
     }
     return shown;
@@ -120,7 +122,7 @@ void MenuScreen::decideVideos()
 {
     Services& s = services();
     s.handover.videosToPlay = 0;
-    if (!s.navigator.has(u"PlaytimeVideo"))
+    if (!s.navigator.has(screenName::videos))
         return;
     const int setting = s.preferences.get(keys::videosAllowed);
     if (setting < 1) {

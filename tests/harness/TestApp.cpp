@@ -38,9 +38,14 @@ void TestApp::restart()
 {
     m_application.reset();
     m_windowShown = false;
-    m_application =
-        std::make_unique<Application>(Application::Options{packageDir(), dataDir(), m_developer},
-                                      Application::Surroundings{clock, random, speaker, device, shapes});
+    // Tests serve their videos on loopback.
+    m_application = std::make_unique<Application>(Application::Options{packageDir(), dataDir(), m_developer},
+                                                  Application::Surroundings{.clock = clock,
+                                                                            .random = random,
+                                                                            .speaker = speaker,
+                                                                            .device = device,
+                                                                            .shapes = shapes,
+                                                                            .localVideoStreams = true});
 }
 
 void TestApp::open(QStringView screen)

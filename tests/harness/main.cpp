@@ -1,3 +1,5 @@
+#include "playtime/VideoScreen.h"
+
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    oskelund::chooseVideoBackend();
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();

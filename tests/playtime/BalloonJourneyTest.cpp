@@ -4,6 +4,8 @@
 #include "playtime/BalloonScreen.h"
 #include "playtime/Choices.h"
 #include "playtime/PlayTimeKeys.h"
+#include "playtime/RecordedOnce.h"
+#include "storage/VideoList.h"
 
 #include <QTest>
 
@@ -60,19 +62,6 @@ protected:
             window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
     }
 
-    void expectRecordedOnce(ExitType exit)
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-        EXPECT_TRUE(app.preferences().get(keys::playTimeToSync));
-        app.preferences().set(keys::playTimeToSync, false);
-        app.wait(7s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-        EXPECT_FALSE(app.preferences().get(keys::playTimeToSync));
-    }
-
     TestApp app;
 };
 
@@ -90,7 +79,7 @@ TEST_P(BalloonJourney, APlayerWhoBurstsEverythingReachesTheEndByItself)
     }
     EXPECT_GT(played, 1min);
     EXPECT_LT(played, 3min);
-    expectRecordedOnce(ExitType::Finished);
+    expectRecordedOnce(app, ExitType::Finished);
 }
 
 TEST_P(BalloonJourney, ATouchSwipeAMouseDragAndEscapeEachLeave)
@@ -114,7 +103,7 @@ TEST_P(BalloonJourney, ATouchSwipeAMouseDragAndEscapeEachLeave)
         } else {
             app.pressKey(Qt::Key_Escape);
         }
-        expectRecordedOnce(ExitType::LeftByUser);
+        expectRecordedOnce(app, ExitType::LeftByUser);
     }
 }
 
@@ -139,6 +128,7 @@ TEST(PlayTimeLook, MenusAndTransitionsFitTheWindow)
                           u"ECCGame", u"ECCGameTerrain", u"ECCGameCity", u"CSGGame"});
     for (int level = 1; level <= 9; ++level)
         addBlankScreens(app, {QStringLiteral("STK_Level%1").arg(level)});
+    storeVideoIds(app.preferences(), {"abcdefghijk"});
     Window& window = app.showWindow();
     const std::pair<QStringView, Duration> screens[] = {
         {screenName::selectPlayTime, 0ms}, {screenName::balloonMenu, 0ms}, {screenName::funMenu, 0ms},

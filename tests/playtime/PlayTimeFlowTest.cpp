@@ -98,6 +98,9 @@ TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
 
     addBlankScreens(app, {u"Albums", u"PlaytimeVideo", u"ECCGame"});
     app.open(screenName::selectPlayTime);
+    EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground"})) << "no videos yet";
+    storeVideoIds(app.preferences(), {"abcdefghijk"});
+    app.open(screenName::selectPlayTime);
     EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground", "Videos*"}));
     app.open(screenName::funMenu);
     EXPECT_EQ(titles(), QStringList({"Car Chase 1", "Jump: Same Color"}));

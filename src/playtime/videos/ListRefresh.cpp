@@ -1,5 +1,6 @@
 #include "playtime/videos/ListRefresh.h"
 
+#include "platform/Deployment.h"
 #include "playtime/videos/VideoIds.h"
 #include "storage/VideoList.h"
 #include "support/Log.h"
@@ -43,6 +44,12 @@ std::optional<Page> readPage(const QByteArray& body)
 }
 
 } // namespace
+
+VideoSearch videoSearch(const Deployment& deployment)
+{
+    return {QUrl(deployment.value("videos/address")), deployment.value("videos/key"),
+            deployment.value("videos/channel")};
+}
 
 VideoListRefresh::VideoListRefresh(QNetworkAccessManager& network, VideoSearch search,
                                    Preferences& preferences, Tell tell)

@@ -17,6 +17,8 @@ class QNetworkReply;
 // fails leaves the last stored list in use.
 namespace oskelund {
 
+struct Deployment;
+
 struct VideoSearch {
     QUrl address; // the service's base address
     QString key;  // never logged
@@ -24,6 +26,9 @@ struct VideoSearch {
 
     bool usable() const { return address.isValid() && !key.isEmpty() && !channel.isEmpty(); }
 };
+
+// The service as the installation names it, under "[videos]".
+VideoSearch videoSearch(const Deployment& deployment);
 
 class VideoListRefresh : public QObject {
     Q_OBJECT

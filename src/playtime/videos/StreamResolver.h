@@ -31,6 +31,8 @@ public:
     // Calls back once with the address, or an empty one when the program fails, says nothing usable or takes
     // longer than the time-out. A new call ends the one under way, which then calls back with nothing.
     void resolve(const QString& id, std::function<void(const QUrl&)> done);
+    // Ends the request under way, which calls back with nothing.
+    void cancel() { finish({}); }
 
 private:
     void finish(const QUrl& address);

@@ -7,10 +7,10 @@ void addInterface(Package& package)
 {
     constexpr QSize glyphSize(80, 80);
     for (const QString glyph :
-         {"back",   "balloon", "butterfly", "chart",    "check", "close",  "code",    "compass",
-          "flower", "globe",   "heart",     "home",     "info",  "leaf",   "mail",    "menu",
-          "minus",  "next",    "note",      "note_off", "play",  "plus",   "power",   "repeat",
-          "ribbon", "ring",    "settings",  "sparkle",  "star",  "upload", "download"})
+         {"back",    "balloon",  "butterfly", "chart",    "check", "close",  "code",   "compass", "flower",
+          "globe",   "heart",    "home",      "info",     "leaf",  "mail",   "menu",   "minus",   "next",
+          "note",    "note_off", "play",      "plus",     "power", "repeat", "ribbon", "ring",    "settings",
+          "sparkle", "star",     "upload",    "download", "pause", "spinner"})
         package.picture("ui/" + glyph, glyphSize, art("ui/" + glyph).placed(boxOf(glyphSize)));
 
     constexpr QSize partSize(120, 120);

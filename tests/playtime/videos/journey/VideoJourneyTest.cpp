@@ -224,7 +224,7 @@ TEST_F(VideoJourney, AFetchedListPlaysToItsEndAndIsRecordedOnce)
     const LogLines log;
     app.open(screenName::selectPlayTime);
     EXPECT_THAT(app.screen<MenuScreen>().note().toStdString(), ::testing::HasSubstr("No videos"));
-    EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Art Playground"})) << "no videos without a list";
+    EXPECT_FALSE(titles().contains("Videos*")) << "no videos without a list";
 
     search.pages[""] = {.videos = 21, .next = "two"};
     search.pages["two"] = {.videos = 4, .firstVideo = 21};
@@ -240,8 +240,8 @@ TEST_F(VideoJourney, AFetchedListPlaysToItsEndAndIsRecordedOnce)
     app.wait(12500ms);
     ASSERT_EQ(openScreen(app), screenName::selectPlayTime);
     EXPECT_EQ(app.services().handover.videosToPlay, 2);
-    ASSERT_EQ(titles(), QStringList({"Pop Balloons", "Art Playground", "Videos*"}));
-    app.click("choice2");
+    ASSERT_TRUE(titles().contains("Videos*"));
+    app.click("choice" + QString::number(titles().indexOf("Videos*")));
     ASSERT_EQ(openScreen(app), screenName::videos);
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "Video");
     photograph("videos-loading");

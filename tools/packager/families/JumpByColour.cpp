@@ -228,7 +228,7 @@ Drawing sparkle()
 // The ground that holds the ball at the start: a strip of grass over warm earth.
 Drawing floorStrip()
 {
-    const double width = 9 * unit, height = 1.5 * unit;
+    const double width = 9 * unit, height = jump::floorPictureHeight * unit;
     Drawing drawing = rectangle({0, 10, width, height - 10}, verticalGradient("#caa47a", "#b48a5f"));
     QPainterPath grass({0, 18});
     for (double x = 0; x <= width; x += 24)
@@ -237,9 +237,10 @@ Drawing floorStrip()
     grass.lineTo(0, 30);
     grass.closeSubpath();
     drawing += shape(grass, QColor("#7fb069"), {QColor("#5f8f4e"), 2});
-    for (double x = 40; x < width; x += 96)
-        drawing += circle({x, 0.9 * unit}, 5, QColor("#a57d54")) +
-                   circle({x + 44, 1.2 * unit}, 3.5, QColor("#d8b88f"));
+    for (int row = 0; row < 6; ++row)
+        for (double x = 40 + 37 * (row % 3); x < width; x += 96)
+            drawing += circle({x, (0.9 + 0.7 * row) * unit}, row % 2 ? 3.5 : 5,
+                              QColor(row % 2 ? "#d8b88f" : "#a57d54"));
     return drawing;
 }
 
@@ -308,7 +309,8 @@ void addJumpByColour(Package& package)
     package.picture("playtime/jump_coin", {int(0.7 * unit), int(0.7 * unit)}, coin());
     package.picture("playtime/jump_changer", {int(1.1 * unit), int(1.1 * unit)}, changer());
     package.picture("playtime/jump_sparkle", {int(1.2 * unit), int(1.2 * unit)}, sparkle());
-    package.picture("playtime/jump_floor", {int(9 * unit), int(1.5 * unit)}, floorStrip());
+    package.picture("playtime/jump_floor", {int(9 * unit), int(jump::floorPictureHeight * unit)},
+                    floorStrip());
     package.picture("playtime/jump_pattern", {int(4.5 * unit), int(4.5 * unit)}, pattern());
     package.background("playtime/jump_bg", background());
     package.picture("playtime/tile_jump", {220, 220}, tile());

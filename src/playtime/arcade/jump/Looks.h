@@ -38,6 +38,9 @@ QString ballPicture(int look, int colour);
 inline constexpr double ballPictureUnits =
     1.0; // room round the ball for the rays, petals and rings of its looks
 
+// The ground at the start, as wide as the view and deep enough to fill it below the ball.
+inline constexpr double floorPictureHeight = 5;
+
 // In the package's folders, for the view.
 QString pictureFile(const QString& picture);
 

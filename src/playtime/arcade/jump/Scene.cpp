@@ -134,7 +134,7 @@ std::vector<Sprite> Scene::sprites(const JumpGame& game) const
                        .layer = BallLayer});
     }
     if (game.floorShown()) {
-        constexpr double grassBelowTop = 0.28, height = 1.5;
+        constexpr double grassBelowTop = 0.28, height = floorPictureHeight;
         out.push_back({.id = floorId,
                        .picture = file("playtime/jump_floor"),
                        .x = view.x(0),

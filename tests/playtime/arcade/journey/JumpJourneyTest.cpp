@@ -74,10 +74,20 @@ protected:
 TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFinishes)
 {
     int rounds = 0, scored = 0, best = 0, counted = 0;
-    bool shopped = false, photographed = false;
+    bool shopped = false, photographed = false, photographedDeath = false, photographedStart = false;
     Duration played{};
     while (openScreen(app) == u"CSGGame" && played < 15min) {
         const Phase phase = jump().game().phase();
+        if (phase == Phase::Playing && !jump().starting() && rounds == 0 && played > 1500ms &&
+            !photographedStart) {
+            photograph("jump-start");
+            photographedStart = true;
+        }
+        if (phase == Phase::Dying && rounds == 2 && !photographedDeath) {
+            app.wait(100ms);
+            photograph("jump-death");
+            photographedDeath = true;
+        }
         if (phase == Phase::Playing && !jump().starting()) {
             if (rounds >= 1 && !photographed && jump().game().ball().position.y > 6.5) {
                 photograph("jump-play");

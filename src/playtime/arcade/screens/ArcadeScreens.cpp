@@ -1,14 +1,15 @@
 #include "playtime/arcade/screens/ArcadeScreens.h"
 
 #include "platform/Screens.h"
+#include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
 
 namespace oskelund {
 
+// One line a game, added once it can be played to its end.
 void addArcadeScreens(Screens& screens, Services& services)
 {
-    // One line a game, added once it can be played to its end:
-    //     screens.add(u"SGTGame", [&services] { return std::make_unique<GalleryScreen>(services); });
+    screens.add(GalleryScreen::screenName, [&services] { return std::make_unique<GalleryScreen>(services); });
     screens.add(JumpScreen::screen, [&services] { return std::make_unique<JumpScreen>(services); });
 }
 

@@ -9,7 +9,6 @@ namespace oskelund::arcade::shooting {
 
 namespace {
 
-constexpr double railHeights[] = {-1.2, 1.8, 4.8};
 constexpr int targetsPerRail = 4;
 
 } // namespace
@@ -206,7 +205,7 @@ void Gallery::updateScore()
         ++m_level;
         applyLevel();
         const QString extra = "EXTRA TIME!\n+" + QString::number(m_settings.levels[m_level].timeBonus);
-        m_effects.push_back({{0, -Settings::halfHeight + 3}, extra, 0});
+        m_effects.push_back({{0, -Settings::halfHeight + 4.2}, extra, 0});
         m_sounds.push_back(Sound::LevelUp);
     } else if (!m_settings.isEndless) {
         end(Ending::Victory);

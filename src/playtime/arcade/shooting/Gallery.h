@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace oskelund::arcade::shooting {
@@ -72,6 +73,8 @@ enum class Ending { None, TimeUp, Victory };
 class Gallery final : public Rules {
 public:
     static constexpr int effectSeconds = 1;
+    // The heights of the three rails, top to bottom.
+    static constexpr std::array<double, 3> railHeights{-1.2, 1.8, 4.8};
 
     // Levels must pass at strictly rising scores; others throw Error.
     Gallery(Settings settings, int highScore, Random& random);
@@ -80,6 +83,7 @@ public:
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
 
     bool starting() const override { return m_frame.starting(); }
+    const Settings& settings() const { return m_settings; }
     const std::vector<Target>& targets() const { return m_targets; }
     const std::vector<Effect>& effects() const { return m_effects; }
     Point aim() const { return m_aim; }

@@ -1,0 +1,166 @@
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/PlayTimeKeys.h"
+#include "playtime/arcade/ArcadeKeys.h"
+#include "playtime/arcade/screens/GalleryScreen.h"
+#include "progress/Keys.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace arcade::shooting;
+
+// The shooting gallery through the real window, from the end of the start transition.
+class GalleryJourney : public testing::Test {
+protected:
+    GalleryJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+        begin();
+    }
+
+    void begin()
+    {
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(GalleryScreen::screenName);
+        app.wait(0ms);
+    }
+
+    GalleryScreen& game() { return app.screen<GalleryScreen>(); }
+    QQuickWindow& window() { return *app.item("galleryBooth")->window(); }
+    bool playing() { return openScreen(app) == GalleryScreen::screenName; }
+
+    // A point of the booth, in its units, in the window.
+    QPoint at(arcade::Point point)
+    {
+        const QQuickItem* booth = app.item("galleryBooth");
+        return booth->mapToScene({(point.x + 8) / 16 * booth->width(), (point.y + 6) / 12 * booth->height()})
+            .toPoint();
+    }
+
+    // Shoots the first target that is up, and reloads by each of the three ways in turn when empty.
+    void shootOrReload(int& reloads)
+    {
+        const Gallery& gallery = game().game();
+        if (gallery.ammoLeft() == 0) {
+            switch (reloads++ % 3) {
+            case 0: app.click("galleryReload"); break;
+            case 1: QTest::mouseClick(&window(), Qt::RightButton, {}, at({0, 0})); break;
+            default: QTest::keyClick(&window(), Qt::Key_Space); break;
+            }
+            return;
+        }
+        for (const Target& target : gallery.targets()) {
+            if (target.phase == TargetPhase::Up) {
+                QTest::mouseClick(&window(), Qt::LeftButton, {}, at(gallery.centreOf(target)));
+                return;
+            }
+        }
+    }
+
+    void photograph(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
+    }
+
+    void expectRecordedOnce(ExitType exit)
+    {
+        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
+        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
+        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
+        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
+        EXPECT_TRUE(app.preferences().get(keys::playTimeToSync));
+        app.preferences().set(keys::playTimeToSync, false);
+        app.wait(7s);
+        EXPECT_EQ(openScreen(app), screenName::home);
+        EXPECT_FALSE(app.preferences().get(keys::playTimeToSync)) << "recorded once";
+    }
+
+    TestApp app;
+};
+
+TEST_F(GalleryJourney, AScriptedPlayerScoresSeesItsNewBestAndFinishesOnce)
+{
+    app.preferences().set(keys::arcadeHighScore("SGTGame"), 40);
+    Duration played{};
+    int reloads = 0, best = 0;
+    bool panelSeen = false;
+    while (playing() && played < 5min) {
+        if (played == 1200ms)
+            photograph("gallery-start");
+        if (played == 12s)
+            photograph("gallery-play");
+        if (game().panelShown() && !panelSeen) {
+            panelSeen = true;
+            app.wait(500ms);
+            photograph("gallery-end");
+            EXPECT_EQ(app.item("arcadePanelScore")->property("text"), arcade::scoreText(game().score()));
+            EXPECT_EQ(app.item("arcadePanelHighScore")->property("text"),
+                      arcade::highScoreText(game().score()))
+                << "the panel shows the new best";
+            best = game().score();
+            app.pressKey(Qt::Key_Escape);
+        }
+        if (!panelSeen)
+            shootOrReload(reloads);
+        app.wait(100ms);
+        played += 100ms;
+    }
+    EXPECT_TRUE(panelSeen);
+    EXPECT_GE(reloads, 3);
+    EXPECT_GT(best, 100);
+    EXPECT_EQ(app.preferences().get(keys::arcadeHighScore("SGTGame")), best);
+    EXPECT_GT(played, 35s);
+    expectRecordedOnce(ExitType::Finished);
+}
+
+TEST_F(GalleryJourney, EscapeAndTheExitButtonLeaveBeforeTheStartDelayEnds)
+{
+    app.wait(300ms);
+    app.pressKey(Qt::Key_Escape);
+    app.wait(40ms);
+    expectRecordedOnce(ExitType::LeftByUser);
+
+    begin();
+    app.wait(300ms);
+    app.click("arcadeExit");
+    app.wait(40ms);
+    expectRecordedOnce(ExitType::LeftByUser);
+}
+
+TEST_F(GalleryJourney, AfterAGameWithItsSoundOffAPuzzleStillSpeaks)
+{
+    app.wait(1s);
+    EXPECT_EQ(app.speaker.music, "gallery_music");
+    app.click("arcadeSound");
+    EXPECT_EQ(app.speaker.music, "");
+    app.speaker.effects.clear();
+    int reloads = 0;
+    for (int i = 0; i < 100; ++i) {
+        shootOrReload(reloads);
+        app.wait(100ms);
+    }
+    EXPECT_GT(game().score(), 0);
+    EXPECT_TRUE(app.speaker.effects.isEmpty()) << app.speaker.effects.join(' ').toStdString();
+    app.click("arcadeExit");
+    app.wait(7s);
+
+    EXPECT_EQ(app.preferences().get(keys::arcadeSoundVolume), 0);
+    EXPECT_EQ(app.services().handover.volume, 1);
+    app.speaker.spoken.clear();
+    app.startGame(0, 1);
+    ASSERT_TRUE(app.awaitPuzzle());
+    EXPECT_FALSE(app.speaker.spoken.isEmpty()) << "the puzzle speaks its instruction";
+}
+
+} // namespace
+} // namespace oskelund::test

@@ -69,8 +69,8 @@ void JumpScreen::afterStep()
 // The round is kept whole before the next begins: the count of game overs, the best and the money.
 void JumpScreen::keep(const arcade::GameOver& over)
 {
-    qCInfo(logApp) << "numPlayTimeJumpSameColorGameovers="
-                   << (over.gameOvers == 0 ? gameOversToFinish : over.gameOvers);
+    qCInfo(logApp).nospace() << "numPlayTimeJumpSameColorGameovers="
+                             << (over.gameOvers == 0 ? gameOversToFinish : over.gameOvers);
     services().preferences.transact([&] {
         services().preferences.set(keys::jumpGameOvers, over.gameOvers);
         keepHighScore(over.score);

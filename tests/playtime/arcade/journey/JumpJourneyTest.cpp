@@ -152,6 +152,7 @@ TEST_F(JumpJourney, EscapeAndTheExitButtonLeaveBeforePlayBeginsAndTheBackKeyFini
 
 TEST_F(JumpJourney, TapsOnTheButtonsAreNoJumpsAndTheGamesSoundOffStillLetsAPuzzleSpeak)
 {
+    EXPECT_EQ(app.speaker.music, "jump_music");
     app.wait(1500ms);
     tap();
     app.wait(40ms);
@@ -162,6 +163,7 @@ TEST_F(JumpJourney, TapsOnTheButtonsAreNoJumpsAndTheGamesSoundOffStillLetsAPuzzl
     app.click("arcadeSound");
     app.wait(40ms);
     EXPECT_EQ(jump().game().ball().position.y, 0) << "a tap on the sound button is not a jump";
+    EXPECT_EQ(app.speaker.music, "");
     tap();
     app.wait(40ms);
     EXPECT_GT(jump().game().ball().position.y, 0);

@@ -6,6 +6,7 @@
 #include "parents/ParentCorner.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
+#include "platform/Memory.h"
 #include "playtime/PlayTime.h"
 #include "playtime/VideoScreen.h"
 #include "playtime/arcade/screens/ArcadeScreens.h"
@@ -155,6 +156,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .translator = m_translator,
       })
 {
+    mapLargeBlocksApart(); // before the first picture is decoded
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
     if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {

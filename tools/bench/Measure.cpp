@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 namespace oskelund::bench {
 
@@ -37,6 +38,15 @@ double megabytes(qint64 process, const char* field)
 {
     const QString status = readFile(QStringLiteral("/proc/%1/status").arg(process));
     return status.section(QString(field) + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+double processorSeconds(qint64 process)
+{
+    // The fields are counted from the end of the name, which may hold blanks.
+    const QString status = readFile(QStringLiteral("/proc/%1/stat").arg(process));
+    const QStringList fields = status.section(')', -1).split(' ', Qt::SkipEmptyParts);
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // user and system
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 void awaitFrame(QQuickWindow& window)

@@ -20,6 +20,7 @@ void uploading();
 void packaging();
 void progressViews();
 void arcadeRules();
+void atRest();
 
 // Prints one line of the table.
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});
@@ -28,6 +29,8 @@ double milliseconds(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);
 // "VmRSS" is a process's memory now, and "VmHWM" its peak.
 double megabytes(qint64 process, const char* field);
+// The processor time of all of a process's threads so far.
+double processorSeconds(qint64 process);
 
 // Until a frame is on the screen that was begun after this call.
 void awaitFrame(QQuickWindow& window);

@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include "app/Application.h"
+#include "home/HomeScreen.h"
 #include "platform/Device.h"
 #include "platform/audio/AudioPlayer.h"
 #include "puzzle/PuzzleScreen.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <malloc.h>
 #include <thread>
 
 namespace oskelund::bench {
@@ -103,6 +105,19 @@ public:
         services.visit->jumpToLevel(level);
         m_application.screens().open(screenName::puzzles);
         m_application.screens().settle();
+        awaitFrame();
+    }
+
+    // As a returning user finds it, with the day's path.
+    void showHome()
+    {
+        Preferences& preferences = m_application.services().preferences;
+        preferences.set(keys::startingDifficulty, 1);
+        preferences.set(keys::homeTipsFinished, 1);
+        m_application.screens().open(screenName::home);
+        m_application.screens().settle();
+        if (auto* home = qobject_cast<HomeScreen*>(m_application.screens().current()))
+            home->panel()->hide(); // the tip of the day
         awaitFrame();
     }
 
@@ -268,13 +283,47 @@ void playing()
     const auto memoryAfter = [&](int puzzles) {
         return percentile({memory.begin() + puzzles - 50, memory.begin() + puzzles}, 50);
     };
+    // What the allocator holds beside what is in use tells fragmentation from growth.
+    const struct mallinfo2 heap = mallinfo2();
     report("memory growth from 100 to 1,048 puzzles", 100 * (memoryAfter(late) / memoryAfter(early) - 1), 5,
            "%",
-           QString::asprintf("%.0f MB to %.0f MB, the same games", memoryAfter(early), memoryAfter(late)));
+           QString::asprintf("%.0f MB to %.0f MB, the same games; at the end the heap holds %.0f MB in use, "
+                             "%.0f MB free, and %.0f MB in mappings of their own",
+                             memoryAfter(early), memoryAfter(late), double(heap.uordblks) / (1 << 20),
+                             double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20)));
     report("next puzzle drawn, 99th percentile", percentile(nextPuzzle, 99), 100, "ms",
            QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
     report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));
     report("main thread in a drag frame, 99th percentile", percentile(frames, 99), 4, "ms");
+}
+
+// The processor time of a screen left alone, beside that of a window breathing one button in the same 30 s.
+void atRest()
+{
+    QProcess yardstick;
+    yardstick.start(program("empty_window"), {"--breathing"});
+    if (!yardstick.waitForStarted())
+        throw Error("the breathing button did not start");
+    Player player;
+    const auto measure = [&](const char* what) {
+        QTest::qWait(3000); // until the first frames are drawn, and the animations run
+        const qint64 ours = QCoreApplication::applicationPid(), theirs = yardstick.processId();
+        const double ourStart = processorSeconds(ours), theirStart = processorSeconds(theirs);
+        constexpr int seconds = 30;
+        QTest::qWait(seconds * 1000);
+        const double ourTime = processorSeconds(ours) - ourStart,
+                     theirTime = processorSeconds(theirs) - theirStart;
+        report(what, ourTime / theirTime, 2, "x",
+               QString::asprintf("%.2f cores; one breathing button %.2f", ourTime / seconds,
+                                 theirTime / seconds));
+    };
+    player.showHome();
+    measure("home screen at rest, beside one breathing button");
+    player.beginVisit(catalogue().front(), 1);
+    player.play().mascot()->play(Mascot::Idle, false); // it sways until the clock moves on, which it does not
+    measure("puzzle screen at rest, beside one breathing button");
+    yardstick.kill();
+    yardstick.waitForFinished();
 }
 
 void speakingUnderLoad()

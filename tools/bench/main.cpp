@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
         {"package", bench::packaging},
         {"progress", bench::progressViews},
         {"arcade", bench::arcadeRules},
+        {"rest", bench::atRest},
     };
     for (const QString& name : chosen) {
         if (std::ranges::none_of(measurements, [&](const auto& each) { return name == each.first; })) {

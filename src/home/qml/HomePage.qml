@@ -2,46 +2,69 @@ import QtQuick
 import Oskelund.Home
 import Oskelund.Ui
 
-Meadow {
+Item {
     id: page
 
     required property HomeScreen model
     readonly property bool covered: model.panel.isOpen || model.gate.isOpen || developerPanel.active
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
 
-    Rectangle {
+    // The software renderer draws the whole window for every frame of the current step's breath. So what
+    // stands still is drawn once into a picture of the window's own size, which each frame copies whole.
+    Meadow {
         anchors.fill: parent
-        visible: color.a > 0
-        color: page.model.tint
-        opacity: 0.15
+        layer.enabled: true
+        layer.smooth: false
+        layer.textureSize.width: Window.width * Screen.devicePixelRatio
+        layer.textureSize.height: Window.height * Screen.devicePixelRatio
+        layer.effect: ShaderEffect { blending: false } // the meadow covers it all
+
+        Rectangle {
+            anchors.fill: parent
+            visible: color.a > 0
+            color: page.model.tint
+            opacity: 0.15
+        }
+
+        Trail {
+            id: trail
+            anchors { centerIn: parent; verticalCenterOffset: 8 }
+            width: Math.min(page.width - 2 * Theme.gap, 2.3 * height)
+            height: Math.min(page.height - 180, 0.95 * page.width)
+            path: page.model.path
+            front: front
+            enabled: !page.covered && !page.tipShown
+        }
+
+        Footer {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+            path: page.model.path
+            visible: !messageBar.visible
+        }
+
+        MessageBar {
+            id: messageBar
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+            maximumWidth: page.width - 2 * Theme.gap
+            message: page.model.message
+        }
+
+        Header {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+            model: page.model
+            enabled: !page.covered && !page.tipShown
+        }
     }
 
-    Trail {
-        anchors { centerIn: parent; verticalCenterOffset: 8 }
-        width: Math.min(page.width - 2 * Theme.gap, 2.3 * height)
-        height: Math.min(page.height - 180, 0.95 * page.width)
-        path: page.model.path
-        enabled: !page.covered && !page.tipShown
-    }
-
-    Footer {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-        path: page.model.path
-        visible: !messageBar.visible
-    }
-
-    MessageBar {
-        id: messageBar
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-        maximumWidth: page.width - 2 * Theme.gap
-        message: page.model.message
-    }
-
-    Header {
-        id: header
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-        model: page.model
-        enabled: !page.covered && !page.tipShown
+    // The current step, over the picture of the rest.
+    Item {
+        id: front
+        x: trail.x
+        y: trail.y
+        width: trail.width
+        height: trail.height
+        enabled: trail.enabled
     }
 
     Overlay {

@@ -7,6 +7,8 @@ Item {
     id: trail
 
     required property PathBoard path
+    // Where the current step is shown, if not among the others: an item of the trail's own size.
+    property Item front: trail
 
     // Scenery keeps its proportions on a board of any shape.
     component Scenery: Image {
@@ -37,6 +39,7 @@ Item {
             required property int index
             readonly property rect box: modelData.box
 
+            parent: current ? trail.front : trail
             objectName: "step" + index
             x: (box.x + box.width / 2) * trail.width - width / 2
             y: (box.y + box.height / 2) * trail.height - height / 2

@@ -34,6 +34,8 @@ struct Handover {
     // The colouring book's album and page, where it opens again while the app runs.
     int colouringAlbum = 0;
     int colouringPage = 0;
+    // The next screen of the colouring book opens behind its loading indicator.
+    bool colouringBehindIndicator = false;
 };
 
 } // namespace oskelund

@@ -52,6 +52,23 @@ ColouringScreen::ColouringScreen(Services& services, const QString& view)
         handover.colouringPage = 0;
 }
 
+void ColouringScreen::start()
+{
+    m_arriving = std::exchange(services().handover.colouringBehindIndicator, false);
+    if (m_arriving) {
+        timers().after(indicatorFade, [this] {
+            m_arriving = false;
+            emit arrivingChanged();
+        });
+    }
+}
+
+void ColouringScreen::openInBook(QStringView screen)
+{
+    services().handover.colouringBehindIndicator = true;
+    services().navigator.open(screen);
+}
+
 const ColouringAlbum& ColouringScreen::album() const
 {
     return m_albums[size_t(services().handover.colouringAlbum)];
@@ -130,7 +147,7 @@ void AlbumsScreen::openAlbum(int album)
         services().handover.colouringAlbum = album;
         services().handover.colouringPage = 0;
     }
-    services().navigator.open(screenName::colouringPages);
+    openInBook(screenName::colouringPages);
 }
 
 void AlbumsScreen::back()
@@ -160,13 +177,13 @@ void PagesScreen::openPage(int page)
         return;
     noteActivity();
     services().handover.colouringPage = page;
-    services().navigator.open(screenName::colouringDrawing);
+    openInBook(screenName::colouringDrawing);
 }
 
 void PagesScreen::back()
 {
     noteActivity();
-    services().navigator.open(screenName::colouringAlbums);
+    openInBook(screenName::colouringAlbums);
 }
 
 void PagesScreen::next()
@@ -218,12 +235,13 @@ DrawingScreen::DrawingScreen(Services& services) : ColouringScreen(services, "Co
 
 void DrawingScreen::start()
 {
+    ColouringScreen::start();
     qCInfo(logApp).noquote() << "Colouring" << page().name;
 }
 
 void DrawingScreen::back()
 {
-    services().navigator.open(screenName::colouringPages);
+    openInBook(screenName::colouringPages);
 }
 
 void DrawingScreen::setColour(int colour)

@@ -25,19 +25,30 @@ class ColouringScreen : public oskelund::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
+    // The book's loading indicator is over the screen, fading away, and takes every tap.
+    Q_PROPERTY(bool arriving READ arriving NOTIFY arrivingChanged)
 
 public:
+    // How long the indicator fades on a screen that the book opened.
+    static constexpr Duration indicatorFade = std::chrono::milliseconds(200);
+
     ColouringScreen(Services& services, const QString& view);
 
+    // A screen that another of the book's screens opened begins behind the loading indicator.
+    void start() override;
     void focusChanged(bool focused) override;
+    bool arriving() const { return m_arriving; }
 
     // The screen's back button, which does what Escape does.
     Q_INVOKABLE void leave() { back(); }
 
 signals:
     void changed();
+    void arrivingChanged();
 
 protected:
+    // Opens another of the book's screens, behind the loading indicator.
+    void openInBook(QStringView screen);
     // Every tap of the albums and pages counts as activity, which the day-change rule looks at.
     void noteActivity();
     // Whether the user came back on a later day, after a break: the book then closes.
@@ -51,6 +62,7 @@ protected:
 
 private:
     std::vector<ColouringAlbum> m_albums;
+    bool m_arriving = false;
 };
 
 class AlbumsScreen : public oskelund::ColouringScreen {

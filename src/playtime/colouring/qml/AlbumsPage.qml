@@ -58,4 +58,6 @@ Rectangle {
             }
         }
     }
+
+    LoadingIndicator { shown: page.model.arriving }
 }

@@ -145,4 +145,6 @@ Rectangle {
         text: page.model.message
         color: Theme.softInk
     }
+
+    LoadingIndicator { shown: page.model.arriving }
 }

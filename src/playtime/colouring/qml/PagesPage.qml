@@ -103,4 +103,6 @@ Rectangle {
         anchors { right: parent.right; verticalCenter: grid.verticalCenter; rightMargin: Theme.gap }
         onClicked: page.model.next()
     }
+
+    LoadingIndicator { shown: page.model.arriving }
 }

@@ -43,6 +43,13 @@ protected:
             window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
     }
 
+    // A tap that opens another of the book's screens, and the fade of its loading indicator.
+    void go(const QString& name)
+    {
+        app.click(name);
+        app.wait(ColouringScreen::indicatorFade);
+    }
+
     void tapPage(QPointF share)
     {
         window().grabWindow();
@@ -56,11 +63,11 @@ protected:
 TEST_F(ColouringJourney, ColoursAPageOfEachAlbumAndKeepsIt)
 {
     for (int album = 0; album < 3; ++album) {
-        app.click("album" + QString::number(album));
+        go("album" + QString::number(album));
         ASSERT_EQ(app.screens().currentName(), "Pages");
         EXPECT_GE(app.screen<PagesScreen>().icons().size(), 12);
         shoot(QString("pages-%1").arg(album));
-        app.click("page1");
+        go("page1");
         auto& drawing = app.screen<DrawingScreen>();
 
         // Taps fill shapes in several colours; a stroke brushes in one.
@@ -90,13 +97,29 @@ TEST_F(ColouringJourney, ColoursAPageOfEachAlbumAndKeepsIt)
         // Back asks again first, then goes to the pages, whose icon is now the user's.
         app.click("back");
         EXPECT_EQ(app.screens().currentName(), "Drawing");
-        app.click("backConfirm");
+        go("backConfirm");
         ASSERT_EQ(app.screens().currentName(), "Pages");
         EXPECT_TRUE(app.screen<PagesScreen>().icons()[1].contains(app.dataDir()));
-        app.click("back");
+        go("back");
         ASSERT_EQ(app.screens().currentName(), "Albums");
     }
     shoot("albums");
+}
+
+TEST_F(ColouringJourney, TheBooksScreensOpenBehindTheLoadingIndicator)
+{
+    EXPECT_FALSE(app.screen<AlbumsScreen>().arriving()) << "not when opened from the menu";
+    app.click("album1");
+    ASSERT_EQ(app.screens().currentName(), "Pages");
+    EXPECT_TRUE(app.screen<PagesScreen>().arriving());
+    shoot("loading-indicator");
+    app.click("page1");
+    EXPECT_EQ(app.screens().currentName(), "Pages") << "the indicator takes the tap";
+    app.wait(ColouringScreen::indicatorFade);
+    EXPECT_FALSE(app.screen<PagesScreen>().arriving());
+    app.click("page1");
+    EXPECT_EQ(app.screens().currentName(), "Drawing");
+    EXPECT_TRUE(app.screen<DrawingScreen>().arriving());
 }
 
 TEST_F(ColouringJourney, LeavingFromTheAlbumsRecordsThePlayTime)
@@ -113,8 +136,8 @@ TEST_F(ColouringJourney, LeavingFromTheAlbumsRecordsThePlayTime)
 
 TEST_F(ColouringJourney, ALaterDaySendsTheUserHome)
 {
-    app.click("album0");
-    app.click("page0");
+    go("album0");
+    go("page0");
     // Back the same day, however late: it stays.
     app.clock.set(app.clock.now().addSecs(5 * 3600));
     app.screens().current()->focusChanged(true);
@@ -131,8 +154,8 @@ TEST_F(ColouringJourney, ALaterDaySendsTheUserHome)
 
 TEST_F(ColouringJourney, TwoExportsInOneSecondMakeTwoFiles)
 {
-    app.click("album2");
-    app.click("page0");
+    go("album2");
+    go("page0");
     auto& drawing = app.screen<DrawingScreen>();
     const QString folder = app.dataDir() + "/Pictures/ColoringBook";
     drawing.setExportFolder(folder);

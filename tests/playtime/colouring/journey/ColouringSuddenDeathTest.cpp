@@ -61,7 +61,9 @@ void colourUntilKilled()
     app.showWindow();
     app.open(screenName::colouringAlbums);
     app.click("album0");
+    app.wait(ColouringScreen::indicatorFade);
     app.click("page0");
+    app.wait(ColouringScreen::indicatorFade);
     QQuickWindow& window = *app.item("surface")->window();
     const std::vector<QPointF> places = placesOf(regionsOfFirstPage());
     const QQuickItem* surface = app.item("surface");

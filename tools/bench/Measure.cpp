@@ -20,6 +20,13 @@ void report(const char* what, double measured, double budget, const char* unit, 
     std::fflush(stdout);
 }
 
+void reportAtLeast(const char* what, double measured, double budget, const char* unit, const QString& detail)
+{
+    std::printf("%-46s %8.2f %-2s  at least %2g %-2s  %-4s  %s\n", what, measured, unit, budget, unit,
+                measured >= budget ? "ok" : "UNDER", qPrintable(detail));
+    std::fflush(stdout);
+}
+
 double milliseconds(const std::function<void()>& work)
 {
     QElapsedTimer timer;

@@ -21,9 +21,14 @@ void packaging();
 void progressViews();
 void arcadeRules();
 void atRest();
+// Each arcade game in the real window, played through it for a minute.
+void arcadeWindows();
 
 // Prints one line of the table.
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});
+// The same for a figure that must reach its budget rather than stay under it.
+void reportAtLeast(const char* what, double measured, double budget, const char* unit,
+                   const QString& detail = {});
 
 double milliseconds(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);

@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
         {"package", bench::packaging},
         {"progress", bench::progressViews},
         {"arcade", bench::arcadeRules},
+        {"arcade", bench::arcadeWindows},
         {"rest", bench::atRest},
     };
     for (const QString& name : chosen) {

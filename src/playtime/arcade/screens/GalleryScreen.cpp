@@ -9,6 +9,10 @@ using namespace arcade::shooting;
 
 // A target that drops takes this long to sink behind its rail.
 constexpr int sinkTicks = arcade::ticksIn(0.3);
+// Floating texts are drawn in this many places, reused, so that a hit makes nothing new for the view.
+constexpr std::size_t effectPlaces = 6;
+
+const QList<QByteArray> targetRoles = {"cx", "cy", "look", "hit", "movingRight"};
 
 QString soundFile(Sound sound)
 {
@@ -31,7 +35,7 @@ GalleryScreen::GalleryScreen(Services& services)
                    std::make_unique<Gallery>(Settings::standard(),
                                              storedHighScore(services, screenName.toString()),
                                              services.random)),
-      m_targets({"rail", "cx", "cy", "look", "hit", "movingRight"}),
+      m_targets{ArcadeList(targetRoles), ArcadeList(targetRoles), ArcadeList(targetRoles)},
       m_effects({"cx", "cy", "label", "angle", "age"}), m_sinking(game().targets().size(), -1)
 {
 }
@@ -40,6 +44,14 @@ void GalleryScreen::start()
 {
     ArcadeScreen::start();
     music("Audio/playtime/gallery_music.ogg");
+}
+
+QVariantList GalleryScreen::targets()
+{
+    QVariantList lists;
+    for (ArcadeList& list : m_targets)
+        lists << QVariant::fromValue(&list);
+    return lists;
 }
 
 QVariantList GalleryScreen::rails() const
@@ -89,7 +101,7 @@ void GalleryScreen::playSounds()
 void GalleryScreen::refreshTargets()
 {
     constexpr double hiddenDepth = 0.15;
-    std::vector<QVariantList> rows;
+    std::array<std::vector<QVariantList>, Gallery::railHeights.size()> rows;
     const auto& targets = game().targets();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Target& target = targets[i];
@@ -108,10 +120,11 @@ void GalleryScreen::refreshTargets()
         const double hit =
             target.phase == TargetPhase::Hit ? std::min(1.0, target.phaseTime / settings.hitSeconds) : 0;
         const auto rail = std::ranges::find(Gallery::railHeights, target.position.y);
-        rows.push_back(
-            {int(rail - Gallery::railHeights.begin()), centre.x, y, target.look, hit, target.movingRight});
+        rows[std::size_t(rail - Gallery::railHeights.begin())].push_back(
+            {centre.x, y, target.look, hit, target.movingRight});
     }
-    m_targets.update(std::move(rows));
+    for (std::size_t rail = 0; rail < rows.size(); ++rail)
+        m_targets[rail].update(std::move(rows[rail]));
 }
 
 void GalleryScreen::refreshEffects()
@@ -120,6 +133,7 @@ void GalleryScreen::refreshEffects()
     for (const Effect& effect : game().effects())
         rows.push_back({effect.position.x, effect.position.y, effect.text, effect.angle,
                         effect.age / Gallery::effectSeconds});
+    rows.resize(std::max(rows.size(), effectPlaces), {0.0, 0.0, QString(), 0, 1.0});
     m_effects.update(std::move(rows));
 }
 

@@ -12,9 +12,10 @@ class GalleryScreen : public ArcadeScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
-    Q_PROPERTY(oskelund::ArcadeList* targets READ targets CONSTANT)
-    Q_PROPERTY(oskelund::ArcadeList* effects READ effects CONSTANT)
+    // For each rail, its height and the list of its targets.
     Q_PROPERTY(QVariantList rails READ rails CONSTANT)
+    Q_PROPERTY(QVariantList targets READ targets CONSTANT)
+    Q_PROPERTY(oskelund::ArcadeList* effects READ effects CONSTANT)
     Q_PROPERTY(double hitRadius READ hitRadius CONSTANT)
     Q_PROPERTY(double aimX READ aimX NOTIFY ticked)
     Q_PROPERTY(double aimY READ aimY NOTIFY ticked)
@@ -34,9 +35,9 @@ public:
 
     void start() override;
 
-    ArcadeList* targets() { return &m_targets; }
-    ArcadeList* effects() { return &m_effects; }
     QVariantList rails() const;
+    QVariantList targets();
+    ArcadeList* effects() { return &m_effects; }
     double hitRadius() const;
     double aimX() const { return game().aim().x; }
     double aimY() const { return game().aim().y; }
@@ -60,7 +61,7 @@ private:
     void refreshTargets();
     void refreshEffects();
 
-    ArcadeList m_targets;
+    std::array<ArcadeList, arcade::shooting::Gallery::railHeights.size()> m_targets;
     ArcadeList m_effects;
     std::vector<int> m_sinking; // ticks since each target dropped out of sight; -1 once it is down
     bool m_newBest = false;

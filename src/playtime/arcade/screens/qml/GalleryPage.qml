@@ -50,10 +50,9 @@ ArcadePage {
                     clip: true
 
                     Repeater {
-                        model: page.game.targets
+                        model: page.game.targets[railRow.index]
 
                         GalleryTarget {
-                            required property int rail
                             required property real cx
                             required property real cy
                             required property int look
@@ -61,7 +60,6 @@ ArcadePage {
                             required property bool movingRight
 
                             unit: page.unit
-                            visible: rail === railRow.index
                             targetX: booth.px(cx)
                             targetY: booth.py(cy) - booth.py(railRow.modelData - 3)
                             picture: look
@@ -94,6 +92,7 @@ ArcadePage {
                 required property real age
 
                 z: 10
+                visible: age < 1
                 x: booth.px(cx) - width / 2
                 y: booth.py(cy) - height / 2 - 0.8 * page.unit * age
                 rotation: angle

@@ -1,0 +1,133 @@
+#include "Measure.h"
+
+#include "app/Application.h"
+#include "platform/Device.h"
+#include "platform/Window.h"
+#include "platform/audio/AudioPlayer.h"
+#include "playtime/arcade/screens/GalleryScreen.h"
+#include "support/Error.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+namespace oskelund::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What a scripted player does before a tick, through the window, as a person would.
+using ScriptedPlayer = void (*)(QQuickWindow& window, Screen& screen);
+
+// A point of the gallery's booth, in its units, in the window.
+QPoint inBooth(QQuickWindow& window, arcade::Point point)
+{
+    const QQuickItem* booth = window.contentItem()->findChild<QQuickItem*>("galleryBooth");
+    if (!booth)
+        throw Error("the gallery's booth is not showing");
+    return booth->mapToScene({(point.x + 8) / 16 * booth->width(), (point.y + 6) / 12 * booth->height()})
+        .toPoint();
+}
+
+// Clicks the first target that is up, and reloads with the right button when the magazine is empty.
+void shootTheFirstTargetUp(QQuickWindow& window, Screen& screen)
+{
+    const auto& gallery = static_cast<GalleryScreen&>(screen).game();
+    if (gallery.ammoLeft() == 0) {
+        QTest::mouseClick(&window, Qt::RightButton, {}, inBooth(window, {0, 0}));
+        return;
+    }
+    for (const auto& target : gallery.targets()) {
+        if (target.phase == arcade::shooting::TargetPhase::Up) {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, inBooth(window, gallery.centreOf(target)));
+            return;
+        }
+    }
+    QTest::mouseMove(&window, inBooth(window, gallery.aim()));
+}
+
+// One line a game: its screen, and the player that plays it for a minute.
+const std::pair<QStringView, ScriptedPlayer> games[] = {
+    {u"SGTGame", shootTheFirstTargetUp},
+};
+
+// The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.
+class ArcadeWindow {
+public:
+    ArcadeWindow()
+        : m_application({packageDir(), m_dataDir.path()}, {m_clock, m_random, m_speaker, m_device}),
+          m_window(m_application.window())
+    {
+        m_window.resize(1024, 768);
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            throw Error("the window did not open");
+        QObject::connect(
+            &m_window, &QQuickWindow::frameSwapped, &m_window, [this] { ++m_frames; }, Qt::DirectConnection);
+    }
+
+    // Plays for a minute of real time, opening the game again whenever it ends. A second in which the game
+    // was opened counts for the tick but not for the frames: a page being made is not play.
+    void play(QStringView screen, ScriptedPlayer player)
+    {
+        std::vector<double> ticks, framesEachSecond;
+        QElapsedTimer clock;
+        clock.start();
+        int framesBefore = m_frames, second = 1, opened = 0;
+        bool opening = false;
+        while (clock.elapsed() < 60'000) {
+            if (m_application.screens().currentName() != screen) {
+                m_application.screens().open(screen);
+                m_application.screens().settle();
+                opening = true;
+                ++opened;
+            }
+            Screen& current = *m_application.screens().current();
+            player(m_window, current);
+            m_clock.advance(20ms);
+            ticks.push_back(milliseconds([&] { current.runDueTimers(); }));
+            // The rest of the tick goes to the event loop, as it would between two ticks of the app.
+            const qint64 next = ticks.size() * 20;
+            while (clock.elapsed() < next)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, int(next - clock.elapsed()));
+            if (clock.elapsed() >= second * 1000) {
+                const int frames = m_frames - std::exchange(framesBefore, m_frames.load());
+                if (!std::exchange(opening, false))
+                    framesEachSecond.push_back(frames);
+                ++second;
+            }
+        }
+        const QString name = screen.toString();
+        reportAtLeast(qPrintable(name + ": frames drawn a second, slowest second"),
+                      percentile(framesEachSecond, 0.1), 30, "/s",
+                      QString::asprintf("median %.0f /s over %zu seconds of play, %d openings left out",
+                                        percentile(framesEachSecond, 50), framesEachSecond.size(), opened));
+        report(qPrintable(name + ": main thread's tick, 99th percentile"), percentile(ticks, 99), 4, "ms",
+               QString::asprintf("median %.2f ms over %zu ticks", percentile(ticks, 50), ticks.size()));
+    }
+
+private:
+    QTemporaryDir m_dataDir;
+    ManualClock m_clock;
+    Random m_random{1};
+    AudioPlayer m_speaker{packageDir()};
+    Desktop m_device;
+    Application m_application;
+    Window& m_window;
+    std::atomic<int> m_frames = 0;
+};
+
+} // namespace
+
+void arcadeWindows()
+{
+    for (const auto& [screen, player] : games) {
+        ArcadeWindow window;
+        window.play(screen, player);
+    }
+}
+
+} // namespace oskelund::bench

@@ -1,6 +1,7 @@
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/jump/JumpGame.h"
 #include "playtime/arcade/jump/Looks.h"
+#include "playtime/arcade/jump/Planner.h"
 #include "playtime/arcade/jump/Scene.h"
 
 #include <gmock/gmock.h>
@@ -9,31 +10,6 @@
 
 namespace oskelund::arcade::jump {
 namespace {
-
-// Plays as a careful person would: before each tick it tries jumping and waiting on copies of the game,
-// each followed by holding the ball at a few heights, and does what keeps the ball alive and climbing.
-Controls planner(const JumpGame& game)
-{
-    if (game.phase() != Phase::Playing || game.starting())
-        return {};
-    const double now = game.ball().position.y;
-    double best = -1e9;
-    bool jump = false;
-    for (const bool first : {false, true})
-        for (const double hold : {-0.5, 0.8, 2.0, 3.5}) {
-            JumpGame copy = game;
-            copy.step({.fire = first});
-            for (int i = 0; i < ticksIn(1.4) && !copy.ball().dead; ++i) {
-                const Ball& ball = copy.ball();
-                copy.step({.fire = ball.speed < 0 && ball.position.y < now + hold});
-            }
-            if (!copy.ball().dead && copy.ball().position.y > best) {
-                best = copy.ball().position.y;
-                jump = first;
-            }
-        }
-    return {.fire = jump};
-}
 
 // Taps every third of a second: it takes the first coins and then runs into whatever comes.
 Controls tapper(const JumpGame& game)
@@ -66,7 +42,7 @@ TEST(JumpGame, EverySectionLetsABallOfEveryColourThrough)
             JumpGame game(seed, 0, 0, {&kind});
             const double goal = startSection().gap + 3 * kind.gap;
             for (int i = 0; i < ticksIn(120) && game.ball().position.y < goal && !game.ball().dead; ++i) {
-                game.step(planner(game));
+                game.step(carefulPlayer(game));
                 for (const PlacedSection& section : game.sections())
                     if (section.kind == &kind && game.ball().position.y > section.foot &&
                         game.ball().position.y < section.foot + 1)
@@ -204,7 +180,7 @@ TEST(JumpGame, AKindOfNoChanceIsNeverPlaced)
     SectionKind never = sectionKinds().front();
     never.chance = 0;
     JumpGame game(6, 0, 0, {&never, &sectionKinds()[1]});
-    run(game, 30, planner);
+    run(game, 30, carefulPlayer);
     for (const PlacedSection& section : game.sections())
         EXPECT_NE(section.kind, &never);
 }
@@ -215,7 +191,7 @@ TEST(JumpScene, ShowsTheBallInItsLookAndColourThePartsInViewAndASparkleForEachCo
     Scene scene(3);
     int sparkles = 0;
     for (int i = 0; i < ticksIn(20) && !game.ball().dead; ++i) {
-        game.step(planner(game));
+        game.step(carefulPlayer(game));
         scene.follow(game, game.takeSounds());
         const std::vector<Sprite> sprites = scene.sprites(game);
         const int colour = game.palette()[std::size_t(game.ball().colour)];

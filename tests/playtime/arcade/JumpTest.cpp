@@ -210,5 +210,24 @@ TEST(JumpScene, ShowsTheBallInItsLookAndColourThePartsInViewAndASparkleForEachCo
     EXPECT_GE(sparkles, 1);
 }
 
+TEST(JumpScene, AThingKeepsItsRowAndALeftRowGoesFirstToTheSamePicture)
+{
+    SpriteRows rows;
+    const auto sprite = [](std::uint64_t id, const char* picture) {
+        return Sprite{.id = id, .picture = picture};
+    };
+    rows.assign({sprite(1, "ball"), sprite(5, "coin"), sprite(6, "bar")});
+    const auto& after =
+        rows.assign({sprite(1, "ball"), sprite(6, "bar"), sprite(7, "bar"), sprite(8, "coin")});
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0].sprite.id, 1u);
+    EXPECT_EQ(after[1].sprite.id, 8u) << "the new coin takes the row the old coin left";
+    EXPECT_EQ(after[2].sprite.id, 6u);
+    EXPECT_EQ(after[3].sprite.id, 7u);
+    const auto& gone = rows.assign({sprite(7, "bar")});
+    EXPECT_EQ(gone[3].sprite.id, 7u);
+    EXPECT_EQ(std::ranges::count_if(gone, [](const SpriteRows::Row& row) { return row.shown; }), 1);
+}
+
 } // namespace
 } // namespace oskelund::arcade::jump

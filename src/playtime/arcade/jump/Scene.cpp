@@ -184,4 +184,46 @@ std::vector<Sprite> Scene::sprites(const JumpGame& game) const
     return out;
 }
 
+// A row that no thing holds now and that last showed this picture, or with `anyPicture` any such row;
+// past the end when there is none.
+std::size_t SpriteRows::freeRow(const std::vector<bool>& taken, const QString& picture, bool anyPicture) const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        if (!taken[row] && (anyPicture || m_rows[row].sprite.picture == picture))
+            return row;
+    return m_rows.size();
+}
+
+const std::vector<SpriteRows::Row>& SpriteRows::assign(const std::vector<Sprite>& sprites)
+{
+    std::unordered_map<std::uint64_t, std::size_t> rowOf;
+    std::vector<bool> taken(m_rows.size());
+    for (const Sprite& sprite : sprites)
+        if (const auto found = m_rowOf.find(sprite.id); found != m_rowOf.end()) {
+            rowOf[sprite.id] = found->second;
+            taken[found->second] = true;
+        }
+    // New things go first to rows of their own picture, then to any free row, then to new rows.
+    for (const bool anyPicture : {false, true})
+        for (const Sprite& sprite : sprites) {
+            if (rowOf.contains(sprite.id))
+                continue;
+            const std::size_t row = freeRow(taken, sprite.picture, anyPicture);
+            if (row == m_rows.size() && !anyPicture)
+                continue;
+            if (row == m_rows.size()) {
+                m_rows.emplace_back();
+                taken.push_back(false);
+            }
+            rowOf[sprite.id] = row;
+            taken[row] = true;
+        }
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_rows[row].shown = false;
+    for (const Sprite& sprite : sprites)
+        m_rows[rowOf[sprite.id]] = {sprite, true};
+    m_rowOf = std::move(rowOf);
+    return m_rows;
+}
+
 } // namespace oskelund::arcade::jump

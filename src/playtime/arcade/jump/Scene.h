@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace oskelund::arcade::jump {
@@ -47,6 +49,24 @@ private:
     int m_look;
     std::vector<Effect> m_effects;
     std::uint64_t m_nextEffect = 0;
+};
+
+// Keeps each thing in the same row of the view for as long as it is shown, so that a row's picture changes
+// only when a new thing takes a row that an old one left: the view then seldom loads a picture.
+class SpriteRows {
+public:
+    struct Row {
+        Sprite sprite; // the last one shown in this row
+        bool shown = false;
+    };
+
+    const std::vector<Row>& assign(const std::vector<Sprite>& sprites);
+
+private:
+    std::size_t freeRow(const std::vector<bool>& taken, const QString& picture, bool anyPicture) const;
+
+    std::vector<Row> m_rows;
+    std::unordered_map<std::uint64_t, std::size_t> m_rowOf;
 };
 
 } // namespace oskelund::arcade::jump

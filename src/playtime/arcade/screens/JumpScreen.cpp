@@ -60,9 +60,9 @@ void JumpScreen::afterStep()
         effect(soundFile(sound));
     m_scene.follow(game, sounds);
     std::vector<QVariantList> rows;
-    for (const Sprite& sprite : m_scene.sprites(game))
+    for (const auto& [sprite, shown] : m_rows.assign(m_scene.sprites(game)))
         rows.push_back({sprite.picture, sprite.x, sprite.y, sprite.width, sprite.height, sprite.rotation,
-                        sprite.scaleX, sprite.scaleY, sprite.opacity, sprite.layer});
+                        sprite.scaleX, sprite.scaleY, shown ? sprite.opacity : 0.0, sprite.layer});
     m_sprites.update(std::move(rows));
 }
 

@@ -61,6 +61,7 @@ private:
 
     arcade::jump::Shop m_shop;
     arcade::jump::Scene m_scene;
+    arcade::jump::SpriteRows m_rows;
     ArcadeList m_sprites;
     bool m_newBest = false;
 };

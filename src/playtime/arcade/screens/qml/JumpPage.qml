@@ -62,6 +62,7 @@ ArcadePage {
                 z: depth
                 rotation: turn
                 opacity: alpha
+                visible: alpha > 0
                 smooth: true
                 transform: Scale {
                     origin.x: width / 2

@@ -66,6 +66,12 @@ protected:
         }
     }
 
+    int upTargets()
+    {
+        return int(std::ranges::count_if(
+            game().game().targets(), [](const Target& target) { return target.phase == TargetPhase::Up; }));
+    }
+
     void photograph(const QString& name)
     {
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
@@ -93,12 +99,15 @@ TEST_F(GalleryJourney, AScriptedPlayerScoresSeesItsNewBestAndFinishesOnce)
     app.preferences().set(keys::arcadeHighScore("SGTGame"), 40);
     Duration played{};
     int reloads = 0, best = 0;
-    bool panelSeen = false;
+    bool panelSeen = false, busySeen = false;
     while (playing() && played < 5min) {
         if (played == 1200ms)
             photograph("gallery-start");
-        if (played == 12s)
+        // In mid-play, a moment with targets up and the points of a hit floating away.
+        if (played > 8s && !busySeen && upTargets() >= 2 && !game().game().effects().empty()) {
+            busySeen = true;
             photograph("gallery-play");
+        }
         if (game().panelShown() && !panelSeen) {
             panelSeen = true;
             app.wait(500ms);

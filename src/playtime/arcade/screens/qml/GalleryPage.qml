@@ -64,7 +64,8 @@ ArcadePage {
                             targetY: booth.py(cy) - booth.py(railRow.modelData - 3)
                             picture: look
                             hitProgress: hit
-                            mirrored: !movingRight
+                            // The pictures face left.
+                            mirrored: movingRight
                         }
                     }
                 }

@@ -14,5 +14,6 @@ CustomMaterial {
     property real fogEnd: scene ? scene.fogEnd : 2e6
 
     shadingMode: CustomMaterial.Shaded
-    fragmentShader: "matte.frag"
+    // Resolved here: a plain file name would be looked for beside the page that uses the material.
+    fragmentShader: Qt.resolvedUrl("matte.frag")
 }

@@ -36,6 +36,8 @@ struct Handover {
     int colouringPage = 0;
     // The next screen of the colouring book opens behind its loading indicator.
     bool colouringBehindIndicator = false;
+    // The time of day that sky flight showed last; each flight shows the next.
+    int skyFlightTimeOfDay = 0;
 };
 
 } // namespace oskelund

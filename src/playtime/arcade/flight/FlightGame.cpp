@@ -17,8 +17,8 @@ double rate(double r)
 
 } // namespace
 
-FlightGame::FlightGame(std::uint32_t seed, Settings settings)
-    : m_settings(settings), m_random(seed), m_ground(settings.ground, m_random)
+FlightGame::FlightGame(std::uint32_t seed, Settings settings, int highScore)
+    : m_settings(settings), m_random(seed), m_ground(settings.ground, m_random), m_highScore(highScore)
 {
     newRound();
 }

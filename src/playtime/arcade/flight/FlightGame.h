@@ -77,21 +77,23 @@ struct Pose {
 // The last life lost ends the play time a second later.
 class FlightGame final : public Rules {
 public:
-    FlightGame(std::uint32_t seed, Settings settings = {});
+    // The best kept so far is read, never shown nor beaten: the ring number is this game's only score.
+    FlightGame(std::uint32_t seed, Settings settings = {}, int highScore = 0);
     // A game over this ground rather than one laid out by chance.
     FlightGame(std::uint32_t seed, Settings settings, Ground ground);
 
     void step(const Controls& controls) override;
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
 
-    bool starting() const { return m_frame.starting(); }
+    bool starting() const override { return m_frame.starting(); }
     bool over() const { return m_over; }
     const Bird& bird() const { return m_bird; }
     const Ring& ring() const { return m_ring; }
     const Ground& ground() const { return m_ground; }
     const Settings& settings() const { return m_settings; }
     // The ring number: 1 at the start, one more at every new ring.
-    int score() const { return m_ring.number; }
+    int score() const override { return m_ring.number; }
+    int highScore() const override { return m_highScore; }
     // Where the camera follows from: the bird, until it dies.
     Vec3 cameraAt() const { return m_camera; }
     Pose pose() const;
@@ -120,6 +122,7 @@ private:
     bool m_ringPassed = false; // ... within the ring
     bool m_usingPointer = false;
     Point m_pointer{0.5, 0.7};
+    int m_highScore = 0;
     bool m_over = false;
     int m_overTicks = 0;
     int m_deadTicks = 0;

@@ -15,9 +15,9 @@ struct Spread {
 };
 
 constexpr Spread spreads[] = {
-    {SceneryKind::Tree, 12, 0, 70},  {SceneryKind::Pine, 10, 0, 90},   {SceneryKind::Rock, 4, 0, 60},
-    {SceneryKind::Bush, 10, 0, 80},  {SceneryKind::House, 2, 55, 100}, {SceneryKind::Hill, 3, 75, 125},
-    {SceneryKind::Cloud, 3, 0, 110},
+    {SceneryKind::Tree, 12, 0, 70},   {SceneryKind::Pine, 10, 0, 90},   {SceneryKind::Rock, 4, 0, 60},
+    {SceneryKind::Bush, 10, 0, 80},   {SceneryKind::House, 2, 55, 100}, {SceneryKind::Hill, 3, 95, 140},
+    {SceneryKind::Cloud, 3, 20, 120}, {SceneryKind::Field, 3, 0, 120},  {SceneryKind::Wheat, 2, 0, 120},
 };
 
 } // namespace
@@ -118,10 +118,12 @@ std::vector<Scenery> Ground::layOut(Random& random) const
                 break;
             case SceneryKind::Bush: thing.size = uniform(random, 0.7, 1.2); break;
             case SceneryKind::House: thing.size = uniform(random, 0.9, 1.2); break;
-            case SceneryKind::Hill: thing.size = uniform(random, 0.8, 1.5); break;
+            case SceneryKind::Hill: thing.size = uniform(random, 0.8, 1.2); break;
+            case SceneryKind::Field:
+            case SceneryKind::Wheat: thing.size = uniform(random, 0.8, 1.4); break;
             case SceneryKind::Cloud:
                 thing.size = uniform(random, 0.8, 1.6);
-                thing.position.y = uniform(random, 24, 34);
+                thing.position.y = uniform(random, 40, 52);
                 break;
             }
             things.push_back(thing);

@@ -29,8 +29,8 @@ inline double uniform(Random& random, double low, double high)
 // a ring glides on a gentle curve rather than a straight line.
 Vec3 glide(Vec3 from, Vec3 to, double fraction);
 
-enum class SceneryKind { Tree, Pine, Rock, Bush, House, Hill, Cloud };
-inline constexpr int sceneryKinds = 7;
+enum class SceneryKind { Tree, Pine, Rock, Bush, House, Hill, Cloud, Field, Wheat };
+inline constexpr int sceneryKinds = 9;
 
 // One thing on a ground piece, in the piece's own coordinates (z from its middle).
 struct Scenery {
@@ -47,7 +47,7 @@ struct Scenery {
 struct GroundSettings {
     int pieces = 4;
     double pieceLength = 100; // in z
-    double halfWidth = 130;   // the ground reaches this far to each side
+    double halfWidth = 160;   // the ground reaches this far to each side
     // Tops of the trees and rocks stay below this height, so that a bird anywhere in a ring never touches
     // one: only one that dives low does.
     double obstacleTop = 4.5;

@@ -1,0 +1,135 @@
+#include "playtime/arcade/screens/FlightScreen.h"
+
+#include "platform/Handover.h"
+#include "platform/Services.h"
+
+#include <QVariantMap>
+
+namespace oskelund {
+namespace {
+
+namespace flight = arcade::flight;
+
+const QString screenName = QStringLiteral("SFGGame");
+
+const char* kindName(flight::SceneryKind kind)
+{
+    static const char* const names[flight::sceneryKinds] = {"tree", "pine",  "rock",  "bush", "house",
+                                                            "hill", "cloud", "field", "wheat"};
+    return names[int(kind)];
+}
+
+std::unique_ptr<flight::FlightGame> newGame(Services& services)
+{
+    return std::make_unique<flight::FlightGame>(std::uint32_t(services.random.below(1 << 30)),
+                                                flight::Settings{},
+                                                ArcadeScreen::storedHighScore(services, screenName));
+}
+
+} // namespace
+
+const std::vector<FlightScreen::Light>& FlightScreen::timesOfDay()
+{
+    static const std::vector<Light> lights = {
+        {"#d3e7ee", "#f7f3ea", "#848a90", {-30, 140, 0}}, // morning: pale and cool, the sun low ahead
+        {"#bfe0ee", "#fff4e2", "#7c8086", {-55, -35, 0}}, // day, in the 3D games' own light
+        {"#f1cfae", "#ffd6a8", "#86787c", {-25, -60, 0}}, // evening: warm, the sun low on the left
+    };
+    return lights;
+}
+
+FlightScreen::FlightScreen(Services& services)
+    : ArcadeScreen(services, screenName, "Arcade/FlightPage", newGame(services))
+{
+    int& index = services.handover.skyFlightTimeOfDay;
+    index = (index + 1) % int(timesOfDay().size());
+    m_light = timesOfDay()[std::size_t(index)];
+}
+
+void FlightScreen::start()
+{
+    ArcadeScreen::start();
+    music("Audio/playtime/flight_music.ogg");
+}
+
+void FlightScreen::afterStep()
+{
+    for (const flight::Event event : game().takeEvents()) {
+        switch (event) {
+        case flight::Event::Passed:
+            effect("Audio/playtime/flight_ring.ogg");
+            emit passed(ringAt());
+            break;
+        case flight::Event::Missed:
+            effect("Audio/playtime/flight_miss.ogg");
+            emit missed();
+            break;
+        case flight::Event::Hurt:
+            effect("Audio/playtime/flight_hurt.ogg");
+            emit hurt(birdAt());
+            break;
+        case flight::Event::Died:
+            effect("Audio/playtime/flight_gameover.ogg");
+            emit died(birdAt());
+            break;
+        case flight::Event::Flap: emit flapped(); break;
+        }
+    }
+}
+
+QVector3D FlightScreen::birdTurn() const
+{
+    const flight::Pose pose = flight().pose();
+    return {float(pose.pitch), 0, float(-pose.roll)};
+}
+
+QVector2D FlightScreen::wings() const
+{
+    const flight::Pose pose = flight().pose();
+    return {float(pose.limbRoll), float(pose.limbYaw)};
+}
+
+QQuaternion FlightScreen::cameraRotation() const
+{
+    const flight::Pose pose = flight().pose();
+    // The bird is seen 30% up from the bottom, where a held pointer steers straight on.
+    return QQuaternion::fromEulerAngles(float(pose.cameraPitch), float(-pose.cameraYaw), 0) *
+           QQuaternion::fromEulerAngles(-16, 0, 0);
+}
+
+QVector3D FlightScreen::cameraPosition() const
+{
+    const flight::Pose pose = flight().pose();
+    const QQuaternion rig = QQuaternion::fromEulerAngles(float(pose.cameraPitch), float(-pose.cameraYaw), 0);
+    return scene(flight().cameraAt()) + rig.rotatedVector({0, 5.2f, 9.5f});
+}
+
+QVariantList FlightScreen::pieces() const
+{
+    QVariantList z;
+    for (const double at : flight().ground().pieces())
+        z.push_back(-at);
+    return z;
+}
+
+QVariantList FlightScreen::scenery() const
+{
+    QVariantList pieces;
+    for (const auto& piece : flight().ground().scenery()) {
+        QVariantList things;
+        for (const flight::Scenery& thing : piece)
+            things.push_back(QVariantMap{{"kind", kindName(thing.kind)},
+                                         {"at", scene(thing.position)},
+                                         {"turn", thing.turn},
+                                         {"size", thing.size}});
+        pieces.push_back(things);
+    }
+    return pieces;
+}
+
+QUrl FlightScreen::meshes() const
+{
+    return QUrl::fromLocalFile(services().packageDir + "/meshes/flight/");
+}
+
+} // namespace oskelund

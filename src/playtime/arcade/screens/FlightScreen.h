@@ -1,0 +1,96 @@
+#pragma once
+
+#include "playtime/arcade/flight/FlightGame.h"
+#include "playtime/arcade/screens/ArcadeScreen.h"
+
+#include <QColor>
+#include <QQuaternion>
+#include <QUrl>
+#include <QVariantList>
+#include <QVector2D>
+#include <QVector3D>
+
+namespace oskelund {
+
+// Sky flight ("SFGGame"): the bird, its ring and the ground that repeats, in the scene's own coordinates,
+// where the bird flies along -z. The view draws them; the screen plays the game's sounds and tells the view
+// of the moments it shows with an effect.
+class FlightScreen final : public ArcadeScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are opened by name")
+    Q_PROPERTY(QVector3D birdAt READ birdAt NOTIFY ticked)
+    Q_PROPERTY(QVector3D birdTurn READ birdTurn NOTIFY ticked)
+    Q_PROPERTY(QVector2D wings READ wings NOTIFY ticked)
+    Q_PROPERTY(bool birdShown READ birdShown NOTIFY ticked)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY ticked)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY ticked)
+    Q_PROPERTY(QVector3D ringAt READ ringAt NOTIFY ticked)
+    Q_PROPERTY(double ringSpin READ ringSpin NOTIFY ticked)
+    Q_PROPERTY(double ringRadius READ ringRadius CONSTANT)
+    Q_PROPERTY(int ringNumber READ score NOTIFY ticked)
+    Q_PROPERTY(int lives READ lives NOTIFY ticked)
+    Q_PROPERTY(int mostLives READ mostLives CONSTANT)
+    Q_PROPERTY(QVariantList pieces READ pieces NOTIFY ticked)
+    Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
+    Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
+    Q_PROPERTY(QColor sky READ sky CONSTANT)
+    Q_PROPERTY(QColor sun READ sun CONSTANT)
+    Q_PROPERTY(QColor shade READ shade CONSTANT)
+    Q_PROPERTY(QVector3D sunTurn READ sunTurn CONSTANT)
+
+public:
+    explicit FlightScreen(Services& services);
+
+    void start() override;
+    const arcade::flight::FlightGame& flight() const { return rules<arcade::flight::FlightGame>(); }
+
+    QVector3D birdAt() const { return scene(flight().bird().position); }
+    // Degrees about x (nose up), y and z (roll to the left), as the scene turns a node.
+    QVector3D birdTurn() const;
+    // The wings' roll and sweep with the steering, in degrees.
+    QVector2D wings() const;
+    bool birdShown() const { return !flight().bird().gone; }
+    // The camera follows from behind and above, turning a little with the steering.
+    QVector3D cameraPosition() const;
+    QQuaternion cameraRotation() const;
+    QVector3D ringAt() const { return scene(flight().ring().position); }
+    double ringSpin() const { return flight().ring().spin; }
+    double ringRadius() const { return flight().settings().ringSize; }
+    int lives() const { return flight().bird().lives; }
+    int mostLives() const { return flight().settings().lives; }
+    QVariantList pieces() const;
+    QVariantList scenery() const;
+    QUrl meshes() const;
+    QColor sky() const { return m_light.sky; }
+    QColor sun() const { return m_light.sun; }
+    QColor shade() const { return m_light.shade; }
+    QVector3D sunTurn() const { return m_light.turn; }
+
+    // The lights of the times of day, one after the other at each flight while the app runs.
+    struct Light {
+        QColor sky, sun, shade;
+        QVector3D turn; // of the sun, in degrees, as the scene turns a node
+    };
+    static const std::vector<Light>& timesOfDay();
+
+signals:
+    void passed(QVector3D at);
+    void missed();
+    void hurt(QVector3D at);
+    void died(QVector3D at);
+    void flapped();
+
+protected:
+    void afterStep() override;
+    // A long sideways drag steers the bird; only the exit button and the back key leave.
+    bool swipeLeaves() const override { return false; }
+
+private:
+    static QVector3D scene(arcade::flight::Vec3 at) { return {float(at.x), float(at.y), float(-at.z)}; }
+    arcade::flight::FlightGame& game() { return rules<arcade::flight::FlightGame>(); }
+
+    Light m_light;
+};
+
+} // namespace oskelund

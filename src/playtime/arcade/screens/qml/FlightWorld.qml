@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick3D
+import Oskelund.Arcade
+import Oskelund.Arcade3D
+
+// The sky, the ground pieces, the ring and the bird, seen from behind the bird, in the light of the time of
+// day, with the ring's number above it.
+Scene3D {
+    id: world
+
+    required property FlightScreen game
+
+    function ringNumberAt(): vector3d {
+        void world.game.cameraPosition
+        if (!world.camera)
+            return Qt.vector3d(0, 0, -1)
+        return world.mapFrom3DScene(world.game.ringAt.plus(Qt.vector3d(0, world.game.ringRadius + 0.6, 0)))
+    }
+
+    sky: game.sky
+    fogStart: 110
+    fogEnd: 250
+    eye.position: game.cameraPosition
+    eye.rotation: game.cameraRotation
+    eye.fieldOfView: 58
+    eye.clipNear: 1
+    sun.eulerRotation: game.sunTurn
+    sun.color: game.sun
+    sun.ambientColor: game.shade
+
+    PaintedMatte {
+        id: matte
+
+        scene: world
+    }
+    PaintedMatte {
+        id: matteCopies
+
+        scene: world
+        copies: true
+    }
+
+    Repeater3D {
+        model: world.game.scenery.length
+        FlightPiece {
+            required property int index
+
+            z: world.game.pieces[index]
+            // A piece wholly beyond the haze is not drawn.
+            visible: world.game.cameraPosition.z - z < world.fogEnd + 50
+            things: world.game.scenery[index]
+            meshes: world.game.meshes
+            look: matte
+            copies: matteCopies
+        }
+    }
+    FlightRing {
+        id: ring
+
+        position: world.game.ringAt
+        spin: world.game.ringSpin
+        radius: world.game.ringRadius
+        meshes: world.game.meshes
+        look: matte
+    }
+    FlightBird {
+        id: bird
+
+        visible: world.game.birdShown
+        position: world.game.birdAt
+        eulerRotation: world.game.birdTurn
+        wings: world.game.wings
+        meshes: world.game.meshes
+        look: matte
+    }
+    FlightBurst {
+        id: sparkles
+
+        mesh: world.game.meshes + "sparkle.mesh"
+        look: matte
+        count: 14
+        reach: 4.5
+    }
+    FlightBurst {
+        id: feathers
+
+        mesh: world.game.meshes + "feather.mesh"
+        look: matte
+        count: 9
+        reach: 1.6
+        fall: 2.5
+    }
+
+    Component.onCompleted: {
+        game.passed.connect(at => sparkles.show(at))
+        game.missed.connect(() => ring.missed())
+        game.hurt.connect(at => feathers.show(at))
+        game.died.connect(at => feathers.show(at))
+        game.flapped.connect(() => bird.flap())
+    }
+
+    Text {
+        readonly property vector3d at: world.ringNumberAt()
+
+        x: at.x - width / 2
+        y: at.y - height
+        visible: at.z > 0 && at.y > 0
+        text: world.game.ringNumber
+        color: Palette3D.paper
+        style: Text.Outline
+        styleColor: Palette3D.darkGold
+        font { pixelSize: 34; bold: true }
+    }
+}

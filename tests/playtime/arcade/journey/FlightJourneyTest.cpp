@@ -1,0 +1,111 @@
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/PlayTimeKeys.h"
+#include "playtime/arcade/screens/FlightScreen.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace flight = arcade::flight;
+
+// Sky flight through the real window, steered with the mouse held down as a person would.
+class FlightJourney : public testing::Test {
+protected:
+    FlightJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(u"SFGGame");
+        app.wait(0ms);
+    }
+
+    const flight::FlightGame& game() { return app.screen<FlightScreen>().flight(); }
+    QQuickWindow& window() { return *app.item("playArea")->window(); }
+    QPoint onPlayArea(QPointF share)
+    {
+        const QQuickItem* area = app.item("playArea");
+        return area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint();
+    }
+
+    // Where to hold the pointer so that the bird reaches the ring's middle (or, `away`, its mirror image)
+    // as it reaches the ring.
+    QPointF steering(bool away)
+    {
+        const flight::Bird& bird = game().bird();
+        const flight::Vec3 ring = game().ring().target;
+        const double seconds = std::max(0.25, (ring.z - bird.position.z) / bird.moveSpeed);
+        const double speed = game().settings().turnSpeed;
+        const double x =
+            std::clamp(((away ? -ring.x : ring.x) - bird.position.x) / seconds / speed * 1.6, -1.0, 1.0);
+        const double y = std::clamp((ring.y - bird.position.y) / seconds / speed * 1.6, -0.4, 0.98);
+        return {0.5 + x / 2, 0.7 - y / 1.4};
+    }
+
+    void photograph(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/flight_" + name + ".png");
+    }
+
+    void expectRecordedOnce()
+    {
+        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
+        EXPECT_EQ(app.services().handover.playTimeExitType, int(ExitType::LeftByUser));
+        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), "m");
+        app.wait(8s);
+        EXPECT_EQ(openScreen(app), screenName::home);
+        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), 0) << "left before five minutes";
+    }
+
+    TestApp app;
+};
+
+TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
+{
+    QQuickWindow& shown = window();
+    QPoint held = onPlayArea({0.5, 0.7});
+    QTest::mousePress(&shown, Qt::LeftButton, {}, held);
+    int ticks = 0;
+    while (ticks < 50 * 120) {
+        const bool away = game().score() > 8;
+        held = onPlayArea(steering(away));
+        QTest::mouseMove(&shown, held);
+        app.wait(20ms);
+        ++ticks;
+        if (openScreen(app) != u"SFGGame")
+            break;
+        if (game().score() == 4 && game().bird().position.z > game().ring().target.z - 30)
+            photograph("ring");
+        if (game().bird().protection > 2.5 && game().bird().lives == 2)
+            photograph("missed");
+    }
+    QTest::mouseRelease(&shown, Qt::LeftButton, {}, held);
+    expectRecordedOnce();
+}
+
+TEST_F(FlightJourney, EscapeLeavesInPlayAndIsRecordedOnce)
+{
+    app.wait(2s);
+    photograph("start");
+    QTest::keyPress(&window(), Qt::Key_Right);
+    app.wait(1s);
+    photograph("keys");
+    QTest::keyRelease(&window(), Qt::Key_Right);
+    app.pressKey(Qt::Key_Escape);
+    app.wait(40ms);
+    app.pressKey(Qt::Key_Escape);
+    expectRecordedOnce();
+}
+
+} // namespace
+} // namespace oskelund::test

@@ -4,7 +4,9 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioPlayer.h"
+#include "playtime/arcade/jump/Planner.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
+#include "playtime/arcade/screens/JumpScreen.h"
 #include "support/Error.h"
 
 #include <QElapsedTimer>
@@ -49,9 +51,18 @@ void shootTheFirstTargetUp(QQuickWindow& window, Screen& screen)
     QTest::mouseMove(&window, inBooth(window, gallery.aim()));
 }
 
+// Taps the middle of the play area whenever the careful player of the tests would jump: it plays deep into
+// the game, with many sections in view.
+void playCarefully(QQuickWindow& window, Screen& screen)
+{
+    if (arcade::jump::carefulPlayer(static_cast<JumpScreen&>(screen).game()).fire)
+        QTest::mouseClick(&window, Qt::LeftButton, {}, {512, 500});
+}
+
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
     {u"SGTGame", shootTheFirstTargetUp},
+    {u"CSGGame", playCarefully},
 };
 
 // The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.

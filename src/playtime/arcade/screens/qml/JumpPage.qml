@@ -18,13 +18,13 @@ ArcadePage {
         fillMode: Image.PreserveAspectCrop
     }
 
-    Rectangle {
+    // The pattern fills it, so it needs no colour of its own: one fill less for a software renderer.
+    Item {
         id: column
         objectName: "jumpColumn"
         anchors.centerIn: parent
         width: 9 * page.unit
         height: parent.height
-        color: "#f6f0e4"
         clip: true
 
         // Soft spots behind the play that scroll at a third of its pace, so that climbing is felt.

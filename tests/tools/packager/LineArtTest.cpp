@@ -56,5 +56,41 @@ TEST(LineArt, TheIconShowsTheLinesOnPaper)
     EXPECT_LT(qGray(icon.pixel(15, 40)), 200);
 }
 
+// A box cut in two by a dashed line, drawn twice as large as its page.
+TEST(LineArt, ClosesTheGapsOfADashedLineAndDrawsSmoothEdges)
+{
+    QImage drawing(400, 240, QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.setBrush(QColor(250, 220, 120));
+    painter.drawRect(40, 40, 320, 160);
+    QPen dashed(Qt::black, 4, Qt::SolidLine, Qt::FlatCap);
+    dashed.setDashPattern({4, 2}); // 16 pixels of line, 8 of gap
+    painter.setPen(dashed);
+    painter.drawLine(QPointF(200, 42), QPointF(200, 198));
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawEllipse(QPointF(100, 120), 40, 40);
+    painter.end();
+
+    const LineArt art = lineArt(drawing, 80, 2);
+    ASSERT_EQ(art.outline.size(), QSize(200, 120));
+    const auto region = [&](int x, int y) { return art.regions.pixel(x, y) & 0xffffff; };
+    EXPECT_NE(region(30, 30), 0u);
+    EXPECT_NE(region(140, 40), 0u);
+    EXPECT_NE(region(30, 30), region(140, 40)) << "the dashes part the box";
+    EXPECT_EQ(art.shapes, 4) << "paper, the box's halves and the ring's inside";
+
+    int soft = 0;
+    for (int y = 0; y < art.outline.height(); ++y)
+        for (int x = 0; x < art.outline.width(); ++x) {
+            const int alpha = qAlpha(art.outline.pixel(x, y));
+            soft += alpha > 0 && alpha < 255;
+            EXPECT_EQ(region(x, y) == 0, alpha >= 128) << x << ',' << y;
+        }
+    EXPECT_GT(soft, 100) << "the ring's edges are smooth";
+}
+
 } // namespace
 } // namespace oskelund::packager

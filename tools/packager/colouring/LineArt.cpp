@@ -9,7 +9,8 @@ namespace oskelund::packager {
 namespace {
 
 constexpr int edgeContrast = 70; // summed difference of red, green and blue that makes a line
-constexpr int lineRadius = 1;    // lines are thickened by this many pixels on each side
+constexpr int lineRadius = 1;    // lines are thickened by this many page pixels on each side
+constexpr int gapBridged = 3;    // gaps in a line, as between dashes, up to twice this in page pixels close
 
 // The drawing on white paper, so that its edge against the paper is a line too.
 QImage onPaper(const QImage& drawing)
@@ -25,7 +26,7 @@ int difference(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-std::vector<char> lines(const QImage& paper)
+std::vector<char> lines(const QImage& paper, int radius)
 {
     const int w = paper.width(), h = paper.height();
     std::vector<char> edge(size_t(w) * h, 0);
@@ -41,12 +42,67 @@ std::vector<char> lines(const QImage& paper)
         for (int x = 0; x < w; ++x) {
             if (!edge[size_t(y) * w + x])
                 continue;
-            for (int dy = -lineRadius; dy <= lineRadius; ++dy)
-                for (int dx = -lineRadius; dx <= lineRadius; ++dx)
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
                     if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
                         thick[size_t(y + dy) * w + x + dx] = 1;
         }
     return thick;
+}
+
+// How much of each page pixel the lines cover, 0 to 255, from lines found `factor` times finer.
+std::vector<int> coverage(const std::vector<char>& fine, int w, int h, int factor)
+{
+    std::vector<int> covered(size_t(w) * h, 0);
+    const int fineWidth = w * factor;
+    for (int y = 0; y < h * factor; ++y)
+        for (int x = 0; x < fineWidth; ++x)
+            covered[size_t(y / factor) * w + x / factor] += fine[size_t(y) * fineWidth + x];
+    for (int& c : covered)
+        c = c * 255 / (factor * factor);
+    return covered;
+}
+
+// Distance of every pixel to the nearest one of the set, in thirds of a pixel (a 3-4 chamfer).
+std::vector<int> distanceTo(const std::vector<char>& set, int w, int h)
+{
+    constexpr int far = 1 << 28;
+    std::vector<int> d(set.size());
+    for (size_t i = 0; i < set.size(); ++i)
+        d[i] = set[i] ? 0 : far;
+    const auto relax = [&](int x, int y, int nx, int ny, int step) {
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h)
+            d[size_t(y) * w + x] = std::min(d[size_t(y) * w + x], d[size_t(ny) * w + nx] + step);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            relax(x, y, x - 1, y, 3);
+            relax(x, y, x, y - 1, 3);
+            relax(x, y, x - 1, y - 1, 4);
+            relax(x, y, x + 1, y - 1, 4);
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            relax(x, y, x + 1, y, 3);
+            relax(x, y, x, y + 1, 3);
+            relax(x, y, x + 1, y + 1, 4);
+            relax(x, y, x - 1, y + 1, 4);
+        }
+    return d;
+}
+
+// The lines with their small gaps filled: grown by `radius`, then shrunk back by as much.
+std::vector<char> closed(const std::vector<char>& line, int w, int h, int radius)
+{
+    const std::vector<int> toLine = distanceTo(line, w, h);
+    std::vector<char> outside(line.size());
+    for (size_t i = 0; i < line.size(); ++i)
+        outside[i] = toLine[i] > 3 * radius;
+    const std::vector<int> toOutside = distanceTo(outside, w, h);
+    std::vector<char> result(line.size());
+    for (size_t i = 0; i < line.size(); ++i)
+        result[i] = line[i] || toOutside[i] > 3 * radius;
+    return result;
 }
 
 // Labels the shapes between the lines, four-connected; 0 stays for the lines.
@@ -93,14 +149,20 @@ QRgb regionColour(int id)
 
 } // namespace
 
-LineArt lineArt(const QImage& drawing, int smallestShape)
+LineArt lineArt(const QImage& drawing, int smallestShape, int factor)
 {
     const QImage paper = onPaper(drawing);
-    const int w = paper.width(), h = paper.height();
+    const int w = paper.width() / factor, h = paper.height() / factor;
+    // Found finely, the lines are drawn smooth; a page pixel is line where they cover half of it or more.
+    const std::vector<int> covered = coverage(lines(paper, lineRadius * factor), w, h, factor);
+    std::vector<char> line(covered.size());
+    for (size_t i = 0; i < covered.size(); ++i)
+        line[i] = covered[i] >= 128;
+    line = closed(line, w, h, gapBridged);
     LineArt art;
-    const std::vector<int> labels = label(lines(paper), w, h, smallestShape, art.shapes);
-    art.outline = QImage(paper.size(), QImage::Format_ARGB32);
-    art.regions = QImage(paper.size(), QImage::Format_RGB32);
+    const std::vector<int> labels = label(line, w, h, smallestShape, art.shapes);
+    art.outline = QImage(w, h, QImage::Format_ARGB32);
+    art.regions = QImage(w, h, QImage::Format_RGB32);
     // Shapes are renumbered without the slivers' gaps.
     std::vector<int> renumbered(size_t(w) * h + 2, 0);
     int next = 0;
@@ -108,10 +170,13 @@ LineArt lineArt(const QImage& drawing, int smallestShape)
         auto* outline = reinterpret_cast<QRgb*>(art.outline.scanLine(y));
         auto* regions = reinterpret_cast<QRgb*>(art.regions.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const int id = labels[size_t(y) * w + x];
+            const size_t at = size_t(y) * w + x;
+            const int id = labels[at];
             if (id > 0 && !renumbered[size_t(id)])
                 renumbered[size_t(id)] = ++next;
-            outline[x] = id > 0 ? qRgba(0, 0, 0, 0) : qRgba(30, 30, 34, 255);
+            // A closed gap or a sliver is drawn whole; elsewhere a line's edge is as soft as it covers.
+            const int alpha = id > 0 ? covered[at] : covered[at] >= 128 ? covered[at] : 255;
+            outline[x] = qRgba(30, 30, 34, alpha);
             regions[x] = id > 0 ? regionColour(renumbered[size_t(id)]) : qRgb(0, 0, 0);
         }
     }

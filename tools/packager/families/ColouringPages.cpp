@@ -12,7 +12,8 @@ namespace {
 
 constexpr QSize pageSize{440, 330}; // logical; the files have two pixels to each
 constexpr QSize iconSize{440, 330}; // pixels
-constexpr QByteArray::value_type recipeRevision = '2';
+constexpr int fineness = 2; // the lines are found on a drawing this many times larger, and come out smooth
+constexpr QByteArray::value_type recipeRevision = '3';
 
 struct Album {
     const char* name;
@@ -89,14 +90,16 @@ void addColouringPages(Package& package)
         QJsonArray pages;
         for (int i = 0; i < int(album.pages.size()); ++i) {
             const auto& [drawing, colour] = album.pages[size_t(i)];
-            const Drawing page = art(drawing).fit(boxOf(pageSize, 14));
+            const Drawing page = art(drawing).fit(boxOf(pageSize * fineness, 14 * fineness));
             const QByteArray recipe = QByteArray("colouring-") + recipeRevision;
-            package.derivedFile(pageFile(album.name, i, "outline"), pageSize, page, recipe + "-outline",
-                                [](const QImage& image) { return png(lineArt(image).outline); });
-            package.derivedFile(pageFile(album.name, i, "regions"), pageSize, page, recipe + "-regions",
-                                [](const QImage& image) { return png(lineArt(image).regions); });
-            package.derivedFile(pageFile(album.name, i, "icon"), pageSize, page, recipe + "-icon",
-                                [](const QImage& image) { return png(pageIcon(lineArt(image), iconSize)); });
+            const QSize rendered = pageSize * fineness;
+            const auto lines = [](const QImage& image) { return lineArt(image, 80, fineness); };
+            package.derivedFile(pageFile(album.name, i, "outline"), rendered, page, recipe + "-outline",
+                                [=](const QImage& image) { return png(lines(image).outline); });
+            package.derivedFile(pageFile(album.name, i, "regions"), rendered, page, recipe + "-regions",
+                                [=](const QImage& image) { return png(lines(image).regions); });
+            package.derivedFile(pageFile(album.name, i, "icon"), rendered, page, recipe + "-icon",
+                                [=](const QImage& image) { return png(pageIcon(lines(image), iconSize)); });
             pages.append(
                 QJsonObject{{"name", QStringLiteral("%1-%2").arg(album.name).arg(i + 1, 2, 10, QChar('0'))},
                             {"colour", colour}});

@@ -87,11 +87,13 @@ Rectangle {
 
         objectName: "surface"
         screen: page.model
-        readonly property real scale: Math.min((palette.x - tools.width - 3 * Theme.gap) / page.model.pageSize.width,
+        // Between the tools and the palette, clear of the chosen colour where it stands out.
+        readonly property real room: swatches.x - swatches.standOut - tools.width - 3 * Theme.gap
+        readonly property real scale: Math.min(room / page.model.pageSize.width,
                                                (page.height - 2 * Theme.gap) / page.model.pageSize.height)
         width: page.model.pageSize.width * scale
         height: page.model.pageSize.height * scale
-        x: tools.width + 2 * Theme.gap + (palette.x - tools.width - 3 * Theme.gap - width) / 2
+        x: tools.width + 2 * Theme.gap + (room - width) / 2
         anchors.verticalCenter: parent.verticalCenter
 
         MouseArea {
@@ -105,7 +107,9 @@ Rectangle {
 
     // The palette; the chosen colour stands out to the left.
     Column {
-        id: palette
+        id: swatches
+
+        readonly property real standOut: 20
 
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
         spacing: 4
@@ -128,8 +132,8 @@ Rectangle {
                 border.color: chosen ? Theme.ink : Theme.line
                 border.width: chosen ? 4 : 2
                 transform: Translate {
-                    x: swatch.chosen ? -20 : 0
-                    Behavior on x { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
+                    x: swatch.chosen ? -swatches.standOut : 0
+                    Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
                 }
                 TapHandler {
                     enabled: !swatch.chosen

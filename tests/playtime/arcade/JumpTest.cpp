@@ -159,8 +159,8 @@ TEST(JumpGame, TheSquashOfAFastFallHasALimit)
     while (!game.ball().dead) {
         game.step({});
         const auto [x, y] = game.squash();
-        ASSERT_GE(std::min(x, y), 0.6);
-        ASSERT_LE(std::max(x, y), 1.4);
+        ASSERT_GE(std::min(x, y), 0.75);
+        ASSERT_LE(std::max(x, y), 1.25);
     }
 }
 

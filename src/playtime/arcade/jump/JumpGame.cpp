@@ -9,7 +9,7 @@ namespace {
 
 constexpr double coinReach = 0.45, colourBallReach = 0.5;
 constexpr double lookAhead = 10;  // a section is placed this far above the ball
-constexpr double squashLimit = 8; // the speed beyond which the ball stretches no further
+constexpr double squashLimit = 5; // the speed beyond which the ball stretches no further: at most a quarter
 
 } // namespace
 

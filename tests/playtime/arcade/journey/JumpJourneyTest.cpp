@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "playtime/PlayTimeKeys.h"
 #include "playtime/arcade/ArcadeKeys.h"
+#include "playtime/arcade/jump/Planner.h"
 #include "playtime/arcade/screens/JumpScreen.h"
 
 #include <QTest>
@@ -175,6 +176,32 @@ TEST_F(JumpJourney, TapsOnTheButtonsAreNoJumpsAndTheGamesSoundOffStillLetsAPuzzl
     app.startGame(0, 1);
     ASSERT_TRUE(app.awaitPuzzle());
     EXPECT_GT(int(app.speaker.spoken.size()), spokenBefore) << "the puzzle speaks";
+}
+
+// Through the window, the careful player of the rules' tests climbs far, and what it sees is photographed.
+TEST_F(JumpJourney, ACarefulPlayerClimbsThroughTheSectionsAndBuysALookForTheNextRound)
+{
+    app.preferences().set(keys::arcadeMoney, 30);
+    for (int tick = 0; tick < 50 * 45 && jump().game().phase() == Phase::Playing; ++tick) {
+        if (arcade::jump::carefulPlayer(jump().game()).fire)
+            tap();
+        app.wait(20ms);
+        if (tick % (50 * 9) == 50 * 9 - 1)
+            photograph(QStringLiteral("jump-climb-%1").arg(tick / (50 * 9)));
+    }
+    EXPECT_EQ(jump().game().phase(), Phase::Playing) << "the careful player is still in play";
+    EXPECT_GT(jump().score(), 5);
+    EXPECT_GT(jump().game().ball().position.y, 40);
+
+    while (jump().game().phase() != Phase::Panel) // it stops tapping and falls out of the view
+        app.wait(100ms);
+    const int money = app.preferences().get(keys::arcadeMoney);
+    app.click("jumpOpenShop");
+    app.click("jumpLook1");
+    EXPECT_EQ(app.preferences().get(keys::arcadeMoney), money - 10);
+    app.click("jumpCloseShop");
+    const QString ball = jump().sprites()->data(jump().sprites()->index(0), Qt::UserRole).toString();
+    EXPECT_TRUE(ball.contains("jump_ball_1_")) << ball.toStdString();
 }
 
 } // namespace

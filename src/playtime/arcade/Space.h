@@ -85,6 +85,15 @@ struct Camera {
         const double h = std::tan(fieldOfView * M_PI / 360);
         return rotation.rotate(Vec3{across * h * aspect, up * h, -1}).normalised();
     }
+    // Where a point of the scene appears: x across and y up in half view heights from the middle (divide x by
+    // the aspect ratio for -1 to 1), z its depth in front of the camera (negative behind it).
+    Vec3 onView(Vec3 point) const
+    {
+        const Vec3 local = rotation.inverse().rotate(point - position);
+        const double h = std::tan(fieldOfView * M_PI / 360);
+        const double depth = -local.z;
+        return depth > 1e-9 ? Vec3{local.x / depth / h, local.y / depth / h, depth} : Vec3{0, 0, depth};
+    }
     // The point through which that ray passes at `depth` in front of the camera.
     Vec3 at(double across, double up, double aspect, double depth) const
     {

@@ -89,10 +89,13 @@ void Screens::close()
     if (!m_current)
         return;
     // The view lets go of the model before the model is destroyed.
-    const auto closing = std::move(m_current);
+    auto closing = std::move(m_current);
     m_currentName.clear();
+    m_endAfterPage = false;
     emit currentChanged();
     silence();
+    if (std::exchange(m_endAfterPage, false))
+        closing.release()->deleteLater();
 }
 
 void Screens::silence()

@@ -32,6 +32,9 @@ public:
     // Carries out open() without waiting for the event loop.
     void settle();
     void close();
+    // Asked by the window while a screen closes, when the screen's page can only end with the event loop: the
+    // screen then ends after its page, which never outlives its model.
+    void endAfterPage() { m_endAfterPage = true; }
 
     Screen* current() const { return m_current.get(); }
     QString currentName() const { return m_currentName; }
@@ -62,6 +65,7 @@ private:
     QString m_currentName;
     QString m_requested;
     QStringList m_notices;
+    bool m_endAfterPage = false;
 };
 
 } // namespace oskelund

@@ -40,6 +40,14 @@ private:
     Pictures& m_pictures;
 };
 
+// Told by class name, as the app links no 3D library: a page imports it.
+bool holdsView3D(const QObject& page)
+{
+    const QList<QObject*> below = page.findChildren<QObject*>();
+    return std::any_of(below.begin(), below.end(),
+                       [](const QObject* each) { return each->inherits("QQuick3DViewport"); });
+}
+
 // Our texts are keyed by their English alone, whichever view shows them.
 class ViewTranslator final : public QTranslator {
 public:
@@ -94,10 +102,16 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
         throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
-    // gone.
+    // gone, so the page ends at once. A page with a 3D view cannot: the render thread may still be drawing
+    // its scene, which the view's end would free under it. Such a page ends with the event loop, and its
+    // screen after it.
     connect(&screens, &Screens::currentChanged, this, [this] {
-        if (!m_screens.current())
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_screens.current())
+            m_page = rootObject()->findChild<QObject*>("pageLoader")->property("item").value<QObject*>();
+        else if (m_page && holdsView3D(*m_page))
+            m_screens.endAfterPage();
+        else if (m_page)
+            QCoreApplication::sendPostedEvents(m_page, QEvent::DeferredDelete);
     });
     connect(this, &QWindow::activeChanged, &screens, [this] { m_screens.setFocused(isActive()); });
     connect(&screens, &Screens::currentChanged, this,

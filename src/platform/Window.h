@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickView>
 #include <QTranslator>
 
@@ -24,6 +25,7 @@ private:
     void pressEnter();
 
     Screens& m_screens;
+    QPointer<QObject> m_page; // the open screen's page, which the frame's loader made
     std::unique_ptr<QTranslator> m_viewTranslator;
 };
 

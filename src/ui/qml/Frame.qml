@@ -32,6 +32,7 @@ Rectangle {
 
         Loader {
             id: page
+            objectName: "pageLoader"
             anchors.fill: parent
             enabled: !notice.active
             focus: true

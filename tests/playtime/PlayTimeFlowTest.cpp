@@ -82,9 +82,9 @@ TEST_F(PlayTimeFlow, ASurpriseIsDrawnOnlyAmongBuiltGamesOfItsSetting)
         const QSet<QString> themes = {"PlayTime_Dino",    "PlayTime_Space", "PlayTime_Transport",
                                       "PlayTime_Animals", "PlayTime_Kids",  "PlayTime_Food"};
         const QSet<QString> built = themes + QSet<QString>{"Albums"};
-        EXPECT_EQ(opened, setting == 2
-                              ? built
-                              : built + QSet<QString>({"STK_Level", "SFGGame", "SGTGame", "CSGGame"}))
+        EXPECT_EQ(opened, setting == 2 ? built
+                                       : built + QSet<QString>({"STK_Level", "BasketBallShooting", "SFGGame",
+                                                                "SGTGame", "CSGGame"}))
             << setting;
     }
 }
@@ -106,8 +106,8 @@ TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
     app.open(screenName::selectPlayTime);
     EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground", "Videos*"}));
     app.open(screenName::funMenu);
-    EXPECT_EQ(titles(), QStringList({"Fly", "Shooting", "Car Chase 1", "Jump: Same Color"}));
-    app.screen<MenuScreen>().choose(2);
+    EXPECT_EQ(titles(), QStringList({"Basketball", "Fly", "Shooting", "Car Chase 1", "Jump: Same Color"}));
+    app.screen<MenuScreen>().choose(3);
     EXPECT_EQ(openScreen(app), "ECCGame");
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "CarChaseFlat");
 }

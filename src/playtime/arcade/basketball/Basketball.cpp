@@ -8,9 +8,7 @@ namespace {
 
 using physics::Body;
 
-constexpr double rimRadius = 1.046, rimBall = 0.042;
-constexpr int rimBalls = 12;
-const Vec3 ringInHoop{0.088, 2.874, 1.109};
+using namespace hoop;
 
 // The goal area: a short drum just under the ring, narrower than it, so that only a ball dropping through
 // the ring enters it.
@@ -31,13 +29,14 @@ QString fixed(double value, int decimals)
 Settings Settings::standard()
 {
     Settings s;
-    // Behind the ball and a little above, looking down the court at a low hoop near by. Found by playing
-    // flicks of every length at every height of release: from here a flick of 0.26 to 0.34 s released
-    // anywhere near the hoop goes in, many off the board, and a release up to a ball's width beside it too.
-    s.camera = {.position = {0, 2.3, 3.4}, .rotation = Quat::fromEuler(-12, 0, 0), .fieldOfView = 50};
+    // Behind the ball and well above it, looking down the court into a low hoop near by, whose ring shows
+    // open. Found by playing flicks of every length released at every height: a flick of 0.26 to 0.34 s
+    // released anywhere near the hoop goes in, many off the board, and one released beside it too. Slower
+    // flicks cannot reach the ring, and quicker ones fly over the board.
+    s.camera = {.position = {0, 4.8, 4.4}, .rotation = Quat::fromEuler(-27, 0, 0), .fieldOfView = 50};
     s.ballRadius = 0.45;
     s.shotPoint = {0, s.ballRadius, 0};
-    s.hoop = Vec3{0, 2.3, -5} - ringInHoop;
+    s.hoop = Vec3{0, 2.3, -5} - ring;
     return s;
 }
 
@@ -61,7 +60,7 @@ std::vector<Vec3> Basketball::rim(const Settings& s)
     std::vector<Vec3> balls;
     for (int i = 0; i < rimBalls; ++i) {
         const double a = i * 2 * M_PI / rimBalls;
-        const Vec3 local{0.088 + rimRadius * std::sin(a), 2.874, 1.109 + rimRadius * std::cos(a)};
+        const Vec3 local{ring.x + ringRadius * std::sin(a), ring.y, ring.z + ringRadius * std::cos(a)};
         balls.push_back(s.hoop + s.hoopTurn.rotate(local));
     }
     return balls;
@@ -69,7 +68,7 @@ std::vector<Vec3> Basketball::rim(const Settings& s)
 
 Vec3 Basketball::ringCentre(const Settings& s)
 {
-    return s.hoop + s.hoopTurn.rotate(ringInHoop);
+    return s.hoop + s.hoopTurn.rotate(ring);
 }
 
 Quat Basketball::courtTurn(const Settings& s)
@@ -92,17 +91,19 @@ void Basketball::buildCourt()
     const Quat court = courtTurn(m_settings);
     fixedBox(court.rotate({0, -0.5, 0}), {30, 0.5, 30}, {.bounce = 0.6, .friction = 0.6, .rolling = 0.01},
              Sound::Floor, court);
-    fixedBox({0, 0, m_settings.fenceZ}, {8, 1, 0.1}, {.bounce = 0.3}, Sound::Board, {});
+    fixedBox({0, 0, m_settings.fenceZ}, {fenceHalfWidth, fenceHeight, 0.1}, {.bounce = 0.3}, Sound::Board,
+             {});
     // The board, its front face a hand's breadth behind the ring; the bracket that holds the ring and the
-    // post that holds the board.
-    fixedBox(inHoop({0.088, 3.55, -0.06}), {1.8, 1.15, 0.06}, {.bounce = 0.5}, Sound::Board, turn);
-    fixedBox(inHoop({0.088, 2.874, 0.06}), {0.16, 0.04, 0.06}, {.bounce = 0.4}, Sound::Rim, turn);
-    const Vec3 foot = inHoop({0.088, 0, -0.5});
-    const double postTop = ringCentre(m_settings).y + 0.4;
-    fixedBox({foot.x, postTop / 2 - 1, foot.z}, {0.14, postTop / 2 + 1, 0.14}, {.bounce = 0.4}, Sound::Board,
-             turn);
+    // post that holds the board, which goes down into the ground wherever the court's slope meets it.
+    fixedBox(inHoop(boardCentre), boardHalf, {.bounce = 0.5}, Sound::Board, turn);
+    fixedBox(inHoop(bracketCentre), bracketHalf, {.bounce = 0.4}, Sound::Rim, turn);
+    const Vec3 foot = inHoop(postFoot);
+    const double postTop = ringCentre(m_settings).y + postAboveRing;
+    fixedBox({foot.x, postTop / 2 - 1, foot.z}, {postHalfWidth, postTop / 2 + 1, postHalfWidth},
+             {.bounce = 0.4}, Sound::Board, turn);
     for (const Vec3& at : rim(m_settings)) {
-        const int body = m_world->add({.size = {rimBall, 0, 0}, .position = at, .surface = {.bounce = 0.55}});
+        const int body =
+            m_world->add({.size = {rimBallRadius, 0, 0}, .position = at, .surface = {.bounce = 0.55}});
         m_surfaces[body] = Sound::Rim;
     }
 }

@@ -15,6 +15,21 @@
 
 namespace oskelund::arcade::basketball {
 
+// The hoop in its own frame: the ring, the board in front of which it hangs, the bracket that holds it to
+// the board, and the post behind. The rules build its contacts from these, the packager its model.
+namespace hoop {
+inline constexpr Vec3 ring{0.088, 2.874, 1.109};
+inline constexpr double ringRadius = 1.046, rimBallRadius = 0.042;
+inline constexpr int rimBalls = 12;
+inline constexpr Vec3 boardCentre{0.088, 3.55, -0.06}, boardHalf{1.8, 1.15, 0.06};
+inline constexpr Vec3 bracketCentre{0.088, 2.874, 0.06}, bracketHalf{0.16, 0.04, 0.06};
+inline constexpr Vec3 postFoot{0.088, 0, -0.5};
+inline constexpr double postHalfWidth = 0.14, postAboveRing = 0.4;
+} // namespace hoop
+
+// The fence that stops balls behind the hoop: half its width, and its height.
+inline constexpr double fenceHalfWidth = 8, fenceHeight = 1;
+
 // Where things stand on the court, and how the shooter shoots. Units are the hoop's: its ring has a radius
 // of 1.046. The pointer reaches the rules in half view heights from the middle of the view, y up, so that
 // a camera ray needs no aspect ratio.
@@ -44,7 +59,7 @@ struct Settings {
     double courtReach = 16;
     // The court falls gently away towards the hoop, by this many degrees, so that shot balls roll off to
     // the fence behind it and never lie in the way of the next shot.
-    double courtTilt = 3;
+    double courtTilt = 5;
     double fenceZ = -8;
 
     static Settings standard();

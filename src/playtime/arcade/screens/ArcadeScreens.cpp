@@ -1,6 +1,7 @@
 #include "playtime/arcade/screens/ArcadeScreens.h"
 
 #include "platform/Screens.h"
+#include "playtime/arcade/screens/BasketballScreen.h"
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
@@ -10,6 +11,8 @@ namespace oskelund {
 // One line a game, added once it can be played to its end.
 void addArcadeScreens(Screens& screens, Services& services)
 {
+    screens.add(BasketballScreen::screen,
+                [&services] { return std::make_unique<BasketballScreen>(services); });
     screens.add(GalleryScreen::screenName, [&services] { return std::make_unique<GalleryScreen>(services); });
     screens.add(JumpScreen::screen, [&services] { return std::make_unique<JumpScreen>(services); });
     screens.add(u"SFGGame", [&services] { return std::make_unique<FlightScreen>(services); });

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick3D
 
 // The one material of the 3D games: a flat, matte colour under the sun, fading into the sky with distance.
-// Give it the scene whose fog it takes: `Matte { scene: view; tint: Palette3D.teal }`.
+// Give it the scene whose fog it takes: `Matte { scene: view; tint: Palette3D.teal }`. A mesh with colours
+// of its own shows them times the tint: leave the tint white for it.
 CustomMaterial {
     property Scene3D scene
     property color tint: Palette3D.paper

@@ -40,7 +40,7 @@ View3D {
 
     DirectionalLight {
         id: sun
-        eulerRotation: Qt.vector3d(-55, -35, 0)
+        eulerRotation: Qt.vector3d(-40, -30, 0)
         color: Palette3D.sunlight
         ambientColor: Palette3D.shade
         brightness: 1

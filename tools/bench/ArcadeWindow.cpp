@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/arcade/jump/Planner.h"
+#include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
 #include "support/Error.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 
 namespace oskelund::bench {
@@ -59,10 +61,33 @@ void playCarefully(QQuickWindow& window, Screen& screen)
         QTest::mouseClick(&window, Qt::LeftButton, {}, {512, 500});
 }
 
+// Holds the left button down on the play area and drags it to where the bird reaches the next ring's middle.
+void flyThroughTheRings(QQuickWindow& window, Screen& screen)
+{
+    const auto& game = static_cast<FlightScreen&>(screen).flight();
+    const QQuickItem* area = window.contentItem()->findChild<QQuickItem*>("playArea");
+    if (!area)
+        throw Error("sky flight's play area is not showing");
+    const arcade::flight::Bird& bird = game.bird();
+    const arcade::flight::Vec3 ring = game.ring().target;
+    const double seconds =
+        std::max(0.25, (ring.z - bird.position.z) / bird.moveSpeed) * game.settings().turnSpeed;
+    const double x = std::clamp((ring.x - bird.position.x) / seconds * 1.6, -0.99, 0.99);
+    const double y = std::clamp((ring.y - bird.position.y) / seconds * 1.6, -0.4, 0.98);
+    const QPoint at =
+        area->mapToScene({(0.5 + x / 2) * area->width(), (0.7 - y / 1.4) * area->height()}).toPoint();
+    // Pressed again while the game starts, whenever it is opened; held from then on.
+    if (game.starting())
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    else
+        QTest::mouseMove(&window, at);
+}
+
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
     {u"SGTGame", shootTheFirstTargetUp},
     {u"CSGGame", playCarefully},
+    {u"SFGGame", flyThroughTheRings},
 };
 
 // The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.

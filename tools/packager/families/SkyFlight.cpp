@@ -276,7 +276,7 @@ Mesh feather()
 Mesh sparkle()
 {
     Mesh mesh;
-    place(mesh, {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    place(mesh, {0, 0, 0}, {0.32f, 0.32f, 0.32f});
     ball(mesh, 2, 4, lighter(gold, 0.3));
     return mesh;
 }

@@ -31,9 +31,9 @@ std::unique_ptr<flight::FlightGame> newGame(Services& services)
 const std::vector<FlightScreen::Light>& FlightScreen::timesOfDay()
 {
     static const std::vector<Light> lights = {
-        {"#d3e7ee", "#f7f3ea", "#848a90", {-30, 140, 0}}, // morning: pale and cool, the sun low ahead
+        {"#d3e7ee", "#f7f3ea", "#979ca2", {-40, 140, 0}}, // morning: pale and cool, the sun ahead
         {"#bfe0ee", "#fff4e2", "#7c8086", {-55, -35, 0}}, // day, in the 3D games' own light
-        {"#f1cfae", "#ffd6a8", "#86787c", {-25, -60, 0}}, // evening: warm, the sun low on the left
+        {"#f1cfae", "#ffe0bc", "#b4a6a4", {-35, -60, 0}}, // evening: warm, the sun low on the left
     };
     return lights;
 }
@@ -58,7 +58,7 @@ void FlightScreen::afterStep()
         switch (event) {
         case flight::Event::Passed:
             effect("Audio/playtime/flight_ring.ogg");
-            emit passed(ringAt());
+            emit passed();
             break;
         case flight::Event::Missed:
             effect("Audio/playtime/flight_miss.ogg");
@@ -66,15 +66,22 @@ void FlightScreen::afterStep()
             break;
         case flight::Event::Hurt:
             effect("Audio/playtime/flight_hurt.ogg");
-            emit hurt(birdAt());
+            emit hurt();
             break;
         case flight::Event::Died:
             effect("Audio/playtime/flight_gameover.ogg");
-            emit died(birdAt());
+            emit died();
             break;
         case flight::Event::Flap: emit flapped(); break;
         }
     }
+}
+
+bool FlightScreen::birdShown() const
+{
+    const flight::Bird& bird = flight().bird();
+    const bool protectedAfterALoss = bird.protection > 0 && bird.lives < mostLives() && !bird.dead;
+    return !bird.gone && !(protectedAfterALoss && int(bird.protection * 8) % 2 == 1);
 }
 
 QVector3D FlightScreen::birdTurn() const

@@ -50,7 +50,8 @@ public:
     QVector3D birdTurn() const;
     // The wings' roll and sweep with the steering, in degrees.
     QVector2D wings() const;
-    bool birdShown() const { return !flight().bird().gone; }
+    // Gone a while after its death; blinking while a lost life's protection lasts.
+    bool birdShown() const;
     // The camera follows from behind and above, turning a little with the steering.
     QVector3D cameraPosition() const;
     QQuaternion cameraRotation() const;
@@ -75,10 +76,10 @@ public:
     static const std::vector<Light>& timesOfDay();
 
 signals:
-    void passed(QVector3D at);
+    void passed();
     void missed();
-    void hurt(QVector3D at);
-    void died(QVector3D at);
+    void hurt();
+    void died();
     void flapped();
 
 protected:

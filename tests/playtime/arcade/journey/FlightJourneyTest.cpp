@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace oskelund::test {
 namespace {
@@ -51,10 +52,13 @@ protected:
         return {0.5 + x / 2, 0.7 - y / 1.4};
     }
 
-    void photograph(const QString& name)
+    // `settle` lets the view's own effects play for a while in real time first, the game standing still.
+    void photograph(const QString& name, std::chrono::milliseconds settle = 0ms)
     {
-        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/flight_" + name + ".png");
+        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            return;
+        QTest::qWait(int(settle.count()));
+        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/flight_" + name + ".png");
     }
 
     void expectRecordedOnce()
@@ -75,7 +79,7 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
     QQuickWindow& shown = window();
     QPoint held = onPlayArea({0.5, 0.7});
     QTest::mousePress(&shown, Qt::LeftButton, {}, held);
-    int ticks = 0;
+    int ticks = 0, score = 1;
     while (ticks < 50 * 120) {
         const bool away = game().score() > 8;
         held = onPlayArea(steering(away));
@@ -86,11 +90,33 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
             break;
         if (game().score() == 4 && game().bird().position.z > game().ring().target.z - 30)
             photograph("ring");
+        if (game().score() == 6 && std::exchange(score, 6) == 5)
+            photograph("passed", 250ms);
+        score = game().score();
         if (game().bird().protection > 2.5 && game().bird().lives == 2)
             photograph("missed");
     }
     QTest::mouseRelease(&shown, Qt::LeftButton, {}, held);
     expectRecordedOnce();
+}
+
+TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)
+{
+    QStringList skies;
+    for (int flight = 0; flight < 3; ++flight) {
+        if (flight > 0) {
+            app.open(u"SFGGame");
+            app.wait(0ms);
+        }
+        skies << app.screen<FlightScreen>().sky().name();
+        app.wait(1500ms);
+        photograph(QStringLiteral("time_of_day_%1").arg(flight));
+        app.click("arcadeExit");
+        app.wait(40ms);
+    }
+    EXPECT_EQ(skies.size(), 3);
+    EXPECT_EQ(QSet<QString>(skies.begin(), skies.end()).size(), 3) << skies.join(' ').toStdString();
+    EXPECT_EQ(openScreen(app), screenName::endPlayTime);
 }
 
 TEST_F(FlightJourney, EscapeLeavesInPlayAndIsRecordedOnce)

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick3D
 import Oskelund.Arcade3D
 
-// A burst of a few small things from a point: golden sparkles where a ring is flown through, feathers where
-// the bird is hurt. They fly out, drift down and are gone in a second.
+// A burst of a few small things round the bird, which carries them along: golden sparkles when it flies
+// through a ring, feathers when it is hurt. They fly out, drift down and are gone in a second.
 Node {
     id: burst
 
@@ -14,8 +14,7 @@ Node {
     property real fall: 0
     property real age: 1 // 0 to 1
 
-    function show(at: vector3d) {
-        position = at
+    function show() {
         growing.restart()
     }
 

@@ -76,14 +76,16 @@ Scene3D {
     FlightBurst {
         id: sparkles
 
+        position: world.game.birdAt
         mesh: world.game.meshes + "sparkle.mesh"
         look: matte
-        count: 14
+        count: 18
         reach: 4.5
     }
     FlightBurst {
         id: feathers
 
+        position: world.game.birdAt
         mesh: world.game.meshes + "feather.mesh"
         look: matte
         count: 9
@@ -92,10 +94,10 @@ Scene3D {
     }
 
     Component.onCompleted: {
-        game.passed.connect(at => sparkles.show(at))
+        game.passed.connect(() => sparkles.show())
         game.missed.connect(() => ring.missed())
-        game.hurt.connect(at => feathers.show(at))
-        game.died.connect(at => feathers.show(at))
+        game.hurt.connect(() => feathers.show())
+        game.died.connect(() => feathers.show())
         game.flapped.connect(() => bird.flap())
     }
 

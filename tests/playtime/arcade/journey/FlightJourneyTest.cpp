@@ -100,6 +100,23 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
     expectRecordedOnce();
 }
 
+TEST_F(FlightJourney, ALongDragAcrossSteersAndNeverLeaves)
+{
+    app.wait(1100ms);
+    QQuickWindow& shown = window();
+    const double x = game().bird().position.x;
+    QTest::mousePress(&shown, Qt::LeftButton, {}, onPlayArea({0.1, 0.7}));
+    for (int i = 0; i <= 20; ++i) {
+        QTest::mouseMove(&shown, onPlayArea({0.1 + 0.04 * i, 0.7}));
+        app.wait(20ms);
+    }
+    QTest::mouseRelease(&shown, Qt::LeftButton, {}, onPlayArea({0.9, 0.7}));
+    app.wait(20ms);
+    EXPECT_EQ(openScreen(app), u"SFGGame") << "a drag is steering, not a swipe out";
+    EXPECT_NE(game().bird().position.x, x);
+    EXPECT_GT(game().bird().turn.x, 0) << "ending on the right, it steers to the right";
+}
+
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)
 {
     QStringList skies;

@@ -1,11 +1,13 @@
 #include "Measure.h"
 
+#include "playtime/arcade/chase/ChaseGame.h"
 #include "playtime/arcade/flight/FlightGame.h"
 #include "playtime/arcade/jump/JumpGame.h"
 #include "playtime/arcade/shooting/Gallery.h"
 #include "playtime/arcade/tower/TowerGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace oskelund::bench {
 
@@ -42,6 +44,14 @@ Controls steerForTheRing(const flight::FlightGame& game)
     return {.pointer = Point{0.5 + std::clamp(to.x / 40, -0.5, 0.5), 0.7}, .held = true};
 }
 
+// Starts at once and weaves left and right, so that chasers, things and effects fill the track.
+Controls weave(const chase::ChaseGame& game)
+{
+    if (game.phase() == chase::Phase::Choosing || game.phase() == chase::Phase::Over)
+        return {.submit = true};
+    return {.horizontal = std::sin(game.cameraAt().z / 12) > 0 ? 1.0 : -1.0};
+}
+
 } // namespace
 
 void arcadeRules()
@@ -62,6 +72,12 @@ void arcadeRules()
     endless.lives = 1000;
     flight::FlightGame flying(1, endless);
     measureTicks<flight::FlightGame>("sky flight's rules, a tick, 99th percentile", flying, steerForTheRing);
+    for (const chase::Track& track : chase::tracks()) {
+        Preferences preferences;
+        chase::ChaseGame chasing(preferences, track, Key<int>{"CarChase_numOfGamesOver"}, 1);
+        const QByteArray what = "car chase's rules on " + track.screen.toUtf8() + ", a tick, 99th percentile";
+        measureTicks<chase::ChaseGame>(what.constData(), chasing, weave);
+    }
 }
 
 } // namespace oskelund::bench

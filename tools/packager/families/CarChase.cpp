@@ -387,7 +387,7 @@ void addCarChase(Package& package)
     };
     for (const auto& [kind, name] : things)
         addMesh(package, name, thingMesh(kind));
-    addMesh(package, "meadow", groundTile(chase::meadowTile, 6, 8, [](float, float) { return 0.0f; }));
+    addMesh(package, "meadow", groundTile(chase::meadowTile, 8, 12, [](float, float) { return 0.0f; }));
     const chase::Track& hills = chase::track("ECCGameTerrain");
     addMesh(package, "hills", groundTile(chase::hillsPeriod, 4, 13, [&](float x, float z) {
                 return float(hills.height({x, z}));

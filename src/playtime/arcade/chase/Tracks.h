@@ -44,7 +44,7 @@ const std::vector<Track>& tracks();
 const Track& track(const QString& screen);
 
 // The flat track's meadow is one tile of this size, laid side by side.
-inline constexpr double meadowTile = 96;
+inline constexpr double meadowTile = 192;
 // The hills repeat every `hillsPeriod` units both ways, so the view lays one mesh of them side by side.
 inline constexpr double hillsPeriod = 192;
 // The city's streets run along x and z every `cityBlock` units; a street is `streetWidth` wide and the

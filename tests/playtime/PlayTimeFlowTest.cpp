@@ -68,7 +68,7 @@ TEST_F(PlayTimeFlow, ASurpriseIsDrawnOnlyAmongBuiltGamesOfItsSetting)
     for (const int setting : {2, 1}) {
         app.preferences().set(keys::playTimeSurprise, setting);
         QSet<QString> opened;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 150; ++i) { // fifteen choices: each comes up in 150 draws
             app.preferences().set(keys::towerGameOvers, 3);
             app.open(screenName::startPlayTime);
             app.wait(12500ms);
@@ -82,10 +82,9 @@ TEST_F(PlayTimeFlow, ASurpriseIsDrawnOnlyAmongBuiltGamesOfItsSetting)
         const QSet<QString> themes = {"PlayTime_Dino",    "PlayTime_Space", "PlayTime_Transport",
                                       "PlayTime_Animals", "PlayTime_Kids",  "PlayTime_Food"};
         const QSet<QString> built = themes + QSet<QString>{"Albums"};
-        EXPECT_EQ(opened, setting == 2 ? built
-                                       : built + QSet<QString>({"STK_Level", "BasketBallShooting", "SFGGame",
-                                                                "SGTGame", "CSGGame"}))
-            << setting;
+        const QSet<QString> games = {"STK_Level", "BasketBallShooting", "SFGGame",    "SGTGame", "CSGGame",
+                                     "ECCGame",   "ECCGameTerrain",     "ECCGameCity"};
+        EXPECT_EQ(opened, setting == 2 ? built : built + games) << setting;
     }
 }
 
@@ -106,10 +105,13 @@ TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
     app.open(screenName::selectPlayTime);
     EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground", "Videos*"}));
     app.open(screenName::funMenu);
-    EXPECT_EQ(titles(), QStringList({"Basketball", "Fly", "Shooting", "Car Chase 1", "Jump: Same Color"}));
-    app.screen<MenuScreen>().choose(3);
-    EXPECT_EQ(openScreen(app), "ECCGame");
-    EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "CarChaseFlat");
+    EXPECT_EQ(titles(), QStringList({"Basketball", "Fly", "Shooting", "Car Chase 1", "Car Chase 2",
+                                     "Car Chase 3", "Jump: Same Color"}));
+    app.preferences().set(keys::carChaseGameOvers, 5);
+    app.screen<MenuScreen>().choose(4);
+    EXPECT_EQ(openScreen(app), "ECCGameTerrain");
+    EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "CarChaseHillyTerrain");
+    EXPECT_EQ(app.preferences().get(keys::carChaseGameOvers), 0);
 }
 
 TEST_F(PlayTimeFlow, ChoosingAThemeNotesItsNameAndBackReturnsToTheKinds)

@@ -156,6 +156,9 @@ void ChaseGame::playAgain()
     m_score = 0;
     m_shake = 0;
     m_crashTime = 0;
+    m_cameraAt = {};
+    m_cameraHeight = m_track.height({});
+    m_cameraHeading = 0;
     m_phase = Phase::Choosing;
     m_garage.change(0);
     m_lastHealthMax = m_lastHealth = m_garage.car().health;

@@ -70,6 +70,9 @@ public:
     // Starts a game with the car shown, once, from the choosing phase only.
     void startGame();
 
+    bool starting() const override { return m_phase == Phase::Starting; }
+    int score() const override { return m_score; }
+    int highScore() const override { return m_highScore; }
     const Track& track() const { return m_track; }
     Phase phase() const { return m_phase; }
     const Garage& garage() const { return m_garage; }
@@ -84,8 +87,6 @@ public:
     double shake() const { return m_shake; }
     // The steering of the last tick: -1 left, 0 straight, +1 right.
     double steering() const { return m_steering; }
-    int score() const { return m_score; }
-    int highScore() const { return m_highScore; }
     int gameOvers() const { return m_gameOvers; }
     // The health read-out, which never goes below 0, and the most the car has.
     double health() const;

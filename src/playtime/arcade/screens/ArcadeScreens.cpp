@@ -2,6 +2,7 @@
 
 #include "platform/Screens.h"
 #include "playtime/arcade/screens/BasketballScreen.h"
+#include "playtime/arcade/screens/ChaseScreen.h"
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
@@ -16,6 +17,9 @@ void addArcadeScreens(Screens& screens, Services& services)
     screens.add(GalleryScreen::screenName, [&services] { return std::make_unique<GalleryScreen>(services); });
     screens.add(JumpScreen::screen, [&services] { return std::make_unique<JumpScreen>(services); });
     screens.add(u"SFGGame", [&services] { return std::make_unique<FlightScreen>(services); });
+    for (const arcade::chase::Track& track : arcade::chase::tracks())
+        screens.add(track.screen,
+                    [&services, &track] { return std::make_unique<ChaseScreen>(services, track); });
 }
 
 } // namespace oskelund

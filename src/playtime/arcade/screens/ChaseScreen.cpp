@@ -1,0 +1,120 @@
+#include "playtime/arcade/screens/ChaseScreen.h"
+
+#include "platform/Services.h"
+#include "playtime/PlayTimeKeys.h"
+#include "support/Random.h"
+
+namespace oskelund {
+
+namespace chase = arcade::chase;
+
+namespace {
+
+// The view's z runs the other way from the rules' ahead, and its headings turn the other way round.
+QVector3D seen(chase::Flat at, double height)
+{
+    return QVector3D(float(at.x), float(height), float(-at.z));
+}
+
+QString soundFile(chase::Sound sound)
+{
+    static const char* const names[] = {"ready",  "hit",      "wreck",  "crash",  "coin",
+                                        "repair", "gameover", "unlock", "refuse", "change"};
+    return QString("Audio/playtime/chase_%1.ogg").arg(names[int(sound)]);
+}
+
+} // namespace
+
+ChaseScreen::ChaseScreen(Services& services, const chase::Track& track)
+    : ArcadeScreen(services, track.screen, "Arcade/ChasePage",
+                   std::make_unique<chase::ChaseGame>(services.preferences, track, keys::carChaseGameOvers,
+                                                      std::uint32_t(services.random.below(1 << 30)))),
+      m_cars({"place", "heading", "drift", "lean", "pitch", "steer", "spin", "look", "flash", "user",
+              "health", "wrecked"}),
+      m_things({"place", "kind", "turn"}), m_effects({"place", "kind", "age"})
+{
+}
+
+void ChaseScreen::start()
+{
+    ArcadeScreen::start();
+    music("Audio/playtime/chase_music.ogg");
+}
+
+void ChaseScreen::holdSteer(int direction)
+{
+    const auto key = [](int side) { return side < 0 ? Qt::Key_Left : Qt::Key_Right; };
+    if (m_heldSteer != 0)
+        keyReleased(key(m_heldSteer));
+    m_heldSteer = direction < 0 ? -1 : direction > 0 ? 1 : 0;
+    if (m_heldSteer != 0)
+        keyPressed(key(m_heldSteer));
+}
+
+QUrl ChaseScreen::meshes() const
+{
+    return QUrl::fromLocalFile(services().packageDir + "/meshes/chase/");
+}
+
+QVector3D ChaseScreen::camera() const
+{
+    return seen(game().cameraAt(), game().cameraHeight());
+}
+
+QVariantList ChaseScreen::shopStats() const
+{
+    const chase::CarModel& car = game().garage().car();
+    const chase::CarStats most = chase::statMaxima();
+    return {car.speed / most.speed,
+            car.rotateSpeed / most.rotateSpeed,
+            car.health / most.health,
+            car.damage / most.damage,
+            car.speed,
+            car.rotateSpeed,
+            car.health,
+            car.damage};
+}
+
+void ChaseScreen::afterStep()
+{
+    const chase::Phase now = game().phase();
+    if (now == chase::Phase::Starting || now == chase::Phase::Choosing) {
+        m_bestBefore = game().highScore();
+        m_newBest = false;
+    } else if (now == chase::Phase::Over) {
+        m_newBest = game().highScore() > m_bestBefore;
+    }
+    playSounds();
+    updateLists();
+}
+
+void ChaseScreen::playSounds()
+{
+    for (const chase::Sound sound : game().takeSounds()) {
+        // Knocks and coins vary a little, so that a run of them never sounds mechanical.
+        const bool varied =
+            sound == chase::Sound::Hit || sound == chase::Sound::Coin || sound == chase::Sound::Wreck;
+        effect(soundFile(sound),
+               (varied ? 0.9 + 0.2 * services().random.fraction() : 1) * game().timeScale());
+    }
+}
+
+void ChaseScreen::updateLists()
+{
+    std::vector<QVariantList> cars;
+    for (const chase::Car& car : game().cars())
+        cars.push_back({seen(car.at, car.height), -car.heading, -car.drift, car.lean, car.pitch, -car.steer,
+                        -car.wheelSpin, car.model->look, car.flashing(), car.user,
+                        car.healthMax > 0 ? std::max(0.0, car.health) / car.healthMax : 0.0, !car.alive()});
+    m_cars.update(std::move(cars));
+    std::vector<QVariantList> things;
+    for (const chase::Thing& thing : game().things())
+        things.push_back({seen(thing.at, thing.height), int(thing.kind), -thing.turn});
+    m_things.update(std::move(things));
+    std::vector<QVariantList> effects;
+    for (const chase::Effect& each : game().effects())
+        effects.push_back({seen(each.at, each.height), int(each.kind), each.age / chase::effectSeconds});
+    m_effects.update(std::move(effects));
+}
+
+} // namespace oskelund

@@ -1,0 +1,136 @@
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/PlayTimeKeys.h"
+#include "playtime/arcade/ArcadeKeys.h"
+#include "playtime/arcade/screens/ChaseScreen.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace chase = arcade::chase;
+
+class ChaseJourney : public testing::TestWithParam<QString> {
+protected:
+    ChaseJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+    }
+
+    void openTrack(int gameOvers = 0)
+    {
+        app.preferences().set(keys::carChaseGameOvers, gameOvers);
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(GetParam());
+        app.wait(0ms);
+    }
+    ChaseScreen& chase() { return app.screen<ChaseScreen>(); }
+    QQuickWindow& window() { return *app.item("playArea")->window(); }
+    void shot(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + GetParam() + '_' +
+                                       name + ".png");
+    }
+    void expectRecordedOnce(ExitType exit)
+    {
+        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
+        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
+        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
+        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
+    }
+
+    TestApp app;
+};
+
+TEST_P(ChaseJourney, AScriptedDriverScoresCrashesAndItsLastGameOverIsRecordedOnce)
+{
+    openTrack(chase::gameOversToFinish - 1);
+    app.wait(200ms);
+    shot("shop");
+    app.click("chaseSelect");
+    app.wait(3s);
+    QTest::keyPress(&window(), Qt::Key_Left);
+    app.wait(2500ms);
+    QTest::keyRelease(&window(), Qt::Key_Left);
+    app.wait(500ms);
+    shot("driving");
+    EXPECT_GT(chase().score(), 4);
+    // Round and round: the chasers come, and ram the car until it is wrecked.
+    QQuickWindow& held = window();
+    QTest::keyPress(&held, Qt::Key_Left);
+    for (int i = 0; i < 120 && openScreen(app) == GetParam(); ++i)
+        app.wait(5s);
+    QTest::keyRelease(&held, Qt::Key_Left);
+    expectRecordedOnce(ExitType::Finished);
+    EXPECT_GT(app.preferences().get(keys::arcadeMoney), 4);
+    EXPECT_EQ(app.preferences().get(keys::carChaseGameOvers), chase::gameOversToFinish - 1);
+}
+
+TEST_P(ChaseJourney, EscapeLeavesFromTheShopFromPlayAndAfterACrashRecordedOnce)
+{
+    for (const int crashes : {0, 1, 2}) {
+        openTrack(3);
+        if (crashes > 0) {
+            app.click("chaseSelect");
+            QQuickWindow& held = window();
+            QTest::keyPress(&held, Qt::Key_Left);
+            for (int i = 0; i < 600 && chase().phase() != int(chase::Phase::Over); ++i)
+                app.wait(1s);
+            QTest::keyRelease(&held, Qt::Key_Left);
+            if (crashes == 2)
+                shot("over");
+            // On the first round the back key comes on the panel; on the next, once the car is driving.
+            if (crashes == 1) {
+                app.click("chasePlayAgain");
+                app.wait(40ms);
+                shot("again");
+                app.click("chaseSelect");
+                app.wait(3s);
+            }
+        }
+        app.pressKey(Qt::Key_Escape);
+        app.wait(40ms);
+        app.pressKey(Qt::Key_Escape);
+        expectRecordedOnce(ExitType::LeftByUser);
+        EXPECT_EQ(app.preferences().get(keys::carChaseGameOvers), 3 + (crashes > 0)) << crashes;
+        app.wait(8s);
+        EXPECT_EQ(openScreen(app), screenName::home) << "through the end transition, never to another track";
+    }
+}
+
+TEST_P(ChaseJourney, WithItsSoundOffTheChaseIsQuietAndAPuzzleStillSpeaks)
+{
+    app.preferences().set(keys::arcadeSoundVolume, 0.0); // as another arcade game left it
+    openTrack();
+    app.click("chaseSelect");
+    app.wait(3s);
+    EXPECT_TRUE(app.speaker.effects.filter("chase_").isEmpty());
+    app.click("arcadeSound");
+    app.click("arcadeSound");
+    app.click("arcadeSound");
+    app.wait(3s);
+    EXPECT_FALSE(app.speaker.music.isEmpty()) << "switched on, the chase has its music";
+    app.click("arcadeSound");
+    app.wait(1s);
+    EXPECT_TRUE(app.speaker.music.isEmpty());
+    app.click("arcadeExit");
+    app.wait(8s);
+    EXPECT_EQ(app.services().handover.volume, 1);
+    app.speaker.spoken.clear();
+    app.startGame(0, 1);
+    ASSERT_TRUE(app.awaitPuzzle());
+    EXPECT_FALSE(app.speaker.spoken.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, ChaseJourney, testing::Values("ECCGame", "ECCGameTerrain", "ECCGameCity"));
+
+} // namespace
+} // namespace oskelund::test

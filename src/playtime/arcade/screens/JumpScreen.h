@@ -19,6 +19,8 @@ class JumpScreen : public ArcadeScreen {
     QML_UNCREATABLE("Screens are opened by name")
     Q_PROPERTY(oskelund::ArcadeList* sprites READ sprites CONSTANT)
     Q_PROPERTY(double scroll READ scroll NOTIFY ticked)
+    // The ball was just lost: the view shakes a little.
+    Q_PROPERTY(bool dying READ dying NOTIFY ticked)
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY ticked)
     Q_PROPERTY(bool newBest READ newBest NOTIFY ticked)
     Q_PROPERTY(bool canOpenShop READ canOpenShop NOTIFY ticked)
@@ -36,6 +38,7 @@ public:
 
     ArcadeList* sprites() { return &m_sprites; }
     double scroll() const { return game().camera(); }
+    bool dying() const { return game().phase() == arcade::jump::Phase::Dying; }
     bool panelShown() const { return game().phase() == arcade::jump::Phase::Panel; }
     bool newBest() const { return m_newBest; }
     bool canOpenShop() const { return game().canOpenShop(); }

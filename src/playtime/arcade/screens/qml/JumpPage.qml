@@ -74,6 +74,17 @@ ArcadePage {
         }
     }
 
+    // A short, soft shake of the view where the ball is lost.
+    readonly property bool dying: jump.dying
+    onDyingChanged: if (dying) shake.restart()
+    SequentialAnimation {
+        id: shake
+        NumberAnimation { target: column; property: "anchors.horizontalCenterOffset"; to: 9; duration: 45 }
+        NumberAnimation { target: column; property: "anchors.horizontalCenterOffset"; to: -7; duration: 90 }
+        NumberAnimation { target: column; property: "anchors.horizontalCenterOffset"; to: 4; duration: 80 }
+        NumberAnimation { target: column; property: "anchors.horizontalCenterOffset"; to: 0; duration: 70 }
+    }
+
     Rectangle {
         anchors.fill: column
         color: "transparent"

@@ -108,8 +108,9 @@ TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFi
                 << "kept before the next round";
             EXPECT_EQ(app.preferences().get(keys::arcadeMoney), scored);
             EXPECT_EQ(app.preferences().get(keys::arcadeHighScore("CSGGame")), best);
-            EXPECT_EQ(app.item("jumpPanelScore")->property("text"), QString("SCORE %1").arg(jump().score()));
-            EXPECT_EQ(app.item("jumpPanelHighScore")->property("text"), QString("HIGH SCORE %1").arg(best));
+            EXPECT_EQ(app.item("arcadePanelScore")->property("text"),
+                      QString("SCORE %1").arg(jump().score()));
+            EXPECT_EQ(app.item("arcadePanelHighScore")->property("text"), QString("HIGH SCORE %1").arg(best));
             if (!shopped) {
                 photograph("jump-panel");
                 app.click("jumpOpenShop");

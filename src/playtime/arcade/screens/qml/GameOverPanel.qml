@@ -3,13 +3,14 @@ import Oskelund.Ui
 import Oskelund.Arcade
 
 // The panel at a game's end: the game's picture for how it ended, the score, and the best, marked when this
-// game has just set it.
+// game has just set it. What a game puts inside it comes below the best.
 Rectangle {
     id: panel
 
     required property ArcadeScreen model
     property string picture
     property bool newBest: false
+    default property alias content: column.data
 
     objectName: "arcadeGameOver"
     anchors.centerIn: parent

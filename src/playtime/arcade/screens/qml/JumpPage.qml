@@ -93,8 +93,13 @@ ArcadePage {
     }
 
     overlay: [
+        // A tap on the panel, beside its button, reaches nothing below it.
+        MouseArea {
+            anchors.fill: gameOver
+            visible: gameOver.visible
+        },
         JumpPanel {
-            objectName: "jumpGameOver"
+            id: gameOver
             visible: page.jump.panelShown
             model: page.model
             jump: page.jump

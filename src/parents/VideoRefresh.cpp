@@ -2,6 +2,7 @@
 
 #include "parents/ParentCorner.h"
 #include "platform/Device.h"
+#include "platform/Handover.h"
 #include "support/Log.h"
 
 #include <QNetworkAccessManager>
@@ -35,7 +36,10 @@ void VideoRefresh::refresh()
     m_refresh = std::make_unique<VideoListRefresh>(
         *m_network, m_search, m_corner.services().preferences,
         [this](const QString& text, int seconds) { m_corner.displayShortMessage(text, seconds); });
-    connect(m_refresh.get(), &VideoListRefresh::finished, this, [this] { emit changed(); });
+    connect(m_refresh.get(), &VideoListRefresh::finished, this, [this](const QStringList& ids) {
+        m_corner.services().handover.videoIds = ids;
+        emit changed();
+    });
     m_refresh->start();
     emit changed();
 }

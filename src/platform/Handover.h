@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+#include <optional>
 #include <vector>
 
 namespace oskelund {
@@ -31,6 +34,9 @@ struct Handover {
     double volume = 1;
     // How many videos the video play time shows, as its menu decided.
     int videosToPlay = 0;
+    // The channel's videos as the last refresh left them, stored or not (a list of twenty or fewer is
+    // not); until a refresh, the stored list is the one in use.
+    std::optional<QStringList> videoIds;
     // The colouring book's album and page, where it opens again while the app runs.
     int colouringAlbum = 0;
     int colouringPage = 0;

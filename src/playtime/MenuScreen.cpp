@@ -4,9 +4,9 @@
 #include "platform/Handover.h"
 #include "platform/Navigator.h"
 #include "playtime/PlayTimeKeys.h"
+#include "playtime/VideoScreen.h"
 #include "progress/Student.h"
 #include "storage/Preferences.h"
-#include "storage/VideoList.h"
 #include "support/Log.h"
 
 #include <QRegularExpression>
@@ -128,7 +128,7 @@ void MenuScreen::decideVideos()
     if (setting < 1) {
         m_note = translate("Video PlayTime is disabled. If you want to reward your child with videos, go to "
                            "<i>Parent's Corner > Settings > PlayTime Settings</i>.");
-    } else if (!loadVideoIds(s.preferences).isEmpty()) {
+    } else if (!videosInUse(s).isEmpty()) {
         m_note =
             translate("*We only recommend the Video Playtime reward if your child is not motivated "
                       "otherwise. If you find that your child is satisfied with the other Playtimes, please "

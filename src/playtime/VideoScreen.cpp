@@ -15,6 +15,11 @@
 
 namespace oskelund {
 
+QStringList videosInUse(const Services& services)
+{
+    return services.handover.videoIds.value_or(loadVideoIds(services.preferences));
+}
+
 QStringList pickVideos(const QStringList& ids, int count, Random& random)
 {
     QStringList picked;
@@ -55,7 +60,7 @@ VideoScreen::~VideoScreen()
 void VideoScreen::start()
 {
     PlayTimeScreen::start();
-    const QStringList list = loadVideoIds(services().preferences);
+    const QStringList list = videosInUse(services());
     qCInfo(logApp) << "Videos in the channel's list:" << list.size();
     m_ids = pickVideos(list, services().handover.videosToPlay, services().random);
     // With nothing to play the play time waits to be left; the menu does not offer it then.

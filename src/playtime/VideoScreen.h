@@ -14,6 +14,9 @@ namespace oskelund {
 class Random;
 class Screens;
 
+// The channel's videos in use: those of the last refresh in this run, or else the stored ones.
+QStringList videosInUse(const Services& services);
+
 // `count` ids of the list, each drawn on its own, so that a video may come twice. No more than the list
 // holds.
 QStringList pickVideos(const QStringList& ids, int count, Random& random);

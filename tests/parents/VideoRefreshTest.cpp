@@ -1,5 +1,7 @@
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
+#include "platform/Handover.h"
+#include "playtime/VideoScreen.h"
 #include "playtime/videos/SearchServer.h"
 #include "storage/VideoList.h"
 
@@ -64,6 +66,23 @@ TEST_F(VideoRefreshTest, RefreshesTheStoredListAndSaysHowItWent)
     finish();
     EXPECT_EQ(loadVideoIds(app.preferences()).size(), 25);
     EXPECT_EQ(corner().message()->text(), "All videos have been loaded!  Videos Count = 25");
+}
+
+// Twenty or fewer are not stored, but the play time uses them until the app starts again.
+TEST_F(VideoRefreshTest, AShortListIsUsedUntilTheNextStart)
+{
+    openWith(service());
+    storeVideoIds(app.preferences(), {"earlier0001"});
+    server.pages[""] = {.videos = 15};
+    videos().refresh();
+    finish();
+    EXPECT_EQ(loadVideoIds(app.preferences()), QStringList{"earlier0001"});
+    ASSERT_TRUE(app.services().handover.videoIds);
+    EXPECT_EQ(app.services().handover.videoIds->size(), 15);
+    EXPECT_EQ(videosInUse(app.services()).size(), 15);
+
+    app.restart();
+    EXPECT_EQ(videosInUse(app.services()), QStringList{"earlier0001"});
 }
 
 TEST_F(VideoRefreshTest, OfflineLeavesTheListAlone)

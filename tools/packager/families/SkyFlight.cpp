@@ -269,7 +269,7 @@ Mesh ground()
 Mesh feather()
 {
     Mesh mesh;
-    slab(mesh, {{0, -0.3f}, {0.09f, 0}, {0, 0.3f}, {-0.09f, 0}}, 0.02f, paper, lighter(teal, 0.5));
+    slab(mesh, {{0, -0.45f}, {0.16f, 0}, {0, 0.45f}, {-0.16f, 0}}, 0.03f, paper, lighter(teal, 0.5));
     return mesh;
 }
 

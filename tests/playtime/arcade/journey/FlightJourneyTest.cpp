@@ -80,6 +80,7 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
     QPoint held = onPlayArea({0.5, 0.7});
     QTest::mousePress(&shown, Qt::LeftButton, {}, held);
     int ticks = 0, score = 1;
+    bool died = false;
     while (ticks < 50 * 120) {
         const bool away = game().score() > 8;
         held = onPlayArea(steering(away));
@@ -95,6 +96,8 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
         score = game().score();
         if (game().bird().protection > 2.5 && game().bird().lives == 2)
             photograph("missed");
+        if (game().bird().dead && !std::exchange(died, true))
+            photograph("last_life", 300ms);
     }
     QTest::mouseRelease(&shown, Qt::LeftButton, {}, held);
     expectRecordedOnce();
@@ -115,6 +118,9 @@ TEST_F(FlightJourney, ALongDragAcrossSteersAndNeverLeaves)
     EXPECT_EQ(openScreen(app), u"SFGGame") << "a drag is steering, not a swipe out";
     EXPECT_NE(game().bird().position.x, x);
     EXPECT_GT(game().bird().turn.x, 0) << "ending on the right, it steers to the right";
+    app.click("arcadeExit");
+    app.wait(40ms);
+    expectRecordedOnce();
 }
 
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)

@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include "playtime/arcade/basketball/Basketball.h"
 #include "playtime/arcade/chase/ChaseGame.h"
 #include "playtime/arcade/flight/FlightGame.h"
 #include "playtime/arcade/jump/JumpGame.h"
@@ -52,6 +53,29 @@ Controls weave(const chase::ChaseGame& game)
     return {.horizontal = std::sin(game.cameraAt().z / 12) > 0 ? 1.0 : -1.0};
 }
 
+// A flick of 0.28 s over the ring whenever a ball waits, counted in the rules' own ticks.
+Controls flickOverTheRing(const basketball::Basketball& game)
+{
+    static int dragged = -1;
+    const Camera& camera = game.settings().camera;
+    const Vec3 ball = camera.onView(game.settings().shotPoint);
+    const Vec3 ring = camera.onView(basketball::Basketball::ringCentre(game.settings()));
+    if (dragged < 0 && game.state() == basketball::ShotState::Ready) {
+        dragged = 0;
+        return {.fire = true, .pointer = Point{ball.x, ball.y}, .pressed = true, .held = true};
+    }
+    if (dragged >= 0 && dragged < 14) {
+        const double f = double(++dragged) / 14;
+        return {.pointer = Point{ball.x + (ring.x - ball.x) * f, ball.y + (ring.y - ball.y) * f},
+                .held = true};
+    }
+    if (dragged == 14) {
+        dragged = -1;
+        return {.pointer = Point{ring.x, ring.y}, .released = true};
+    }
+    return {};
+}
+
 } // namespace
 
 void arcadeRules()
@@ -78,6 +102,9 @@ void arcadeRules()
         const QByteArray what = "car chase's rules on " + track.screen.toUtf8() + ", a tick, 99th percentile";
         measureTicks<chase::ChaseGame>(what.constData(), chasing, weave);
     }
+    basketball::Basketball shooting;
+    measureTicks<basketball::Basketball>("basketball's rules, a tick, 99th percentile", shooting,
+                                         flickOverTheRing);
 }
 
 } // namespace oskelund::bench

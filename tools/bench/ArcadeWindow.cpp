@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/arcade/jump/Planner.h"
+#include "playtime/arcade/screens/BasketballScreen.h"
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
@@ -83,8 +84,41 @@ void flyThroughTheRings(QQuickWindow& window, Screen& screen)
         QTest::mouseMove(&window, at);
 }
 
+// A point of basketball's view (half heights from the middle, y up) in the window.
+QPoint inCourt(QQuickWindow& window, arcade::Vec3 point, const arcade::basketball::Basketball& game)
+{
+    const QQuickItem* area = window.contentItem()->findChild<QQuickItem*>("playArea");
+    if (!area)
+        throw Error("basketball's play area is not showing");
+    const arcade::Vec3 seen = game.settings().camera.onView(point);
+    const double half = area->height() / 2;
+    return area->mapToScene({area->width() / 2 + seen.x * half, half - seen.y * half}).toPoint();
+}
+
+// Flicks each ball over the ring as soon as it waits: a press on it, fourteen ticks of drag, the release.
+void flickEachBall(QQuickWindow& window, Screen& screen)
+{
+    using arcade::basketball::ShotState;
+    static int dragged = -1; // ticks of the flick so far; -1 while none is under way
+    const auto& game = static_cast<BasketballScreen&>(screen).game();
+    const QPoint ball = inCourt(window, game.settings().shotPoint, game);
+    const QPoint ring = inCourt(window, arcade::basketball::Basketball::ringCentre(game.settings()), game);
+    constexpr int ticks = 14;
+    if (dragged < 0 && game.state() == ShotState::Ready) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, ball);
+        dragged = 0;
+    } else if (dragged >= 0 && dragged < ticks) {
+        ++dragged;
+        QTest::mouseMove(&window, ball + (ring - ball) * dragged / ticks);
+    } else if (dragged == ticks) {
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, ring);
+        dragged = -1;
+    }
+}
+
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
+    {u"BasketBallShooting", flickEachBall},
     {u"SGTGame", shootTheFirstTargetUp},
     {u"CSGGame", playCarefully},
     {u"SFGGame", flyThroughTheRings},

@@ -121,7 +121,7 @@ Mesh netMesh()
 Mesh ballMesh()
 {
     Mesh mesh;
-    constexpr int around = 16, down = 10;
+    constexpr int around = 14, down = 9;
     const auto at = [](int i, int j) {
         const double lon = 2 * pi * i / around, lat = pi * j / down;
         return QVector3D(float(std::sin(lat) * std::sin(lon)), float(std::cos(lat)),
@@ -137,14 +137,14 @@ Mesh ballMesh()
                 mesh.quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j), ball);
         }
     // Three seams all the way round, just proud of the skin.
-    torus(mesh, {}, 1.01f, 0.035f, 32, 4, seam);
+    torus(mesh, {}, 1.01f, 0.035f, 24, 3, seam);
     QMatrix4x4 turn;
     turn.rotate(90, 1, 0, 0);
     mesh.place(turn);
-    torus(mesh, {}, 1.01f, 0.035f, 32, 4, seam);
+    torus(mesh, {}, 1.01f, 0.035f, 24, 3, seam);
     turn.rotate(90, 0, 0, 1);
     mesh.place(turn);
-    torus(mesh, {}, 1.01f, 0.035f, 32, 4, seam);
+    torus(mesh, {}, 1.01f, 0.035f, 24, 3, seam);
     return mesh;
 }
 
@@ -153,9 +153,17 @@ Mesh ballMesh()
 Mesh courtMesh(const bb::Settings& settings)
 {
     Mesh mesh;
-    mesh.quad({-60, -0.02f, 60}, {60, -0.02f, 60}, {60, -0.02f, -60}, {-60, -0.02f, -60}, grass);
+    // The grass round the court, not under it: the software renderer pays for every layer of every pixel.
     const float baseline = float(settings.hoop.z + hoop::postFoot.z) - 0.6f;
-    mesh.box({-4.6f, -0.02f, baseline - 0.6f}, {4.6f, 0, 5}, terracotta);
+    const float left = -4.6f, right = 4.6f, back = baseline - 0.6f, front = 5, far = 60;
+    const auto ground = [&](float x0, float z0, float x1, float z1) {
+        mesh.quad({x0, -0.02f, z1}, {x1, -0.02f, z1}, {x1, -0.02f, z0}, {x0, -0.02f, z0}, grass);
+    };
+    ground(-far, -far, far, back);
+    ground(-far, front, far, far);
+    ground(-far, back, left, front);
+    ground(right, back, far, front);
+    mesh.box({left, -0.02f, back}, {right, 0, front}, terracotta);
     const float line = 0.06f, lineTop = 0.006f;
     const auto strip = [&](float x0, float z0, float x1, float z1, QColor colour) {
         mesh.box({x0, 0, z0}, {x1, lineTop, z1}, colour);

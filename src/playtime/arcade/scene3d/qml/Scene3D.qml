@@ -6,8 +6,8 @@ import QtQuick3D
 // take on the sky's colour, and at `fogEnd` they are sky, which is where the camera stops seeing. A game
 // removes what lies beyond `fogEnd` (`inSight`), so nothing is drawn that cannot be seen and nothing pops.
 //
-// No shadows, no image lighting, no antialiasing: each costs the software renderer more than the whole
-// scene (see the notes on the 3D games).
+// No shadows, no image lighting, no antialiasing: each costs the software renderer as much as the whole
+// scene again.
 View3D {
     id: scene
 
@@ -24,11 +24,21 @@ View3D {
         return place.minus(eye.position).length() < fogEnd
     }
 
+    // Drawn straight into the window's scene rather than into a texture of its own that is then copied:
+    // a third to a half quicker on the software renderer (measured), and nothing here needs the texture.
+    renderMode: View3D.Inline
     camera: eye
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
         clearColor: scene.sky
         antialiasingMode: SceneEnvironment.NoAA
+    }
+
+    // Drawn inline, the view clears nothing: the sky behind it is this.
+    Rectangle {
+        anchors.fill: parent
+        z: -1
+        color: scene.sky
     }
 
     PerspectiveCamera {

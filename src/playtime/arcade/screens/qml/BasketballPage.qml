@@ -99,42 +99,41 @@ ArcadePage {
     onGoalsChanged: {
         swish.restart()
         const ring = scene.mapFrom3DScene(page.game.ringCentre)
-        star.createObject(page, {x: ring.x, y: ring.y})
+        burst.x = ring.x
+        burst.y = ring.y
+        burstMotion.restart()
     }
 
-    // Gold stars that burst from the ring at a goal.
-    Component {
-        id: star
+    // Gold stars that burst from the ring at a goal: made once, so that a goal costs the tick nothing.
+    Item {
+        id: burst
 
-        Item {
-            id: burst
+        property real progress: 1
 
-            Repeater {
-                model: 6
+        visible: progress < 1
 
-                Icon {
-                    required property int index
-                    readonly property real angle: index * Math.PI / 3 - Math.PI / 2
-                    name: "star"
-                    size: 36
-                    color: Theme.gold
-                    x: -size / 2 + Math.cos(angle) * 70 * burstMotion.progress
-                    y: -size / 2 + Math.sin(angle) * 70 * burstMotion.progress
-                    opacity: 1 - burstMotion.progress
-                }
+        Repeater {
+            model: 6
+
+            Icon {
+                required property int index
+                readonly property real angle: index * Math.PI / 3 - Math.PI / 2
+                name: "star"
+                size: 36
+                color: Theme.gold
+                x: -size / 2 + Math.cos(angle) * 70 * burst.progress
+                y: -size / 2 + Math.sin(angle) * 70 * burst.progress
+                opacity: 1 - burst.progress
             }
-            NumberAnimation {
-                id: burstMotion
-                property real progress: 0
-                target: burstMotion
-                property: "progress"
-                from: 0
-                to: 1
-                duration: 800
-                easing.type: Easing.OutCubic
-                running: true
-                onFinished: burst.destroy()
-            }
+        }
+        NumberAnimation {
+            id: burstMotion
+            target: burst
+            property: "progress"
+            from: 0
+            to: 1
+            duration: 800
+            easing.type: Easing.OutCubic
         }
     }
 

@@ -88,12 +88,12 @@ Drawing band(QPointF middle, double radius, double half, double from, double swe
            });
 }
 
-// A part of a ring, from angle 0 anticlockwise, about the middle of its picture.
+// A part of a ring, from angle 0 anticlockwise, about the point of its picture that the view turns it about.
 Drawing arc(const jump::Part& part, int colour)
 {
-    const arcade::Point box = jump::partPictureSize(part);
-    return band({box.x * unit / 2, box.y * unit / 2}, part.radius * unit, part.thickness * unit / 2, 0,
-                part.sweep, colour);
+    const arcade::Point box = jump::partPictureSize(part), offset = jump::partPictureOffset(part);
+    const QPointF middle((box.x / 2 - offset.x) * unit, (box.y / 2 + offset.y) * unit);
+    return band(middle, part.radius * unit, part.thickness * unit / 2, 0, part.sweep, colour);
 }
 
 // A bar with round ends along the x axis, about the middle of its picture.

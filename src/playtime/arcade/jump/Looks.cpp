@@ -33,13 +33,30 @@ QString partPicture(const Part& part, int colour)
         .arg(colour);
 }
 
+bool inAQuarter(const Part& part)
+{
+    return part.shape == Part::Shape::Arc && part.sweep <= 90;
+}
+
 Point partPictureSize(const Part& part)
 {
+    if (inAQuarter(part)) {
+        const double side = part.radius + part.thickness / 2 + 2 * margin;
+        return {side, side};
+    }
     if (part.shape == Part::Shape::Arc) {
         const double side = 2 * (part.radius + part.thickness / 2 + margin);
         return {side, side};
     }
     return {barLength(part) + part.thickness + 2 * margin, part.thickness + 2 * margin};
+}
+
+Point partPictureOffset(const Part& part)
+{
+    if (!inAQuarter(part))
+        return {};
+    const double half = partPictureSize(part).x / 2 - margin;
+    return {half, half};
 }
 
 QString ballPicture(int look, int colour)

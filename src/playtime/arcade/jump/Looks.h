@@ -28,10 +28,15 @@ inline constexpr std::array<Colour, colourCount> colours{{
 inline constexpr int pixelsPerUnit = 64;
 
 // "playtime/jump_arc_230_2": a part in one of the four colours, as drawn lying at angle 0 (an arc from the
-// right anticlockwise, a bar along the x axis), centred on its ring's middle or on the bar's middle.
+// right anticlockwise, a bar along the x axis). A bar's picture is centred on its middle; an arc of a
+// quarter ring or less fills the quarter above and right of its ring's middle, so that a software renderer
+// blends no more empty pixels than it must.
 QString partPicture(const Part& part, int colour);
 // The size of that picture's box, in units.
 Point partPictureSize(const Part& part);
+// From the point the part turns about (its ring's middle, or the bar's middle) to the middle of its picture,
+// at angle 0, in the game's units (y up).
+Point partPictureOffset(const Part& part);
 
 // "playtime/jump_ball_3_1": one of the shop's looks in one of the colours.
 QString ballPicture(int look, int colour);

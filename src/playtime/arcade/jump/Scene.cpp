@@ -22,6 +22,12 @@ std::uint64_t sectionId(const PlacedSection& section, int thing)
     return (section.serial << 8) + std::uint64_t(thing) + 16;
 }
 
+Point turned(Point p, double degreesAnticlockwise)
+{
+    const double rad = degreesAnticlockwise * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
 double degrees(double dy, double dx)
 {
     return std::atan2(dy, dx) * 180 / std::numbers::pi;
@@ -51,7 +57,8 @@ void addSection(std::vector<Sprite>& out, const JumpGame& game, const PlacedSect
     for (const Part& part : kind.parts) {
         const PlacedPart placed = place(part, section.age, section.turn);
         const Point size = partPictureSize(part);
-        Point middle = placed.pivot;
+        const Point offset = turned(partPictureOffset(part), placed.angle);
+        Point middle{placed.pivot.x + offset.x, placed.pivot.y + offset.y};
         double rotation = -placed.angle;
         if (part.shape == Part::Shape::Bar) {
             middle = {(placed.start.x + placed.end.x) / 2, (placed.start.y + placed.end.y) / 2};

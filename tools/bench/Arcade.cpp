@@ -53,7 +53,7 @@ Controls weave(const chase::ChaseGame& game)
     return {.horizontal = std::sin(game.cameraAt().z / 12) > 0 ? 1.0 : -1.0};
 }
 
-// A flick of 0.28 s over the ring whenever a ball waits, counted in the rules' own ticks.
+// A flick of 0.32 s over the ring whenever a ball waits, counted in the rules' own ticks.
 Controls flickOverTheRing(const basketball::Basketball& game)
 {
     static int dragged = -1;
@@ -64,12 +64,12 @@ Controls flickOverTheRing(const basketball::Basketball& game)
         dragged = 0;
         return {.fire = true, .pointer = Point{ball.x, ball.y}, .pressed = true, .held = true};
     }
-    if (dragged >= 0 && dragged < 14) {
-        const double f = double(++dragged) / 14;
+    if (dragged >= 0 && dragged < 16) {
+        const double f = double(++dragged) / 16;
         return {.pointer = Point{ball.x + (ring.x - ball.x) * f, ball.y + (ring.y - ball.y) * f},
                 .held = true};
     }
-    if (dragged == 14) {
+    if (dragged == 16) {
         dragged = -1;
         return {.pointer = Point{ring.x, ring.y}, .released = true};
     }

@@ -95,7 +95,7 @@ QPoint inCourt(QQuickWindow& window, arcade::Vec3 point, const arcade::basketbal
     return area->mapToScene({area->width() / 2 + seen.x * half, half - seen.y * half}).toPoint();
 }
 
-// Flicks each ball over the ring as soon as it waits: a press on it, fourteen ticks of drag, the release.
+// Flicks each ball over the ring as soon as it waits: a press on it, sixteen ticks of drag, the release.
 void flickEachBall(QQuickWindow& window, Screen& screen)
 {
     using arcade::basketball::ShotState;
@@ -103,7 +103,7 @@ void flickEachBall(QQuickWindow& window, Screen& screen)
     const auto& game = static_cast<BasketballScreen&>(screen).game();
     const QPoint ball = inCourt(window, game.settings().shotPoint, game);
     const QPoint ring = inCourt(window, arcade::basketball::Basketball::ringCentre(game.settings()), game);
-    constexpr int ticks = 14;
+    constexpr int ticks = 16;
     if (dragged < 0 && game.state() == ShotState::Ready) {
         QTest::mousePress(&window, Qt::LeftButton, {}, ball);
         dragged = 0;

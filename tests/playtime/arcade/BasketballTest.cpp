@@ -78,8 +78,8 @@ TEST(Basketball, FlicksReleasedOverTheRingScoreAndTheOldestBallsAreClearedAway)
     int goals = 0;
     for (int shot = 1; shot <= 10; ++shot) {
         stepUntilReady(game);
-        // Flicks of 0.26 to 0.32 s: a ball now and then glances off another, or scores twice.
-        play(game, flickAtRing(game, 13 + shot % 4));
+        // Flicks of 0.28 to 0.38 s: a ball now and then glances off another, or scores twice.
+        play(game, flickAtRing(game, 14 + shot % 6));
         settle(game);
         for (Sound sound : game.takeSounds())
             goals += sound == Sound::Goal;

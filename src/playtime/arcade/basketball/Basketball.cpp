@@ -30,13 +30,14 @@ Settings Settings::standard()
 {
     Settings s;
     // Behind the ball and well above it, looking down the court into a low hoop near by, whose ring shows
-    // open. Found by playing flicks of every length released at every height: a flick of 0.26 to 0.34 s
+    // open. Found by playing flicks of every length released at every height: a flick of 0.28 to 0.40 s
     // released anywhere near the hoop goes in, many off the board, and one released beside it too. Slower
-    // flicks cannot reach the ring, and quicker ones fly over the board.
+    // flicks cannot reach the ring, and quicker ones fly over the board: the hoop is placed for an
+    // unhurried hand rather than a quick one.
     s.camera = {.position = {0, 4.8, 4.4}, .rotation = Quat::fromEuler(-27, 0, 0), .fieldOfView = 50};
     s.ballRadius = 0.45;
     s.shotPoint = {0, s.ballRadius, 0};
-    s.hoop = Vec3{0, 2.3, -5} - ring;
+    s.hoop = Vec3{0, 1.9, -3.5} - ring;
     return s;
 }
 

@@ -98,20 +98,20 @@ protected:
     TestApp app;
 };
 
-// Five flicks of 0.28 s released over the ring, the first seen in flight; then the reset button leaves.
+// Five flicks of 0.32 s released over the ring, the first seen in flight; then the reset button leaves.
 TEST_F(BasketballJourney, AScriptedPlayerScoresAndTheResetButtonLeavesOnce)
 {
     for (int shot = 0; shot < 5; ++shot) {
         waitUntilReady();
         if (shot == 0)
             photograph("basketball-ready");
-        flick(arcade::basketball::flickAtRing(basketball().game(), 14), shot == 1 ? "basketball-flight" : "");
+        flick(arcade::basketball::flickAtRing(basketball().game(), 16), shot == 1 ? "basketball-flight" : "");
     }
     EXPECT_GE(basketball().score(), 4);
     EXPECT_EQ(effects("basketball_goal"), basketball().score());
     EXPECT_EQ(effects("basketball_shot"), 5);
     EXPECT_EQ(app.item("basketballScore")->property("text"), QString("SCORE %1").arg(basketball().score()));
-    EXPECT_TRUE(app.item("basketballPower")->property("text").toString().endsWith("9.943"));
+    EXPECT_TRUE(app.item("basketballPower")->property("text").toString().endsWith("8.914"));
     photograph("basketball-scored");
     app.click("basketballReset");
     expectRecordedOnce();

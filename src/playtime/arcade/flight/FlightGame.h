@@ -97,7 +97,6 @@ public:
     // Where the camera follows from: the bird, until it dies.
     Vec3 cameraAt() const { return m_camera; }
     Pose pose() const;
-    bool steeringByPointer() const { return m_usingPointer; }
     std::vector<Event> takeEvents() { return std::exchange(m_events, {}); }
 
 private:

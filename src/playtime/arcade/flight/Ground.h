@@ -71,7 +71,6 @@ public:
     int current() const { return m_current; }
     // What stands on each piece, the same whatever the piece's place.
     const std::vector<std::vector<Scenery>>& scenery() const { return m_scenery; }
-    const GroundSettings& settings() const { return m_settings; }
     // True when a ball of `radius` at `at` touches anything that stands on the ground.
     bool touches(Vec3 at, double radius) const;
 

@@ -54,6 +54,10 @@ void FlightScreen::start()
 
 void FlightScreen::afterStep()
 {
+    if (flight().ground().pieces() != m_pieces) {
+        m_pieces = flight().ground().pieces();
+        emit piecesMoved();
+    }
     for (const flight::Event event : game().takeEvents()) {
         switch (event) {
         case flight::Event::Passed:

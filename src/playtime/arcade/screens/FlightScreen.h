@@ -31,7 +31,7 @@ class FlightScreen final : public ArcadeScreen {
     Q_PROPERTY(int ringNumber READ score NOTIFY ticked)
     Q_PROPERTY(int lives READ lives NOTIFY ticked)
     Q_PROPERTY(int mostLives READ mostLives CONSTANT)
-    Q_PROPERTY(QVariantList pieces READ pieces NOTIFY ticked)
+    Q_PROPERTY(QVariantList pieces READ pieces NOTIFY piecesMoved)
     Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
     Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
     Q_PROPERTY(QColor sky READ sky CONSTANT)
@@ -81,6 +81,8 @@ signals:
     void hurt();
     void died();
     void flapped();
+    // A piece of the ground was moved to the front: seldom, so the view reads the pieces only then.
+    void piecesMoved();
 
 protected:
     void afterStep() override;
@@ -92,6 +94,7 @@ private:
     arcade::flight::FlightGame& game() { return rules<arcade::flight::FlightGame>(); }
 
     Light m_light;
+    std::vector<double> m_pieces; // as the view last read them
 };
 
 } // namespace oskelund

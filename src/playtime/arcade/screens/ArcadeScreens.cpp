@@ -6,6 +6,7 @@
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
+#include "playtime/arcade/screens/TowerScreen.h"
 
 namespace oskelund {
 
@@ -20,6 +21,8 @@ void addArcadeScreens(Screens& screens, Services& services)
     for (const arcade::chase::Track& track : arcade::chase::tracks())
         screens.add(track.screen,
                     [&services, &track] { return std::make_unique<ChaseScreen>(services, track); });
+    for (const arcade::tower::Stage& stage : arcade::tower::stages())
+        screens.add(stage.screen, [&services, &stage] { return std::make_unique<TowerScreen>(services, stage); });
 }
 
 } // namespace oskelund

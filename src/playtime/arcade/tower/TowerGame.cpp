@@ -60,9 +60,8 @@ void TowerGame::newRound()
 
 void TowerGame::step(const Controls& controls)
 {
-    // The back key leaves as the user's choice while a round is starting; once it is under way it ends the
-    // play time as finished, as this game's pause always has.
-    m_frame.leaveOn(controls, m_frame.starting() ? ExitType::LeftByUser : ExitType::Finished);
+    // Once play has begun the back key ends the play time as finished, as this game's pause always has.
+    m_frame.leaveOn(controls, ExitType::Finished);
     if (m_frame.exit())
         return;
     const bool playing = m_frame.tick();

@@ -57,7 +57,7 @@ public:
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
 
     const Settings& settings() const { return m_settings; }
-    bool starting() const { return m_frame.starting(); }
+    bool starting() const override { return m_frame.starting(); }
     Phase phase() const { return m_phase; }
     double phaseTime() const { return m_phaseTicks * tickSeconds; }
     // The placed blocks, the base first.
@@ -69,8 +69,8 @@ public:
     const std::vector<FallingPiece>& pieces() const { return m_fall->pieces(); }
     // The height the view looks at: it follows the moving block smoothly.
     double camera() const { return m_camera; }
-    int score() const { return m_score; }
-    int highScore() const { return m_highScore; }
+    int score() const override { return m_score; }
+    int highScore() const override { return m_highScore; }
     // The height of the best score's marker, once there is a best.
     std::optional<double> highScoreMark() const;
     int streak() const { return m_streak; }

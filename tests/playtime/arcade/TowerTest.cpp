@@ -239,23 +239,22 @@ TEST(TowerGame, AMissedBlockFallsInViewAndItsRoundIsKeptBeforeTheNextBegins)
     EXPECT_EQ(game.exit(), std::nullopt);
 }
 
-TEST(TowerGame, ACutOffPieceComesToRestFlatOnTheGroundAndIsGoneAfterTenSeconds)
+TEST(TowerGame, ACutOffPieceFallsBesideTheTowerComesToRestOnTheGroundAndIsGoneAfterTenSeconds)
 {
     TowerGame game = standingStill(0.5);
     wait(game, 1.02);
     game.step({.fire = true});
     ASSERT_EQ(game.pieces().size(), 1u);
-    wait(game, 3);
+    wait(game, 4);
     ASSERT_EQ(game.pieces().size(), 1u);
-    const FallingPiece& piece = game.pieces()[0];
-    const Vector size = piece.block.size;
-    const double flat = std::min(size.x, size.y) / 2;
-    EXPECT_TRUE(std::abs(piece.block.centre.y - size.y / 2) < 1e-9 ||
-                std::abs(piece.block.centre.y - size.x / 2) < 1e-9)
-        << piece.block.centre.y << " rests on a face";
-    EXPECT_GE(piece.block.centre.y, flat - 1e-9);
-    EXPECT_GT(piece.block.centre.x, 0.75) << "it left the tower on its own side";
-    wait(game, 7.1);
+    const Vector rest = game.pieces()[0].block.centre;
+    wait(game, 0.5);
+    const Vector later = game.pieces()[0].block.centre;
+    EXPECT_LT((later - rest).length(), 0.01) << "at rest";
+    EXPECT_LT(rest.y, 0.5) << "on the ground, below where it was cut";
+    EXPECT_GT(rest.x, 0.5) << "on its own side, off the tower";
+    EXPECT_EQ(game.tower().size(), 2u);
+    wait(game, 6);
     EXPECT_TRUE(game.pieces().empty());
 }
 

@@ -22,7 +22,8 @@ void addArcadeScreens(Screens& screens, Services& services)
         screens.add(track.screen,
                     [&services, &track] { return std::make_unique<ChaseScreen>(services, track); });
     for (const arcade::tower::Stage& stage : arcade::tower::stages())
-        screens.add(stage.screen, [&services, &stage] { return std::make_unique<TowerScreen>(services, stage); });
+        screens.add(stage.screen,
+                    [&services, &stage] { return std::make_unique<TowerScreen>(services, stage); });
 }
 
 } // namespace oskelund

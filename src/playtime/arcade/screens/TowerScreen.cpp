@@ -135,6 +135,18 @@ QUrl TowerScreen::scenery() const
     return QUrl::fromLocalFile(services().packageDir + "/meshes/tower/" + m_stage.screen + ".mesh");
 }
 
+QVector3D TowerScreen::cameraPosition() const
+{
+    const arcade::Vec3 at = game().view().position;
+    return {float(at.x), float(at.y), float(at.z)};
+}
+
+QQuaternion TowerScreen::cameraRotation() const
+{
+    const arcade::Quat turn = game().view().rotation;
+    return {float(turn.w), float(turn.x), float(turn.y), float(turn.z)};
+}
+
 QString TowerScreen::sky() const
 {
     return m_stage.skyAt(timeOfDayOfRound(game().round()));

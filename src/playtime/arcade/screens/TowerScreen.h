@@ -5,8 +5,10 @@
 #include "playtime/arcade/tower/Stages.h"
 #include "playtime/arcade/tower/TowerGame.h"
 
+#include <QQuaternion>
 #include <QUrl>
 #include <QVariantMap>
+#include <QVector3D>
 
 namespace oskelund {
 
@@ -21,6 +23,9 @@ class TowerScreen : public ArcadeScreen {
     Q_PROPERTY(oskelund::ArcadeList* pieces READ pieces CONSTANT)
     Q_PROPERTY(QVariantMap moving READ moving NOTIFY ticked)
     Q_PROPERTY(double camera READ camera NOTIFY ticked)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY ticked)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY ticked)
+    Q_PROPERTY(double fieldOfView READ fieldOfView CONSTANT)
     // The time of day of this round: the sky, and the colour and strength of the light.
     Q_PROPERTY(QString sky READ sky NOTIFY roundBegun)
     Q_PROPERTY(QString lightColour READ lightColour NOTIFY roundBegun)
@@ -45,6 +50,9 @@ public:
     // The sliding block, or nothing once it has missed.
     QVariantMap moving() const;
     double camera() const { return game().camera(); }
+    QVector3D cameraPosition() const;
+    QQuaternion cameraRotation() const;
+    double fieldOfView() const { return game().view().fieldOfView; }
     QString sky() const;
     QString lightColour() const;
     double lightBrightness() const;

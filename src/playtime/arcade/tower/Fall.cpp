@@ -1,7 +1,6 @@
 #include "playtime/arcade/tower/Fall.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace oskelund::arcade::tower {
 
@@ -21,55 +20,70 @@ Vector moveTowards(Vector from, Vector to, double most)
 
 namespace {
 
-// Half the height of a box tipped by `angle` about a horizontal axis.
-double halfHeight(const Block& block, Vector axis, double angle)
+physics::Body boxOf(const Block& block, double mass)
 {
-    const double across = std::abs(axis.z) > 0.5 ? block.size.x : std::abs(axis.x) > 0.5 ? block.size.z : 0;
-    return (std::abs(std::sin(angle)) * across + std::abs(std::cos(angle)) * block.size.y) / 2;
+    physics::Body body;
+    body.shape = physics::Body::Shape::Box;
+    body.size = {block.size.x / 2, block.size.y / 2, block.size.z / 2};
+    body.position = {block.centre.x, block.centre.y, block.centre.z};
+    body.mass = mass;
+    body.surface = {0.15, 0.7, 0};
+    body.angularDamping = 0.2;
+    return body;
 }
 
 } // namespace
 
-void SimpleFall::loosen(std::uint64_t id, const Block& piece, Vector velocity)
+BodiesFall::BodiesFall() : m_world(physics::makeWorld({0, -gravity, 0}))
 {
-    // It tips over the edge it leaves by: its top turns the way it is pushed.
-    Vector axis{velocity.z, 0, -velocity.x};
-    if (const double length = axis.length(); length > 0)
-        axis = axis * (1 / length);
-    m_pieces.push_back({id, piece, {}, 0});
-    m_motions.push_back({velocity, axis});
+    physics::Body ground = boxOf({{0, -0.5, 0}, {200, 1, 200}}, 0);
+    m_world->add(ground);
 }
 
-void SimpleFall::step(double seconds)
+BodiesFall::~BodiesFall() = default;
+
+void BodiesFall::standing(const Block& block)
 {
+    m_standing.push_back(m_world->add(boxOf(block, 0)));
+}
+
+void BodiesFall::loosen(std::uint64_t id, const Block& piece, Vector velocity)
+{
+    const int body = m_world->add(boxOf(piece, 1));
+    m_world->setVelocity(body, {velocity.x, velocity.y, velocity.z});
+    m_pieces.push_back({id, piece, {}, 0});
+    m_bodies.push_back(body);
+}
+
+void BodiesFall::step(double seconds)
+{
+    m_world->step();
     for (std::size_t i = 0; i < m_pieces.size();) {
-        m_pieces[i].age += seconds;
-        if (m_pieces[i].age > lifetime) {
+        FallingPiece& piece = m_pieces[i];
+        piece.age += seconds;
+        if (piece.age > lifetime) {
+            m_world->remove(m_bodies[i]);
             m_pieces.erase(m_pieces.begin() + std::ptrdiff_t(i));
-            m_motions.erase(m_motions.begin() + std::ptrdiff_t(i));
+            m_bodies.erase(m_bodies.begin() + std::ptrdiff_t(i));
             continue;
         }
-        move(m_pieces[i], m_motions[i], seconds);
+        const Vec3 at = m_world->position(m_bodies[i]);
+        const Quat turn = m_world->rotation(m_bodies[i]);
+        piece.block.centre = {at.x, at.y, at.z};
+        piece.turn = {turn.w, turn.x, turn.y, turn.z};
         ++i;
     }
 }
 
-void SimpleFall::move(FallingPiece& piece, Motion& motion, double seconds) const
+void BodiesFall::clear()
 {
-    if (motion.resting)
-        return;
-    motion.velocity.y -= gravity * seconds;
-    piece.block.centre = piece.block.centre + motion.velocity * seconds;
-    motion.angle += tipSpeed * seconds;
-    if (piece.block.centre.y - halfHeight(piece.block, motion.axis, motion.angle) <= 0) {
-        // It lands on a face, the one nearest to the ground.
-        motion.angle = std::round(motion.angle / (std::numbers::pi / 2)) * (std::numbers::pi / 2);
-        piece.block.centre.y = halfHeight(piece.block, motion.axis, motion.angle);
-        motion.resting = true;
-    }
-    const double half = motion.angle / 2;
-    piece.turn = {std::cos(half), motion.axis.x * std::sin(half), motion.axis.y * std::sin(half),
-                  motion.axis.z * std::sin(half)};
+    for (const int body : m_standing)
+        m_world->remove(body);
+    for (const int body : m_bodies)
+        m_world->remove(body);
+    m_standing.clear();
+    m_bodies.clear();
+    m_pieces.clear();
 }
 
 } // namespace oskelund::arcade::tower

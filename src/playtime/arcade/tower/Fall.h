@@ -1,6 +1,9 @@
 #pragma once
 
+#include "playtime/arcade/physics/World.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace oskelund::arcade::tower {
@@ -64,31 +67,25 @@ public:
     virtual void clear() = 0;
 };
 
-// Falling under gravity onto the ground at y = 0, tipping over away from the tower as it goes, and coming to
-// rest flat. The pieces pass through one another and the tower, which they only graze: they leave it
-// sideways.
-class SimpleFall final : public Fall {
+// Falling as rigid bodies do: under gravity, onto the ground at y = 0, the tower's blocks and one another.
+class BodiesFall final : public Fall {
 public:
-    static constexpr double gravity = 6;  // gentler than the world's, so that a fall can be followed by eye
-    static constexpr double tipSpeed = 3; // radians a second
+    static constexpr double gravity = 7; // gentler than the world's, so that a fall can be followed by eye
 
-    void standing(const Block&) override {}
+    BodiesFall();
+    ~BodiesFall() override;
+
+    void standing(const Block& block) override;
     void loosen(std::uint64_t id, const Block& piece, Vector velocity) override;
     void step(double seconds) override;
     const std::vector<FallingPiece>& pieces() const override { return m_pieces; }
-    void clear() override { m_pieces.clear(), m_motions.clear(); }
+    void clear() override;
 
 private:
-    struct Motion {
-        Vector velocity;
-        Vector axis; // horizontal: x or z
-        double angle = 0;
-        bool resting = false;
-    };
-    void move(FallingPiece& piece, Motion& motion, double seconds) const;
-
+    std::unique_ptr<physics::World> m_world;
+    std::vector<int> m_standing;
     std::vector<FallingPiece> m_pieces;
-    std::vector<Motion> m_motions;
+    std::vector<int> m_bodies; // of the pieces, in their order
 };
 
 } // namespace oskelund::arcade::tower

@@ -29,7 +29,7 @@ double height(const Block& block)
 
 TowerGame::TowerGame(Settings settings, int highScore, int gameOvers, std::unique_ptr<Fall> fall,
                      std::uint32_t seed)
-    : m_settings(settings), m_fall(fall ? std::move(fall) : std::make_unique<SimpleFall>()), m_random(seed),
+    : m_settings(settings), m_fall(fall ? std::move(fall) : std::make_unique<BodiesFall>()), m_random(seed),
       m_highScore(highScore), m_gameOvers(gameOvers)
 {
     newRound();

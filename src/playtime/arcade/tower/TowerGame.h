@@ -69,6 +69,8 @@ public:
     const std::vector<FallingPiece>& pieces() const { return m_fall->pieces(); }
     // The height the view looks at: it follows the moving block smoothly.
     double camera() const { return m_camera; }
+    // The view's camera: from a corner above the top of the tower, looking down at it a little.
+    Camera view() const { return {{3.54, m_camera + 1.8, 3.54}, Quat::fromEuler(-14, 45, 0), 50}; }
     int score() const override { return m_score; }
     int highScore() const override { return m_highScore; }
     // The height of the best score's marker, once there is a best.

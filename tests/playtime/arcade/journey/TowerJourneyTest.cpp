@@ -6,6 +6,7 @@
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/TowerScreen.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@ protected:
         app.wait(0ms);
         // Quick 3D 6.4 can crash when a page is closed while the software renderer still draws its first
         // frame, which takes a moment while its shaders are made; a person cannot leave that fast.
-        QTest::qWait(400);
+        QSignalSpy drawn(&window(), &QQuickWindow::frameSwapped);
+        for (int frames = 0; frames < 2 && drawn.wait(10000); ++frames)
+            window().update();
     }
 
     TowerScreen& tower() { return app.screen<TowerScreen>(); }

@@ -3,6 +3,8 @@ import QtQuick3D
 
 // One block of the tower, or a piece of one, in the rules' units.
 Model {
+    id: block
+
     required property real centreX
     required property real centreY
     required property real centreZ
@@ -12,7 +14,8 @@ Model {
     required property color colour
 
     source: "#Cube"
-    position: Qt.vector3d(100 * centreX, 100 * centreY, 100 * centreZ)
-    scale: Qt.vector3d(sizeX, sizeY, sizeZ)
-    materials: DefaultMaterial { diffuseColor: colour; specularAmount: 0 }
+    position: Qt.vector3d(centreX, centreY, centreZ)
+    scale: Qt.vector3d(0.01 * sizeX, 0.01 * sizeY, 0.01 * sizeZ)
+    // Quick 3D's own material: the shared matte one drew every block white here. Near things need no fog.
+    materials: DefaultMaterial { diffuseColor: block.colour; specularAmount: 0 }
 }

@@ -1,54 +1,38 @@
 import QtQuick
 import QtQuick3D
 import Oskelund.Arcade
+import Oskelund.Arcade3D
 import Oskelund.Ui
 
 // Tower building: the stage's scenery, the tower, the sliding block and the loose pieces in 3D, seen from a
-// corner above the top of the tower, under the frame that every arcade page shares. A unit of the rules is
-// a hundred of the scene's, the size of Quick 3D's own shapes.
+// corner above the top of the tower, in the frame of every 3D page and under that of every arcade page.
 ArcadePage {
     id: page
 
     readonly property TowerScreen tower: model as TowerScreen
 
-    function place(x, y, z) { return Qt.vector3d(100 * x, 100 * y, 100 * z) }
 
-    View3D {
+    Scene3D {
         id: view
         objectName: "towerView"
         anchors.fill: parent
-        camera: camera
+        sky: page.tower.sky
+        // The far ground lies 120 units out; the scenery on it takes on the haze of its own accord.
+        fogStart: 60
+        fogEnd: 130
+        eye.position: page.tower.cameraPosition
+        eye.rotation: page.tower.cameraRotation
+        eye.fieldOfView: page.tower.fieldOfView
+        sun.eulerRotation: Qt.vector3d(-55, 20, 0)
+        sun.color: page.tower.lightColour
+        sun.brightness: page.tower.lightBrightness
 
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Color
-            clearColor: page.tower.sky
-            antialiasingMode: SceneEnvironment.NoAA
-        }
-
-        Node {
-            position: Qt.vector3d(0, 100 * page.tower.camera, 0)
-
-            PerspectiveCamera {
-                id: camera
-                position: Qt.vector3d(354, 180, 354)
-                eulerRotation: Qt.vector3d(-14, 45, 0)
-                fieldOfView: 50
-                clipNear: 20
-                clipFar: 14000
-            }
-        }
-
-        DirectionalLight {
-            eulerRotation: Qt.vector3d(-55, 20, 0)
-            color: page.tower.lightColour
-            brightness: page.tower.lightBrightness
-            ambientColor: Qt.rgba(0.42, 0.42, 0.45, 1)
-        }
+        DefaultMaterial { id: gold; diffuseColor: Theme.gold; specularAmount: 0 }
 
         // The stage's ground and scenery, one model made by the package.
+        // Its colours are the mesh's own, in which far things already fade into the haze.
         Model {
             source: page.tower.scenery
-            scale: Qt.vector3d(100, 100, 100)
             materials: DefaultMaterial { vertexColorsEnabled: true; specularAmount: 0 }
         }
 
@@ -84,7 +68,7 @@ ArcadePage {
         Node {
             id: mark
             visible: page.tower.highScoreMark >= 0
-            position: page.place(0, Math.max(0, page.tower.highScoreMark - 0.125), 0)
+            position: Qt.vector3d(0, Math.max(0, page.tower.highScoreMark - 0.125), 0)
 
             Repeater3D {
                 model: 4
@@ -93,9 +77,9 @@ ArcadePage {
                     required property int index
                     source: "#Cube"
                     eulerRotation.y: 90 * index
-                    position: Qt.vector3d(index % 2 ? 0 : (index ? -72 : 72), 0, index % 2 ? (index === 1 ? -72 : 72) : 0)
-                    scale: Qt.vector3d(0.05, 0.04, 1.5)
-                    materials: DefaultMaterial { diffuseColor: Theme.gold; specularAmount: 0 }
+                    position: Qt.vector3d(index % 2 ? 0 : (index ? -0.72 : 0.72), 0, index % 2 ? (index === 1 ? -0.72 : 0.72) : 0)
+                    scale: Qt.vector3d(0.0005, 0.0004, 0.015)
+                    materials: gold
                 }
             }
             SequentialAnimation on scale {
@@ -106,56 +90,19 @@ ArcadePage {
             }
         }
 
-        Node { id: effects }
+        // Two glows in turn, so that one may still fade while the next drop is made.
+        TowerGlow { id: firstGlow }
+        TowerGlow { id: secondGlow }
     }
 
-    // A perfect drop's glow, and from the seventh in a row a burst of sparks.
-    Component {
-        id: glowEffect
-
-        Node {
-            id: glow
-            property var box
-            property bool sparkles
-            property real age
-
-            position: page.place(box.centreX, box.centreY + box.sizeY / 2, box.centreZ)
-            NumberAnimation on age { from: 0; to: 1; duration: 700; onFinished: glow.destroy() }
-
-            Model {
-                source: "#Cube"
-                scale: Qt.vector3d(glow.box.sizeX + 0.1 + 0.3 * glow.age, 0.02, glow.box.sizeZ + 0.1 + 0.3 * glow.age)
-                materials: DefaultMaterial {
-                    diffuseColor: "#fffbe8"
-                    emissiveFactor: Qt.vector3d(0.8, 0.8, 0.7)
-                    opacity: 0.85 * (1 - glow.age)
-                    specularAmount: 0
-                }
-            }
-            Repeater3D {
-                model: glow.sparkles ? 10 : 0
-
-                Model {
-                    required property int index
-                    readonly property real angle: index * Math.PI / 5
-                    source: "#Cube"
-                    position: Qt.vector3d(Math.cos(angle) * (60 + 90 * glow.age), 60 * glow.age - 40 * glow.age * glow.age,
-                                          Math.sin(angle) * (60 + 90 * glow.age))
-                    eulerRotation: Qt.vector3d(45, 45 + 300 * glow.age, 0)
-                    scale: Qt.vector3d(0.08, 0.08, 0.08)
-                    materials: DefaultMaterial {
-                        diffuseColor: Theme.gold
-                        emissiveFactor: Qt.vector3d(0.5, 0.35, 0.1)
-                        opacity: 1 - glow.age
-                        specularAmount: 0
-                    }
-                }
-            }
-        }
-    }
-
+    property bool glowTurn: false
     readonly property var glow: page.tower.glow
-    onGlowChanged: if (glow.sizeX !== undefined) glowEffect.createObject(effects, {box: glow, sparkles: glow.sparkles})
+    onGlowChanged: {
+        if (glow.sizeX === undefined)
+            return
+        (glowTurn ? secondGlow : firstGlow).show(glow)
+        glowTurn = !glowTurn
+    }
     readonly property int bestReached: page.tower.bestReached
     onBestReachedChanged: greet.restart()
 
@@ -163,7 +110,7 @@ ArcadePage {
     Text {
         // Follows the camera as it rises.
         readonly property vector3d at: mark.visible && view.camera && page.tower.camera >= 0
-                                       ? view.mapFrom3DScene(page.place(-0.8, page.tower.highScoreMark - 0.125, 0.8))
+                                       ? view.mapFrom3DScene(Qt.vector3d(-0.8, page.tower.highScoreMark - 0.125, 0.8))
                                        : Qt.vector3d(0, 0, -1)
         visible: mark.visible && !page.tower.panelShown && at.z > 0
         x: at.x - width - 8

@@ -105,8 +105,8 @@ TEST_F(PlayTimeFlow, TheMenuOffersOnlyWhatIsBuiltAndHomeRecordsNothing)
     app.open(screenName::selectPlayTime);
     EXPECT_EQ(titles(), QStringList({"Pop Balloons", "Fun Games", "Art Playground", "Videos*"}));
     app.open(screenName::funMenu);
-    EXPECT_EQ(titles(), QStringList({"Basketball", "Fly", "Shooting", "Build Towers", "Car Chase 1", "Car Chase 2",
-                                     "Car Chase 3", "Jump: Same Color"}));
+    EXPECT_EQ(titles(), QStringList({"Basketball", "Fly", "Shooting", "Build Towers", "Car Chase 1",
+                                     "Car Chase 2", "Car Chase 3", "Jump: Same Color"}));
     app.preferences().set(keys::carChaseGameOvers, 5);
     app.screen<MenuScreen>().choose(5);
     EXPECT_EQ(openScreen(app), "ECCGameTerrain");

@@ -9,6 +9,7 @@
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
+#include "playtime/arcade/screens/TowerScreen.h"
 #include "support/Error.h"
 
 #include <QElapsedTimer>
@@ -116,12 +117,30 @@ void flickEachBall(QQuickWindow& window, Screen& screen)
     }
 }
 
+// Drops the block on the middle of the tower, a little off now and then, and lets every ninth miss, so
+// that rounds end and begin again.
+void buildTheTower(QQuickWindow& window, Screen& screen)
+{
+    const auto& tower = static_cast<TowerScreen&>(screen).game();
+    if (tower.phase() != arcade::tower::Phase::Playing || tower.starting() || !tower.moving())
+        return;
+    const auto& top = tower.tower().back();
+    const auto& moving = *tower.moving();
+    const double offset =
+        tower.moveDirection() == 1 ? moving.centre.x - top.centre.x : moving.centre.z - top.centre.z;
+    const double aim = tower.score() % 9 == 8 ? (offset > 0 ? 1.0 : -1.0) : tower.score() % 3 ? 0 : 0.15;
+    if (std::abs(offset - aim) < 0.05)
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          window.contentItem()->boundingRect().center().toPoint() + QPoint(0, 150));
+}
+
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
     {u"BasketBallShooting", flickEachBall},
     {u"SGTGame", shootTheFirstTargetUp},
     {u"CSGGame", playCarefully},
     {u"SFGGame", flyThroughTheRings},
+    {u"STK_Level9", buildTheTower}, // the stage with the most scenery
 };
 
 // The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.

@@ -2,6 +2,7 @@
 #include "mesh/Mesh.h"
 #include "playtime/arcade/tower/Stages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,11 +12,11 @@ namespace {
 using arcade::tower::Prop;
 
 // A ball of radius 0.5 in facets: bands of quads between two caps of triangles. A dome is its upper half,
-// which stands on the ground with no underside to show where it meets it.
-void ball(Mesh& mesh, const QColor& colour, bool dome)
+// which stands on the ground with no underside to show where it meets it. A small one has fewer facets.
+void ball(Mesh& mesh, const QColor& colour, bool dome, bool small)
 {
-    constexpr int around = 10, bands = 6;
-    const auto at = [](int band, int step) {
+    const int around = small ? 6 : 10, bands = small ? 4 : 6;
+    const auto at = [&](int band, int step) {
         const double up = std::numbers::pi * band / bands, round = 2 * std::numbers::pi * step / around;
         return QVector3D(float(0.5 * std::sin(up) * std::cos(round)), float(0.5 * std::cos(up)),
                          float(-0.5 * std::sin(up) * std::sin(round)));
@@ -51,7 +52,7 @@ void addProp(Mesh& mesh, const Prop& prop)
     else if (prop.shape == "cone")
         mesh.cylinder({0, 0, 0}, 0.5f, 0, 1, sides, colour);
     else
-        ball(mesh, colour, prop.shape == "dome");
+        ball(mesh, colour, prop.shape == "dome", std::max({prop.size.x, prop.size.y, prop.size.z}) < 0.5);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ public:
         add("sphere", middle, {crown, crown * 0.9, crown}, leaves);
         if (fruit.isEmpty())
             return;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const double a = between(0, 2 * std::numbers::pi), up = between(-0.3, 0.5);
             const Vector on{std::cos(a) * std::sqrt(1 - up * up), up, std::sin(a) * std::sqrt(1 - up * up)};
             add("sphere", middle + on * (crown * 0.46), {crown * 0.14, crown * 0.14, crown * 0.14}, fruit);

@@ -39,7 +39,8 @@ ArcadePage {
         Repeater3D {
             model: page.tower.blocks
 
-            TowerBlock {}
+            // Those far below the top are out of sight, and cost nothing when they are not drawn.
+            TowerBlock { visible: centreY > page.tower.camera - 6 }
         }
 
         TowerBlock {

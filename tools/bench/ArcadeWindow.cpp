@@ -136,11 +136,8 @@ void buildTheTower(QQuickWindow& window, Screen& screen)
 
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
-    {u"BasketBallShooting", flickEachBall},
-    {u"SGTGame", shootTheFirstTargetUp},
-    {u"CSGGame", playCarefully},
-    {u"SFGGame", flyThroughTheRings},
-    {u"STK_Level9", buildTheTower}, // the stage with the most scenery
+    {u"BasketBallShooting", flickEachBall}, {u"SGTGame", shootTheFirstTargetUp}, {u"CSGGame", playCarefully},
+    {u"SFGGame", flyThroughTheRings},       {u"STK_Level9", buildTheTower}, // the stage with the most scenery
 };
 
 // The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.

@@ -17,9 +17,9 @@ ArcadePage {
         objectName: "towerView"
         anchors.fill: parent
         sky: page.tower.sky
-        // The far ground lies 120 units out; the scenery on it takes on the haze of its own accord.
-        fogStart: 60
-        fogEnd: 130
+        // The far ground lies 120 units out and melts into the sky there.
+        fogStart: 50
+        fogEnd: 125
         eye.position: page.tower.cameraPosition
         eye.rotation: page.tower.cameraRotation
         eye.fieldOfView: page.tower.fieldOfView
@@ -27,24 +27,27 @@ ArcadePage {
         sun.color: page.tower.lightColour
         sun.brightness: page.tower.lightBrightness
 
-        DefaultMaterial { id: gold; diffuseColor: Theme.gold; specularAmount: 0 }
+        Matte { id: gold; scene: view; tint: Theme.gold }
 
         // The stage's ground and scenery, one model made by the package.
-        // Its colours are the mesh's own, in which far things already fade into the haze.
         Model {
             source: page.tower.scenery
-            materials: DefaultMaterial { vertexColorsEnabled: true; specularAmount: 0 }
+            materials: PaintedMatte { scene: view }
         }
 
         Repeater3D {
             model: page.tower.blocks
 
             // Those far below the top are out of sight, and cost nothing when they are not drawn.
-            TowerBlock { visible: centreY > page.tower.camera - 6 }
+            TowerBlock {
+                scene: view
+                visible: centreY > page.tower.camera - 6
+            }
         }
 
         TowerBlock {
             objectName: "movingBlock"
+            scene: view
             readonly property var box: page.tower.moving
             visible: box.colour !== undefined
             centreX: box.centreX ?? 0
@@ -61,6 +64,7 @@ ArcadePage {
 
             TowerBlock {
                 required property var turn
+                scene: view
                 rotation: Qt.quaternion(turn[0], turn[1], turn[2], turn[3])
             }
         }

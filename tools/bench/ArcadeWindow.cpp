@@ -6,6 +6,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/arcade/jump/Planner.h"
 #include "playtime/arcade/screens/BasketballScreen.h"
+#include "playtime/arcade/screens/ChaseScreen.h"
 #include "playtime/arcade/screens/FlightScreen.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "playtime/arcade/screens/JumpScreen.h"
@@ -134,10 +135,43 @@ void buildTheTower(QQuickWindow& window, Screen& screen)
                           window.contentItem()->boundingRect().center().toPoint() + QPoint(0, 150));
 }
 
+// Clicks the shop's start button and the panel's play-again button; while driving, weaves by holding the
+// arrow keys in turn, a second and a half each way, so that chasers, things and bursts fill the view.
+void weaveThroughTheChase(QQuickWindow& window, Screen& screen)
+{
+    auto& chase = static_cast<ChaseScreen&>(screen);
+    const auto click = [&window](const char* name) {
+        if (const QQuickItem* button = window.contentItem()->findChild<QQuickItem*>(name);
+            button && button->isVisible())
+            QTest::mouseClick(&window, Qt::LeftButton, {},
+                              button->mapToScene(button->boundingRect().center()).toPoint());
+    };
+    using Phase = arcade::chase::Phase;
+    if (chase.phase() == int(Phase::Choosing))
+        return click("chaseSelect");
+    if (chase.phase() == int(Phase::Over))
+        return click("chasePlayAgain");
+    const int turn = int(chase.ticks()) % 150;
+    if (turn == 0) {
+        QTest::keyPress(&window, Qt::Key_Left);
+    } else if (turn == 75) {
+        QTest::keyRelease(&window, Qt::Key_Left);
+        QTest::keyPress(&window, Qt::Key_Right);
+    } else if (turn == 149) {
+        QTest::keyRelease(&window, Qt::Key_Right);
+    }
+}
+
 // One line a game: its screen, and the player that plays it for a minute.
 const std::pair<QStringView, ScriptedPlayer> games[] = {
-    {u"BasketBallShooting", flickEachBall}, {u"SGTGame", shootTheFirstTargetUp}, {u"CSGGame", playCarefully},
-    {u"SFGGame", flyThroughTheRings},       {u"STK_Level9", buildTheTower}, // the stage with the most scenery
+    {u"BasketBallShooting", flickEachBall},
+    {u"SGTGame", shootTheFirstTargetUp},
+    {u"CSGGame", playCarefully},
+    {u"SFGGame", flyThroughTheRings},
+    {u"STK_Level9", buildTheTower}, // the stage with the most scenery
+    {u"ECCGame", weaveThroughTheChase},
+    {u"ECCGameTerrain", weaveThroughTheChase},
+    {u"ECCGameCity", weaveThroughTheChase},
 };
 
 // The real app and window at 1024x768, whose play-time tick the bench itself gives, so that it can time it.

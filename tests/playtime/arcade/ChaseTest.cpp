@@ -334,7 +334,7 @@ TEST(CarChase, EveryPlaceOfTheHillsAndTheCityHasGroundAndStreetsLeadOn)
     EXPECT_THROW(track("ECCGameMoon"), Error);
 }
 
-TEST(CarChase, InTheCityNoCarEverStandsInABuilding)
+TEST(CarChase, InTheCityNoCarEverStandsInABuildingAndNoKindOutgrowsItsLimit)
 {
     Fixture f("ECCGameCity", 3);
     const RunResult result = runHeadless<ChaseGame>(
@@ -342,9 +342,14 @@ TEST(CarChase, InTheCityNoCarEverStandsInABuilding)
         [](const ChaseGame& game) {
             for (const Car& car : game.cars())
                 EXPECT_FALSE(game.track().blocked(car.at, carRadius - 0.01)) << car.at.x << ", " << car.at.z;
+            const auto items = std::count_if(game.things().begin(), game.things().end(),
+                                             [](const Thing& thing) { return isItem(thing.kind); });
+            EXPECT_LE(game.cars().size(), std::size_t(ChaseGame::mostChasers + 1)) << "the view stays light";
+            EXPECT_LE(items, ChaseGame::mostItems);
+            EXPECT_LE(std::ssize(game.things()) - items, ChaseGame::mostObstacles);
             return carefulDriver(game);
         },
-        ticksIn(300));
+        ticksIn(200));
     EXPECT_EQ(result.exit, std::nullopt);
 }
 

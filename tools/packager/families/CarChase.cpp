@@ -69,6 +69,22 @@ void addBody(Mesh& mesh, const Body& body)
     mesh.box({-w - 0.02f, low, -back - 0.1f}, {w + 0.02f, low + 0.16f, -back + 0.06f}, body.trim);
 }
 
+void addWheel(Mesh& mesh, QVector3D at)
+{
+    mesh.place(QMatrix4x4(0, 1, 0, at.x() - 0.14f, -1, 0, 0, at.y(), 0, 0, 1, at.z(), 0, 0, 0, 1));
+    mesh.cylinder({0, 0, 0}, 0.36f, 0.36f, 0.28f, 10, tyre, tyre);
+    mesh.place(QMatrix4x4(0, 1, 0, at.x() - 0.15f, -1, 0, 0, at.y(), 0, 0, 1, at.z(), 0, 0, 0, 1));
+    mesh.cylinder({0, 0, 0}, 0.18f, 0.18f, 0.3f, 6, paper, kerb);
+    mesh.place({});
+}
+
+void addWheels(Mesh& mesh, float track, float axle, float base)
+{
+    for (const float x : {-track, track})
+        for (const float z : {-base, base})
+            addWheel(mesh, {x, axle, z});
+}
+
 Mesh carMesh(int look)
 {
     Mesh mesh;
@@ -133,7 +149,9 @@ Mesh carMesh(int look)
         for (const float x : {-0.55f, 0.55f})
             mesh.box({x - 0.04f, 0.7f, 1.28f}, {x + 0.04f, 0.98f, 1.36f}, slate);
         break;
-    default: // a chaser: dark with pale doors and a light bar, a car nobody mistakes for their own
+    default: // a chaser: dark with pale doors and a light bar, a car nobody mistakes for their own; its
+             // wheels are part of it, as there are several chasers to draw
+        addWheels(mesh, 0.67f, 0.36f, 0.8f);
         addBody(mesh, {{{-1.25f, 0.26f}, {1.3f, 0.26f}, {1.3f, 0.64f}, {0.8f, 0.8f}, {-1.25f, 0.84f}},
                        {{-0.9f, 0.82f}, {0.55f, 0.82f}, {0.15f, 1.3f}, {-0.7f, 1.3f}},
                        1.44f,
@@ -155,10 +173,7 @@ Mesh carMesh(int look)
 Mesh wheelMesh()
 {
     Mesh mesh;
-    mesh.place(QMatrix4x4(0, 1, 0, -0.14f, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
-    mesh.cylinder({0, 0, 0}, 0.36f, 0.36f, 0.28f, 10, tyre, tyre);
-    mesh.place(QMatrix4x4(0, 1, 0, -0.15f, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
-    mesh.cylinder({0, 0, 0}, 0.18f, 0.18f, 0.3f, 6, paper, kerb);
+    addWheel(mesh, {0, 0, 0});
     return mesh;
 }
 
@@ -215,8 +230,8 @@ Mesh thingMesh(chase::ThingKind kind)
         // Standing on its edge, facing along z, a little above the ground: the view spins it.
         mesh.place(QMatrix4x4(1, 0, 0, 0, 0, 0, -1, 0.9f, 0, 1, 0, -0.09f, 0, 0, 0, 1));
         mesh.cylinder({0, 0, 0}, 0.6f, 0.6f, 0.18f, 14, darker(gold, 0.12), gold);
-        mesh.place(QMatrix4x4(1, 0, 0, 0, 0, 0, -1, 0.9f, 0, 1, 0, -0.11f, 0, 0, 0, 1));
-        mesh.cylinder({0, 0, 0}, 0.34f, 0.34f, 0.22f, 14, lighter(gold, 0.3), lighter(gold, 0.3));
+        mesh.place(QMatrix4x4(1, 0, 0, 0, 0, 0, -1, 0.9f, 0, 1, 0, -0.1f, 0, 0, 0, 1));
+        mesh.cylinder({0, 0, 0}, 0.4f, 0.4f, 0.2f, 14, lighter(gold, 0.12), lighter(gold, 0.12));
         break;
     case K::Toolbox:
         // A first-aid kit for cars: a pale case with a green cross and a handle.
@@ -357,8 +372,11 @@ Mesh cityTile()
             const double inBlock = std::fmod(along, chase::cityBlock);
             if (inBlock < half + 2 || inBlock > chase::cityBlock - half - 2)
                 continue; // no dashes on the crossings
-            flatBox(mesh, {at - 0.12, along}, {at + 0.12, along + 2.2}, 0, 0.02, paper);
-            flatBox(mesh, {along, at - 0.12}, {along + 2.2, at + 0.12}, 0, 0.02, paper);
+            // Only a top: a dash is painted on the street.
+            mesh.quad(low({at - 0.12, along}, 0.02), low({at + 0.12, along}, 0.02),
+                      low({at + 0.12, along + 2.2}, 0.02), low({at - 0.12, along + 2.2}, 0.02), paper);
+            mesh.quad(low({along, at - 0.12}, 0.02), low({along + 2.2, at - 0.12}, 0.02),
+                      low({along + 2.2, at + 0.12}, 0.02), low({along, at + 0.12}, 0.02), paper);
         }
     for (const chase::Building& building : chase::Track::cityTileBuildings())
         addBuilding(mesh, building);
@@ -387,9 +405,9 @@ void addCarChase(Package& package)
     };
     for (const auto& [kind, name] : things)
         addMesh(package, name, thingMesh(kind));
-    addMesh(package, "meadow", groundTile(chase::meadowTile, 8, 12, [](float, float) { return 0.0f; }));
+    addMesh(package, "meadow", groundTile(chase::meadowTile, 12, 16, [](float, float) { return 0.0f; }));
     const chase::Track& hills = chase::track("ECCGameTerrain");
-    addMesh(package, "hills", groundTile(chase::hillsPeriod, 4, 13, [&](float x, float z) {
+    addMesh(package, "hills", groundTile(chase::hillsPeriod, 6, 18, [&](float x, float z) {
                 return float(hills.height({x, z}));
             }));
     addMesh(package, "city", cityTile());

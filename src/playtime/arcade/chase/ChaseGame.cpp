@@ -364,10 +364,26 @@ void ChaseGame::spawnOne(const std::optional<ThingKind>& kind, const SpawnGroup&
     const double away = group.minDistance + m_random.fraction() * (group.maxDistance - group.minDistance);
     const Flat way = Car{.heading = heading}.forward();
     const Flat at{user->at.x + way.x * away, user->at.z + way.z * away};
-    if (kind)
+    if (kind) {
+        makeRoom(isItem(*kind));
         addThing(*kind, at);
-    else
+    } else if (std::count_if(m_cars.begin(), m_cars.end(), [](const Car& car) { return !car.user; }) <
+               mostChasers) {
         addCar(chaserModel(), at, std::fmod(heading + 180, 360));
+    }
+}
+
+void ChaseGame::makeRoom(bool items)
+{
+    const auto ofKind = [items](const Thing& thing) { return isItem(thing.kind) == items; };
+    if (std::count_if(m_things.begin(), m_things.end(), ofKind) < (items ? mostItems : mostObstacles))
+        return;
+    auto farthest = m_things.end();
+    for (auto it = m_things.begin(); it != m_things.end(); ++it)
+        if (ofKind(*it) &&
+            (farthest == m_things.end() || distance(it->at, m_cameraAt) > distance(farthest->at, m_cameraAt)))
+            farthest = it;
+    m_things.erase(farthest);
 }
 
 void ChaseGame::touch()

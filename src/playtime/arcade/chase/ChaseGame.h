@@ -56,7 +56,9 @@ class ChaseGame final : public Rules {
 public:
     static constexpr double crashSeconds = 1.2; // of game time, from the crash to the panel
     static constexpr double cameraRotate = 2;
-    static constexpr double removeBeyond = 75; // what drives this far from the user's car goes
+    static constexpr double removeBeyond = 100; // what drives this far from the user's car goes
+    // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
+    static constexpr int mostChasers = 5, mostObstacles = 14, mostItems = 8;
 
     ChaseGame(Preferences& preferences, const Track& track, const Key<int>& gameOvers, std::uint32_t seed);
 
@@ -124,6 +126,7 @@ private:
     void wreck(Car& car);
     void endGame();
     void removeFar();
+    void makeRoom(bool items);
     void moveCamera(double seconds);
     void effect(EffectKind kind, Flat at, double height);
     Car* carById(int id);

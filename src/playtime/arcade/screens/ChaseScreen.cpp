@@ -4,6 +4,9 @@
 #include "playtime/PlayTimeKeys.h"
 #include "support/Random.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace oskelund {
 
 namespace chase = arcade::chase;
@@ -61,6 +64,24 @@ QVector3D ChaseScreen::camera() const
     return seen(game().cameraAt(), game().cameraHeight());
 }
 
+QVector3D ChaseScreen::eyePosition() const
+{
+    if (game().phase() == chase::Phase::Choosing)
+        return {0, float(showroomHeight() + 2.6), 0.5f};
+    // The rig's offset, turned with it: the view turns the other way from the rules' headings.
+    const double turn = -game().cameraHeading() * std::numbers::pi / 180;
+    const double side = std::sin(double(ticks()) * 1.7) * game().shake(), up = 6.4, back = 9.6;
+    return camera() + QVector3D(float(side * std::cos(turn) + back * std::sin(turn)), float(up),
+                                float(-side * std::sin(turn) + back * std::cos(turn)));
+}
+
+QVector3D ChaseScreen::eyeRotation() const
+{
+    if (game().phase() == chase::Phase::Choosing)
+        return {-14, 0, 0};
+    return {-21, float(-game().cameraHeading()), 0};
+}
+
 QVariantList ChaseScreen::shopStats() const
 {
     const chase::CarModel& car = game().garage().car();
@@ -110,7 +131,8 @@ void ChaseScreen::updateLists()
     std::vector<QVariantList> things;
     for (const chase::Thing& thing : game().things())
         things.push_back({seen(thing.at, thing.height), int(thing.kind), -thing.turn});
-    m_things.update(std::move(things));
+    if (things != m_shownThings)
+        m_things.update(m_shownThings = std::move(things));
     std::vector<QVariantList> effects;
     for (const chase::Effect& each : game().effects())
         effects.push_back({seen(each.at, each.height), int(each.kind), each.age / chase::effectSeconds});

@@ -25,7 +25,10 @@ class ChaseScreen : public ArcadeScreen {
     Q_PROPERTY(oskelund::ArcadeList* effects READ effects CONSTANT)
     Q_PROPERTY(QVector3D camera READ camera NOTIFY ticked)
     Q_PROPERTY(double cameraHeading READ cameraHeading NOTIFY ticked)
-    Q_PROPERTY(double shake READ shake NOTIFY ticked)
+    Q_PROPERTY(QVector3D eyePosition READ eyePosition NOTIFY ticked)
+    Q_PROPERTY(QVector3D eyeRotation READ eyeRotation NOTIFY ticked)
+    Q_PROPERTY(double fieldOfView READ fieldOfView NOTIFY ticked)
+    Q_PROPERTY(double ticks READ tickCount NOTIFY ticked)
     Q_PROPERTY(double health READ health NOTIFY ticked)
     Q_PROPERTY(double healthMax READ healthMax NOTIFY ticked)
     Q_PROPERTY(double steering READ steering NOTIFY ticked)
@@ -60,7 +63,13 @@ public:
     ArcadeList* effects() { return &m_effects; }
     QVector3D camera() const;
     double cameraHeading() const { return game().cameraHeading(); }
-    double shake() const { return game().shake(); }
+    // The camera: behind and above the car on its rig, turning after it and shaken by a knock; or, in the
+    // shop, low in front of the car shown. Its turn is in degrees about x, y and z.
+    QVector3D eyePosition() const;
+    QVector3D eyeRotation() const;
+    double fieldOfView() const { return game().phase() == arcade::chase::Phase::Choosing ? 45 : 55; }
+    // Steps so far, for what turns and bobs in time with the game.
+    double tickCount() const { return double(ticks()); }
     double health() const { return game().health(); }
     double healthMax() const { return game().healthMax(); }
     double steering() const { return game().steering(); }
@@ -82,6 +91,7 @@ private:
     void updateLists();
 
     ArcadeList m_cars, m_things, m_effects;
+    std::vector<QVariantList> m_shownThings; // things stand still: their rows change only as they come and go
     int m_heldSteer = 0;
     int m_bestBefore = 0;
     bool m_newBest = false;

@@ -57,12 +57,15 @@ TEST_P(ChaseJourney, AScriptedDriverScoresCrashesAndItsLastGameOverIsRecordedOnc
     shot("shop");
     app.click("chaseSelect");
     app.wait(3s);
-    QTest::keyPress(&window(), Qt::Key_Left);
-    app.wait(2500ms);
-    QTest::keyRelease(&window(), Qt::Key_Left);
-    app.wait(500ms);
+    // A weave, left and right, until chasers are about.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right}) {
+        QTest::keyPress(&window(), key);
+        app.wait(2500ms);
+        QTest::keyRelease(&window(), key);
+        app.wait(500ms);
+    }
     shot("driving");
-    EXPECT_GT(chase().score(), 4);
+    EXPECT_GT(chase().score(), 12);
     // Round and round: the chasers come, and ram the car until it is wrecked.
     QQuickWindow& held = window();
     QTest::keyPress(&held, Qt::Key_Left);

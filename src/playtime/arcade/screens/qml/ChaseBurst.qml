@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick3D
+import Oskelund.Arcade3D
 
 // What shows for a moment where something happened, as its age goes from 0 to 1: bits thrown out and
 // falling for a knock, puffs for a wreck, sparkles rising for a coin or a repair kit.
 Node {
     id: burst
 
+    required property Scene3D scene
     required property int kind
     required property real age
 
@@ -33,14 +35,16 @@ Node {
                                   0.6 + burst.look[3] * burst.age - (puff ? 0 : 2.5 * burst.age * burst.age),
                                   Math.sin(angle) * out)
             eulerRotation: Qt.vector3d(burst.age * 360 + index * 40, burst.age * 200, 0)
+            // Puffs swell and then shrink away, bits shrink as they fly: nothing needs to fade.
             scale: {
-                const s = burst.look[4] * (puff ? 0.5 + burst.age : 1 - 0.7 * burst.age) / 100;
+                const grow = puff ? Math.min(0.5 + 1.5 * burst.age, 3 * (1 - burst.age)) : 1 - 0.8 * burst.age;
+                const s = burst.look[4] * grow / 100;
                 return Qt.vector3d(s, s, s);
             }
-            materials: DefaultMaterial {
-                diffuseColor: burst.look[1][index % burst.look[1].length]
-                opacity: burst.age > 0.6 ? (1 - burst.age) / 0.4 : 1
-                specularAmount: 0
+            materials: Matte {
+                scene: burst.scene
+                tint: burst.look[1][index % burst.look[1].length]
+                glow: 0.3
             }
         }
     }

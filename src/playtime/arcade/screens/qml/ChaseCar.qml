@@ -1,22 +1,22 @@
 import QtQuick
 import QtQuick3D
+import Oskelund.Arcade3D
 
-// One car of the chase: its body drifts, leans and pitches over the hills, its front wheels steer and all
-// four spin; a car that rammed another glows now and then while it cannot ram again; a chaser carries a
-// little health bar that always faces the camera.
+// One car of the chase: its body drifts, leans and pitches over the hills; the user's car's front wheels
+// steer and all four spin (a chaser's wheels are part of its body, as there are several to draw); a chaser
+// carries a little health bar that always faces the camera.
 Node {
     id: car
 
+    required property Scene3D scene
     required property url meshes
     required property Material paint
-    required property Material glow
     required property int look
     property real drift
     property real lean
     property real pitch
     property real steer
     property real spin
-    property bool flash
     property bool user
     property real health: 1
     property bool wrecked
@@ -31,10 +31,10 @@ Node {
 
         Model {
             source: car.meshes + "car" + car.look + ".mesh"
-            materials: [car.flash ? car.glow : car.paint]
+            materials: [car.paint]
         }
         Repeater3D {
-            model: 4
+            model: car.user ? 4 : 0
             Model {
                 required property int index
                 readonly property bool front: index < 2
@@ -53,15 +53,15 @@ Node {
 
         Model {
             source: "#Cube"
-            scale: Qt.vector3d(0.016, 0.0022, 0.002)
-            materials: DefaultMaterial { diffuseColor: "#4a5a6a"; lighting: DefaultMaterial.NoLighting }
+            scale: Qt.vector3d(0.012, 0.0016, 0.002)
+            materials: Matte { scene: car.scene; tint: Palette3D.slate; glow: 0.6 }
         }
         Model {
             source: "#Cube"
-            x: -0.8 * (1 - car.health)
+            x: -0.6 * (1 - car.health)
             z: 0.01
-            scale: Qt.vector3d(0.016 * car.health, 0.0016, 0.002)
-            materials: DefaultMaterial { diffuseColor: "#eeab2b"; lighting: DefaultMaterial.NoLighting }
+            scale: Qt.vector3d(0.012 * car.health, 0.0011, 0.002)
+            materials: Matte { scene: car.scene; tint: Palette3D.gold; glow: 0.8 }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import Oskelund.Ui
 import Oskelund.Arcade
+import Oskelund.Arcade3D
 
 // The car chase: the track round the user's car in 3D, seen from behind and above, the camera turning after
 // the car. Before each game the shop shows its cars one at a time with their figures and the start button;
@@ -13,65 +14,44 @@ ArcadePage {
     // The phases of the rules.
     readonly property bool choosing: game.phase === 0
     readonly property bool over: game.phase === 4
-    readonly property color sky: "#bfe3f2"
     readonly property real tileSize: [192, 192, 200][game.terrain]
     readonly property string tileMesh: ["meadow", "hills", "city"][game.terrain]
-    property real spin
 
-    NumberAnimation on spin { from: 0; to: 360; duration: 3600; loops: Animation.Infinite }
-
-    View3D {
+    Scene3D {
         id: view
         anchors.fill: parent
-        camera: page.choosing ? showroomCamera : chaseCamera
-        environment: SceneEnvironment {
-            clearColor: page.sky
-            backgroundMode: SceneEnvironment.Color
-            antialiasingMode: SceneEnvironment.NoAA
-        }
+        fogStart: 45
+        fogEnd: 100
+        eye.position: page.game.eyePosition
+        eye.eulerRotation: page.game.eyeRotation
+        eye.fieldOfView: page.game.fieldOfView
 
-        DirectionalLight {
-            eulerRotation: Qt.vector3d(-55, -35, 0)
-            ambientColor: "#8c8c8c"
-            brightness: 1
-        }
-        DefaultMaterial { id: vertexPaint; vertexColorsEnabled: true; specularAmount: 0 }
-        DefaultMaterial { id: vertexGlow; vertexColorsEnabled: true; specularAmount: 0; emissiveFactor: Qt.vector3d(0.45, 0.45, 0.45) }
-        DefaultMaterial { id: silhouette; diffuseColor: "#20252b"; specularAmount: 0 }
+        PaintedMatte { id: painted; scene: view }
+        PaintedMatte { id: paintedCopies; scene: view; copies: true }
+        // A car that rammed another shows darker now and then; a car not yet bought shows as a dark shape.
+        PaintedMatte { id: darkened; scene: view; tint: "#8a8a8a" }
+        PaintedMatte { id: silhouette; scene: view; tint: "#1e2226" }
 
-        // The camera rig stays on the car and turns after it; a knock shakes it for a moment.
-        Node {
-            position: page.game.camera
-            eulerRotation.y: -page.game.cameraHeading
-
-            PerspectiveCamera {
-                id: chaseCamera
-                position: Qt.vector3d(Math.sin(page.spin * 40) * page.game.shake, 6.4, 9.6)
-                eulerRotation.x: -21
-                fieldOfView: 55
-                clipNear: 0.5
-                clipFar: 150
-            }
-        }
-        PerspectiveCamera {
-            id: showroomCamera
-            position: Qt.vector3d(0, page.game.showroomHeight + 2.6, 0.5)
-            eulerRotation.x: -14
-            fieldOfView: 45
-            clipNear: 0.5
-            clipFar: 150
-        }
-
-        // Nine tiles of the ground round the car, so that the ground reaches beyond what the camera sees.
-        Repeater3D {
-            model: 9
-            Model {
-                required property int index
-                readonly property int column: Math.floor(page.game.camera.x / page.tileSize) + index % 3 - 1
-                readonly property int row: Math.floor(-page.game.camera.z / page.tileSize) + Math.floor(index / 3) - 1
-                source: page.game.meshes + page.tileMesh + ".mesh"
-                position: Qt.vector3d(column * page.tileSize, 0, -row * page.tileSize)
-                materials: [vertexPaint]
+        // Nine tiles of the ground round the car, one model drawn nine times, so that the ground always
+        // reaches the fog.
+        Model {
+            readonly property int column: Math.floor(page.game.camera.x / page.tileSize)
+            readonly property int row: Math.floor(-page.game.camera.z / page.tileSize)
+            source: page.game.meshes + page.tileMesh + ".mesh"
+            position: Qt.vector3d(column * page.tileSize, 0, -row * page.tileSize)
+            materials: [paintedCopies]
+            instancing: InstanceList {
+                instances: [
+                    InstanceListEntry { position: Qt.vector3d(-page.tileSize, 0, page.tileSize) },
+                    InstanceListEntry { position: Qt.vector3d(0, 0, page.tileSize) },
+                    InstanceListEntry { position: Qt.vector3d(page.tileSize, 0, page.tileSize) },
+                    InstanceListEntry { position: Qt.vector3d(-page.tileSize, 0, 0) },
+                    InstanceListEntry { position: Qt.vector3d(0, 0, 0) },
+                    InstanceListEntry { position: Qt.vector3d(page.tileSize, 0, 0) },
+                    InstanceListEntry { position: Qt.vector3d(-page.tileSize, 0, -page.tileSize) },
+                    InstanceListEntry { position: Qt.vector3d(0, 0, -page.tileSize) },
+                    InstanceListEntry { position: Qt.vector3d(page.tileSize, 0, -page.tileSize) }
+                ]
             }
         }
 
@@ -83,14 +63,13 @@ ArcadePage {
                 required property int kind
                 required property real turn
                 readonly property bool item: kind >= 4
-                opacity: 1 - Math.max(0, Math.min(1, (thing.place.minus(page.game.camera).length() - 55) / 15))
                 source: page.game.meshes + ["cone", "barrel", "rock", "barrier", "coin", "toolbox"][kind] + ".mesh"
                 // Items turn and bob, so that they are seen as worth having.
                 position: Qt.vector3d(thing.place.x,
-                                      thing.place.y + (item ? 0.2 + 0.2 * Math.sin(page.spin * Math.PI / 90) : 0),
+                                      thing.place.y + (item ? 0.2 + 0.2 * Math.sin(page.game.ticks * 0.08) : 0),
                                       thing.place.z)
-                eulerRotation.y: turn + (item ? page.spin * 2 : 0)
-                materials: [vertexPaint]
+                eulerRotation.y: turn + (item ? page.game.ticks * 2 : 0)
+                materials: [painted]
             }
         }
 
@@ -112,20 +91,17 @@ ArcadePage {
                 required property bool wrecked
                 position: driven.place
                 eulerRotation.y: heading
-                // Far off, a car fades into the haze before it goes.
-                opacity: 1 - Math.max(0, Math.min(1, (driven.place.minus(page.game.camera).length() - 55) / 15))
 
                 ChaseCar {
+                    scene: view
                     meshes: page.game.meshes
-                    paint: vertexPaint
-                    glow: vertexGlow
+                    paint: driven.flash ? darkened : painted
                     look: driven.look
                     drift: driven.drift
                     lean: driven.lean
                     pitch: driven.pitch
                     steer: driven.steer
                     spin: driven.spin
-                    flash: driven.flash
                     user: driven.user
                     health: driven.health
                     wrecked: driven.wrecked
@@ -138,35 +114,22 @@ ArcadePage {
             model: page.game.effects
             ChaseBurst {
                 required property vector3d place
+                scene: view
                 position: place
             }
         }
 
-        // The shop's car, turning on the spot; a car not yet bought shows as a dark shape.
+        // The shop's car, turning on the spot.
         ChaseCar {
             visible: page.choosing
+            scene: view
             meshes: page.game.meshes
-            paint: page.game.shopUnlocked ? vertexPaint : silhouette
-            glow: vertexGlow
+            paint: page.game.shopUnlocked ? painted : silhouette
             look: page.game.shopLook
             user: true
             y: page.game.showroomHeight
             z: -6
-            eulerRotation.y: page.spin * 100 / 36
-        }
-    }
-
-    // Far off, the ground melts into the sky, as haze would hide it.
-    Rectangle {
-        anchors { left: parent.left; right: parent.right }
-        visible: !page.choosing && page.game.terrain !== 2 // in the city the buildings close the view
-        y: parent.height * 0.2 - height * 0.6
-        height: parent.height * 0.22
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(page.sky, 0) }
-            GradientStop { position: 0.55; color: Qt.alpha(page.sky, 0.9) }
-            GradientStop { position: 0.7; color: Qt.alpha(page.sky, 0.55) }
-            GradientStop { position: 1; color: Qt.alpha(page.sky, 0) }
+            eulerRotation.y: page.game.ticks * 2
         }
     }
 

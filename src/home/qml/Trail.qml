@@ -7,7 +7,7 @@ Item {
     id: trail
 
     required property PathBoard path
-    // Where the current step is shown, if not among the others: an item of the trail's own size.
+    // Where the current step is shown, if not among the others: an item of the trail's own size and place.
     property Item front: trail
 
     // Scenery keeps its proportions on a board of any shape.
@@ -34,24 +34,29 @@ Item {
     Repeater {
         model: trail.path.steps
 
-        Step {
+        // Stays among the trail's children, in the order that the repeater keeps, wherever its step is shown.
+        Item {
+            id: slot
+
             required property var modelData
             required property int index
             readonly property rect box: modelData.box
 
-            parent: current ? trail.front : trail
-            objectName: "step" + index
-            x: (box.x + box.width / 2) * trail.width - width / 2
-            y: (box.y + box.height / 2) * trail.height - height / 2
-            z: current ? 1 : 0
-            size: Math.min(box.width * trail.width, box.height * trail.height, 164)
-            picture: modelData.icon
-            text: modelData.name
-            done: modelData.done
-            current: modelData.current
-            playable: modelData.playable
-            breathing: current && trail.enabled
-            onClicked: trail.path.play(index)
+            Step {
+                parent: current ? trail.front : slot
+                objectName: "step" + slot.index
+                x: (slot.box.x + slot.box.width / 2) * trail.width - width / 2
+                y: (slot.box.y + slot.box.height / 2) * trail.height - height / 2
+                z: current ? 1 : 0
+                size: Math.min(slot.box.width * trail.width, slot.box.height * trail.height, 164)
+                picture: slot.modelData.icon
+                text: slot.modelData.name
+                done: slot.modelData.done
+                current: slot.modelData.current
+                playable: slot.modelData.playable
+                breathing: current && trail.enabled
+                onClicked: trail.path.play(slot.index)
+            }
         }
     }
 }

@@ -73,6 +73,12 @@ Item {
         scale: view.width / width
         rotation: view.beat * view.look.sway
         transformOrigin: Item.Bottom
+        // The parts are put together once, in a picture of their own resolution, which the sway then turns: the
+        // software renderer would blend each of them again for every frame.
+        layer.enabled: true
+        layer.textureSize.width: 240
+        layer.textureSize.height: 240
+        layer.mipmap: true
 
         Part { name: "eyes_" + view.look.eyes }
         Part { name: "mouth_" + view.look.mouth }

@@ -2,13 +2,12 @@ import QtQuick
 import Oskelund.Puzzle
 import Oskelund.Ui
 
-Rectangle {
+Item {
     id: page
 
     required property PuzzleScreen model
     readonly property Play play: model.play
 
-    color: play.stage.surround
     clip: true
 
     // Holds its content on a spot of the stage.
@@ -22,47 +21,138 @@ Rectangle {
         visible: spot.width > 0
     }
 
-    MouseArea {
-        property real pressedAt
-        property bool onPiece
-
-        anchors.fill: parent
-        onPressed: mouse => {
-            pressedAt = mouse.x;
-            onPiece = page.model.press(mapToItem(stageView, mouse.x, mouse.y));
-        }
-        onPositionChanged: mouse => page.model.move(mapToItem(stageView, mouse.x, mouse.y))
-        onReleased: mouse => {
-            page.model.move(mapToItem(stageView, mouse.x, mouse.y));
-            page.model.release();
-            if (!onPiece)
-                page.model.menu.swipe(pressedAt, mouse.x, width);
-        }
-        onCanceled: page.model.cancelDrag()
-    }
-
-    StageView {
-        id: stageView
-        objectName: "stage"
-        anchors.centerIn: parent
-        scale: 0.5
-        stage: page.play.stage
-    }
-
+    // While nothing but the mascot moves, what stands still is drawn once into a picture of the window's own
+    // size, which each frame copies whole: the software renderer would draw it all again 60 times a second.
     Rectangle {
         anchors.fill: parent
-        color: "white"
-        opacity: page.play.dimmed ? 0.2 : 0
+        color: page.play.stage.surround
+        layer.enabled: !input.pressed && !page.play.stage.moving && page.play.transitionEffect === 0
+        layer.smooth: false
+        layer.textureSize.width: Window.width * Screen.devicePixelRatio
+        layer.textureSize.height: Window.height * Screen.devicePixelRatio
+        layer.effect: ShaderEffect { blending: false } // the surround covers it all
 
-        Behavior on opacity {
-            NumberAnimation { duration: Theme.gentle }
+        MouseArea {
+            id: input
+            property real pressedAt
+            property bool onPiece
+
+            anchors.fill: parent
+            onPressed: mouse => {
+                pressedAt = mouse.x;
+                onPiece = page.model.press(mapToItem(stageView, mouse.x, mouse.y));
+            }
+            onPositionChanged: mouse => page.model.move(mapToItem(stageView, mouse.x, mouse.y))
+            onReleased: mouse => {
+                page.model.move(mapToItem(stageView, mouse.x, mouse.y));
+                page.model.release();
+                if (!onPiece)
+                    page.model.menu.swipe(pressedAt, mouse.x, width);
+            }
+            onCanceled: page.model.cancelDrag()
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: page.play.transitionEffect > 0
-        sourceComponent: Celebration { effect: page.play.transitionEffect }
+        StageView {
+            id: stageView
+            objectName: "stage"
+            anchors.centerIn: parent
+            scale: 0.5
+            stage: page.play.stage
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+            opacity: page.play.dimmed ? 0.2 : 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.gentle }
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: page.play.transitionEffect > 0
+            sourceComponent: Celebration { effect: page.play.transitionEffect }
+        }
+
+        Item {
+            anchors.centerIn: parent
+            width: 1024
+            height: 768
+
+            Spot {
+                spot: page.play.repeatSpot
+
+                IconButton {
+                    objectName: "repeatInstruction"
+                    size: 88
+                    primary: true
+                    glyph: "repeat"
+                    text: qsTr("Repeat the instruction")
+                    enabled: page.play.canRepeat
+                    opacity: page.play.dimmed ? 0.1 : enabled ? 1 : 0.6
+                    onClicked: page.model.repeatInstruction()
+                }
+            }
+
+            Spot {
+                id: menuSpot
+                spot: page.play.menuSpot
+
+                IconButton {
+                    objectName: "openMenu"
+                    size: 48
+                    glyph: "menu"
+                    text: qsTr("Menu")
+                    visible: !page.model.tour && !page.model.menu.isOpen
+                    opacity: page.play.dimmed ? 0.1 : 0.9
+                    onClicked: page.model.menu.open()
+                }
+            }
+
+            Caption {
+                anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
+                text: page.play.levelLine
+                visible: !page.model.tipsShown
+            }
+
+            StarBar {
+                id: starBar
+                anchors { bottom: parent.bottom; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
+                count: page.play.starCount
+                earned: page.play.starsEarned
+            }
+
+            Caption {
+                anchors { left: starBar.right; leftMargin: Theme.gap / 2; bottom: starBar.bottom }
+                maximumWidth: 130
+                text: page.model.studentName
+            }
+
+            Loader {
+                anchors { top: parent.top; topMargin: 34; horizontalCenter: parent.horizontalCenter }
+                active: page.model.tour
+                sourceComponent: Row {
+                    spacing: Theme.gap
+
+                    Button {
+                        objectName: "backToTour"
+                        height: 48
+                        primary: false
+                        text: qsTr("Back to Tour Menu Screen")
+                        onClicked: page.model.leave()
+                    }
+                    Button {
+                        objectName: "solveForMe"
+                        height: 48
+                        text: qsTr("Solve for me!")
+                        enabled: page.play.canSolve
+                        onClicked: page.model.solveForMe()
+                    }
+                }
+            }
+        }
     }
 
     Item {
@@ -80,78 +170,6 @@ Rectangle {
             }
         }
 
-        Spot {
-            spot: page.play.repeatSpot
-
-            IconButton {
-                objectName: "repeatInstruction"
-                size: 88
-                primary: true
-                glyph: "repeat"
-                text: qsTr("Repeat the instruction")
-                enabled: page.play.canRepeat
-                opacity: page.play.dimmed ? 0.1 : enabled ? 1 : 0.6
-                onClicked: page.model.repeatInstruction()
-            }
-        }
-
-        Spot {
-            id: menuSpot
-            spot: page.play.menuSpot
-
-            IconButton {
-                objectName: "openMenu"
-                size: 48
-                glyph: "menu"
-                text: qsTr("Menu")
-                visible: !page.model.tour && !page.model.menu.isOpen
-                opacity: page.play.dimmed ? 0.1 : 0.9
-                onClicked: page.model.menu.open()
-            }
-        }
-
-        Caption {
-            anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
-            text: page.play.levelLine
-            visible: !page.model.tipsShown
-        }
-
-        StarBar {
-            id: starBar
-            anchors { bottom: parent.bottom; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
-            count: page.play.starCount
-            earned: page.play.starsEarned
-        }
-
-        Caption {
-            anchors { left: starBar.right; leftMargin: Theme.gap / 2; bottom: starBar.bottom }
-            maximumWidth: 130
-            text: page.model.studentName
-        }
-
-        Loader {
-            anchors { top: parent.top; topMargin: 34; horizontalCenter: parent.horizontalCenter }
-            active: page.model.tour
-            sourceComponent: Row {
-                spacing: Theme.gap
-
-                Button {
-                    objectName: "backToTour"
-                    height: 48
-                    primary: false
-                    text: qsTr("Back to Tour Menu Screen")
-                    onClicked: page.model.leave()
-                }
-                Button {
-                    objectName: "solveForMe"
-                    height: 48
-                    text: qsTr("Solve for me!")
-                    enabled: page.play.canSolve
-                    onClicked: page.model.solveForMe()
-                }
-            }
-        }
-
         Loader {
             anchors { top: parent.top; topMargin: 6; horizontalCenter: parent.horizontalCenter }
             active: page.model.tipsShown
@@ -160,7 +178,8 @@ Rectangle {
         }
 
         MessageBar {
-            anchors { bottom: starBar.top; bottomMargin: Theme.gap / 2; horizontalCenter: parent.horizontalCenter }
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            anchors.bottomMargin: parent.height - starBar.y + Theme.gap / 2 // above the stars
             message: page.play.message
         }
 

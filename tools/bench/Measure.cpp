@@ -9,22 +9,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
 #include <unistd.h>
 
 namespace oskelund::bench {
+namespace {
+
+struct Figure {
+    std::string what;
+    double budget;
+    bool atLeast; // the budget is a floor rather than a ceiling
+    std::string unit;
+    std::vector<double> values;
+
+    bool holds(double value) const { return atLeast ? value >= budget : value <= budget; }
+};
+
+// Those of every run, in the order first reported.
+std::vector<Figure>& figures()
+{
+    static std::vector<Figure> all;
+    return all;
+}
+
+void printLine(const Figure& figure, double measured, const QString& detail)
+{
+    std::printf("%-46s %8.2f %-2s  %s %5g %-2s  %-4s  %s\n", figure.what.c_str(), measured,
+                figure.unit.c_str(), figure.atLeast ? "at least" : "budget", figure.budget,
+                figure.unit.c_str(),
+                figure.holds(measured) ? "ok"
+                : figure.atLeast       ? "UNDER"
+                                       : "OVER",
+                qPrintable(detail));
+    std::fflush(stdout);
+}
+
+void keep(const char* what, double measured, double budget, bool atLeast, const char* unit,
+          const QString& detail)
+{
+    auto known = std::ranges::find(figures(), what, &Figure::what);
+    if (known == figures().end())
+        known = figures().insert(known, {what, budget, atLeast, unit, {}});
+    known->values.push_back(measured);
+    printLine(*known, measured, detail);
+}
+
+} // namespace
 
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail)
 {
-    std::printf("%-46s %8.2f %-2s  budget %5g %-2s  %-4s  %s\n", what, measured, unit, budget, unit,
-                measured <= budget ? "ok" : "OVER", qPrintable(detail));
-    std::fflush(stdout);
+    keep(what, measured, budget, false, unit, detail);
 }
 
 void reportAtLeast(const char* what, double measured, double budget, const char* unit, const QString& detail)
 {
-    std::printf("%-46s %8.2f %-2s  at least %2g %-2s  %-4s  %s\n", what, measured, unit, budget, unit,
-                measured >= budget ? "ok" : "UNDER", qPrintable(detail));
-    std::fflush(stdout);
+    keep(what, measured, budget, true, unit, detail);
+}
+
+void summarize(int runs)
+{
+    std::printf("\nThe median of %d runs, and the spread\n", runs);
+    for (const Figure& figure : figures()) {
+        const auto missed =
+            std::ranges::count_if(figure.values, [&](double value) { return !figure.holds(value); });
+        const auto [least, most] = std::ranges::minmax(figure.values);
+        QString detail = QString::asprintf("from %.2f to %.2f", least, most);
+        if (missed > 0)
+            detail += QStringLiteral(", missed in %1 of %2").arg(missed).arg(figure.values.size());
+        printLine(figure, percentile(figure.values, 50), detail);
+    }
 }
 
 double milliseconds(const std::function<void()>& work)

@@ -16,6 +16,7 @@ void saving();
 void speaking();
 void speakingUnderLoad();
 void playing();
+void playingBesideLoad();
 void uploading();
 void packaging();
 void progressViews();
@@ -24,11 +25,13 @@ void atRest();
 // Each arcade game in the real window, played through it for a minute.
 void arcadeWindows();
 
-// Prints one line of the table.
+// Prints one line of the table, and keeps the figure for the summary.
 void report(const char* what, double measured, double budget, const char* unit, const QString& detail = {});
 // The same for a figure that must reach its budget rather than stay under it.
 void reportAtLeast(const char* what, double measured, double budget, const char* unit,
                    const QString& detail = {});
+// The median and the spread of each figure over the runs so far.
+void summarize(int runs);
 
 double milliseconds(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);

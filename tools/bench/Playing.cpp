@@ -59,12 +59,12 @@ private:
     AudioPlayer m_player{packageDir()};
 };
 
-// One busy process per core, for as long as it lives.
+// Busy processes, one per core unless told, for as long as it lives.
 class Load {
 public:
-    Load()
+    explicit Load(unsigned processes = std::thread::hardware_concurrency())
     {
-        for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
+        for (unsigned core = 0; core < processes; ++core) {
             auto& process = m_processes.emplace_back(std::make_unique<QProcess>());
             process->start("/bin/sh", {"-c", "while :; do :; done"});
             if (!process->waitForStarted())
@@ -219,6 +219,16 @@ private:
     int m_port = 0;
 };
 
+// One level of each game, the same in every run.
+std::vector<int> chooseLevels()
+{
+    Random levels(7);
+    std::vector<int> levelOfGame;
+    for (const Game& game : catalogue())
+        levelOfGame.push_back(levels.between(1, game.maxLevel));
+    return levelOfGame;
+}
+
 } // namespace
 
 // The main thread's work in each frame of a drag while batches of statistics are uploaded.
@@ -260,10 +270,7 @@ void playing()
     constexpr int round = gameCount * puzzlesPerVisit;
     constexpr int early = 100, late = early + 3 * round;
     Player player;
-    Random levels(7);
-    std::vector<int> levelOfGame;
-    for (const Game& game : catalogue())
-        levelOfGame.push_back(levels.between(1, game.maxLevel));
+    const std::vector<int> levelOfGame = chooseLevels();
 
     std::vector<double> nextPuzzle, frames, memory;
     int lateFrames = 0;
@@ -324,6 +331,24 @@ void atRest()
     measure("puzzle screen at rest, beside one breathing button");
     yardstick.kill();
     yardstick.waitForFinished();
+}
+
+// While half the cores are busy with other work, as when a tablet updates its apps.
+void playingBesideLoad()
+{
+    const unsigned busy = std::thread::hardware_concurrency() / 2;
+    const Load load(busy);
+    Player player;
+    const std::vector<int> levelOfGame = chooseLevels();
+    std::vector<double> nextPuzzle;
+    for (int visit = 0; visit < 40; ++visit) {
+        const Game& game = catalogue()[visit * 17 % gameCount];
+        player.beginVisit(game, levelOfGame[game.index]);
+        for (int i = 0; i < 3; ++i)
+            nextPuzzle.push_back(player.solveAndShowNext());
+    }
+    report("next puzzle drawn, half the cores busy, 99th pct.", percentile(nextPuzzle, 99), 100, "ms",
+           QString::asprintf("median %.0f ms, %u busy processes", percentile(nextPuzzle, 50), busy));
 }
 
 void speakingUnderLoad()

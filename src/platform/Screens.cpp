@@ -3,37 +3,7 @@
 #include "support/Log.h"
 #include "support/Speaker.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace oskelund {
-namespace {
-
-// A page of large pictures leaves megabytes of holes that the heap keeps for itself, so that a day of play
-// would hold the high-water mark of its busiest screen. They are given back once the old page is gone.
-// Trimming costs a system call for each hole, and as much again when the pages are used anew, so it takes
-// at most a tenth of the time: after a trim of 3 ms the next waits 30 ms.
-void releaseFreedMemory()
-{
-#ifdef __GLIBC__
-    constexpr int shareOfTime = 10;
-    static QElapsedTimer sinceLast;
-    static qint64 pause = 0;
-    if (sinceLast.isValid() && sinceLast.nsecsElapsed() < pause)
-        return;
-    QElapsedTimer trimming;
-    trimming.start();
-    malloc_trim(0);
-    pause = shareOfTime * trimming.nsecsElapsed();
-    sinceLast.start();
-#endif
-}
-
-} // namespace
 
 void Screens::add(QStringView name, Factory factory)
 {
@@ -81,7 +51,6 @@ void Screens::settle()
             silence();
         }
     }
-    QTimer::singleShot(0, this, &releaseFreedMemory);
 }
 
 void Screens::close()

@@ -10,10 +10,11 @@ Item {
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
 
     // The software renderer draws the whole window for every frame of the current step's breath. So what
-    // stands still is drawn once into a picture of the window's own size, which each frame copies whole.
+    // stands still is drawn once into a picture of the window's own size, which each frame copies whole. The
+    // first frame is drawn directly, sooner than the picture could be made.
     Meadow {
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: !drawing.running
         layer.smooth: false
         layer.textureSize.width: Window.width * Screen.devicePixelRatio
         layer.textureSize.height: Window.height * Screen.devicePixelRatio
@@ -55,6 +56,12 @@ Item {
             model: page.model
             enabled: !page.covered && !page.tipShown
         }
+    }
+
+    Timer {
+        id: drawing
+        interval: 250
+        running: true
     }
 
     // The current step, over the picture of the rest.

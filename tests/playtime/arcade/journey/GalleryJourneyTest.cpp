@@ -132,6 +132,36 @@ TEST_F(GalleryJourney, AScriptedPlayerScoresSeesItsNewBestAndFinishesOnce)
     expectRecordedOnce(ExitType::Finished);
 }
 
+TEST_F(GalleryJourney, KeysAimAndShootAndATouchShootsWhereItLands)
+{
+    app.wait(1s);
+    const arcade::Point start = game().game().aim();
+    QTest::keyPress(&window(), Qt::Key_Right);
+    app.wait(500ms);
+    QTest::keyRelease(&window(), Qt::Key_Right);
+    app.wait(100ms);
+    EXPECT_GT(game().game().aim().x, start.x + 3) << "the crosshair moved right under the arrow key";
+    const int ammo = game().game().ammoLeft();
+    QTest::keyClick(&window(), Qt::Key_Control);
+    app.wait(40ms);
+    EXPECT_EQ(game().game().ammoLeft(), ammo - 1) << "Control shoots";
+
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    while (game().score() == 0 && game().game().timeLeft() > 2) {
+        for (const Target& target : game().game().targets()) {
+            if (target.phase == TargetPhase::Up) {
+                const QPoint point = at(game().game().centreOf(target));
+                QTest::touchEvent(&window(), finger).press(0, point);
+                QTest::touchEvent(&window(), finger).release(0, point);
+                break;
+            }
+        }
+        app.wait(100ms);
+    }
+    EXPECT_GT(game().score(), 0) << "a tap on a target that is up hits it";
+    EXPECT_TRUE(playing()) << "a tap is no swipe";
+}
+
 TEST_F(GalleryJourney, EscapeAndTheExitButtonLeaveBeforeTheStartDelayEnds)
 {
     app.wait(300ms);

@@ -20,16 +20,17 @@ Settings Settings::standard()
     settings.crosshairSpeed = 8;
     settings.hideDelay = 2.5;
     // clang-format off
+    // Each a little more than the last; a player who needs half a second for a target reaches the last.
     settings.levels = {
         //  score  time  targets  ammo  speed
-        {    100,    5,       2,     6,  1.0},
-        {    250,    5,       2,     6,  1.2},
-        {    450,    6,       3,     7,  1.4},
-        {    700,    6,       3,     8,  1.6},
-        {   1000,    7,       4,     8,  1.8},
-        {   1400,    7,       4,     9,  2.0},
-        {   1900,    8,       5,    10,  2.2},
-        {   2500,    8,       5,    10,  2.4},
+        {     60,    5,       2,     6,  1.0},
+        {    140,    5,       2,     6,  1.2},
+        {    240,    6,       3,     7,  1.4},
+        {    360,    6,       3,     8,  1.6},
+        {    500,    7,       4,     8,  1.8},
+        {    660,    7,       4,     9,  2.0},
+        {    840,    8,       5,    10,  2.2},
+        {   1050,    8,       5,    10,  2.4},
     };
     // clang-format on
     return settings;

@@ -5,6 +5,7 @@
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/ChaseScreen.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,15 @@ TEST_P(ChaseJourney, AScriptedDriverScoresCrashesAndItsLastGameOverIsRecordedOnc
     openTrack(chase::gameOversToFinish - 1);
     app.wait(200ms);
     shot("shop");
+    app.click("chaseNextCar");
+    app.wait(1s);
+    EXPECT_EQ(app.item("chaseSelect")->findChild<QQuickItem*>()->property("text"), "500$");
+    shot("locked");
+    app.click("chaseSelect");
+    app.wait(40ms);
+    EXPECT_EQ(chase().phase(), int(chase::Phase::Choosing)) << "no money, no car";
+    app.click("chasePreviousCar");
+    app.wait(40ms);
     app.click("chaseSelect");
     app.wait(3s);
     // A weave, left and right, until chasers are about.

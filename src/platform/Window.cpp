@@ -103,13 +103,13 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
     // gone, so the page ends at once. A page with a 3D view cannot: the render thread may still be drawing
-    // its scene, which the view's end would free under it. Such a page ends with the event loop, and its
-    // screen after it.
+    // its scene, which the view's end would free under it. Such a page is hidden and drawn away first, then
+    // ends with the event loop, and its screen after it.
     connect(&screens, &Screens::currentChanged, this, [this] {
         if (m_screens.current())
             m_page = rootObject()->findChild<QObject*>("pageLoader")->property("item").value<QObject*>();
         else if (m_page && holdsView3D(*m_page))
-            m_screens.endAfterPage();
+            endAfterAFrameWithout(*m_page);
         else if (m_page)
             QCoreApplication::sendPostedEvents(m_page, QEvent::DeferredDelete);
     });
@@ -120,6 +120,16 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
                     engine()->retranslate();
                 shown = translator.language();
             });
+}
+
+// The page is hidden and one frame drawn at once without it, which the render thread finishes before the
+// window goes on: from then on it never draws the page's scene again.
+void Window::endAfterAFrameWithout(QObject& page)
+{
+    page.setProperty("visible", false);
+    if (isExposed())
+        grabWindow();
+    m_screens.endAfterPage();
 }
 
 Window::~Window()

@@ -23,6 +23,7 @@ protected:
 
 private:
     void pressEnter();
+    void endAfterAFrameWithout(QObject& page);
 
     Screens& m_screens;
     QPointer<QObject> m_page; // the open screen's page, which the frame's loader made

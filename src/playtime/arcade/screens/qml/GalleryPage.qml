@@ -93,7 +93,7 @@ ArcadePage {
                 required property real age
 
                 z: 10
-                visible: age < 1
+                visible: age < 1 && !page.game.panelShown
                 x: booth.px(cx) - width / 2
                 y: booth.py(cy) - height / 2 - 0.8 * page.unit * age
                 rotation: angle

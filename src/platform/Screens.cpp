@@ -60,11 +60,17 @@ void Screens::close()
     // The view lets go of the model before the model is destroyed.
     auto closing = std::move(m_current);
     m_currentName.clear();
-    m_endAfterPage = false;
+    m_endAfterPage = nullptr;
     emit currentChanged();
     silence();
-    if (std::exchange(m_endAfterPage, false))
-        closing.release()->deleteLater();
+    if (QObject* page = std::exchange(m_endAfterPage, nullptr)) {
+        Screen* screen = closing.get();
+        m_ending.push_back(std::move(closing));
+        connect(page, &QObject::destroyed, this, [this, screen] {
+            std::erase_if(m_ending,
+                          [&](const std::unique_ptr<Screen>& each) { return each.get() == screen; });
+        });
+    }
 }
 
 void Screens::silence()

@@ -129,7 +129,7 @@ void Window::endAfterAFrameWithout(QObject& page)
     page.setProperty("visible", false);
     if (isExposed())
         grabWindow();
-    m_screens.endAfterPage();
+    m_screens.endAfterPage(page);
 }
 
 Window::~Window()

@@ -149,5 +149,14 @@ TEST_F(BasketballJourney, APressOnTheSoundButtonIsNoShot)
     expectRecordedOnce();
 }
 
+// The app closed in mid-play, with balls in flight: the 3D page ends first, then its screen, while the app
+// that the screen uses still stands (it once ended later, in whatever came next, and broke the heap).
+TEST_F(BasketballJourney, TheAppClosesInMidPlay)
+{
+    waitUntilReady();
+    flick(arcade::basketball::flickAtRing(basketball().game(), 16));
+    EXPECT_EQ(openScreen(app), u"BasketBallShooting");
+}
+
 } // namespace
 } // namespace oskelund::test

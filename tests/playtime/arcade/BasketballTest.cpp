@@ -1,3 +1,4 @@
+#include "ArcadeChecks.h"
 #include "Flick.h"
 
 #include <gtest/gtest.h>
@@ -169,32 +170,32 @@ TEST(Basketball, TheDirectionIsReadOutInTheShootersOwnFrame)
     EXPECT_GT((Quat::fromEuler(25, -35, 0).rotate(game.direction()) - local).length(), 0.05);
 }
 
-TEST(Basketball, EscapeTheResetButtonAndTheExitButtonLeaveAtAnyTime)
+// The back key (which the reset button presses) and the exit button leave at any time, as the user's
+// choice: the game has no end of its own. A moment of negative seconds is in the middle of a flick.
+Moment basketballAfter(double seconds)
 {
-    const struct {
-        const char* when;
-        int ticks;
-        Controls controls;
-    } ways[] = {
-        {"Escape before play", 10, {.cancel = true}},
-        {"Escape in play", 200, {.cancel = true}},
-        {"the exit button in play", 200, {.leave = true}},
-        {"Escape while flicking", -1, {.cancel = true}},
-    };
-    for (const auto& way : ways) {
-        Basketball game;
-        if (way.ticks < 0) {
-            stepUntilReady(game);
-            Flick flick = flickAtRing(game);
-            game.step(flick.next());
-            game.step(flick.next());
+    return [seconds] {
+        auto game = std::make_shared<Basketball>();
+        if (seconds < 0) {
+            stepUntilReady(*game);
+            Flick flick = flickAtRing(*game);
+            game->step(flick.next());
+            game->step(flick.next());
         }
-        for (int tick = 0; tick < way.ticks; ++tick)
-            game.step({});
-        game.step(way.controls);
-        EXPECT_EQ(game.exit(), ExitType::LeftByUser) << way.when;
-    }
+        for (int tick = 0; tick < ticksIn(seconds); ++tick)
+            game->step({});
+        return game;
+    };
 }
+
+std::vector<WayOut> basketballWaysOut()
+{
+    std::vector<WayOut> ways = waysOutInTheDelayAndInPlay(basketballAfter, 4, ExitType::LeftByUser);
+    ways.push_back({"back key while flicking", basketballAfter(-1), {.cancel = true}, ExitType::LeftByUser});
+    return ways;
+}
+
+INSTANTIATE_TEST_SUITE_P(Basketball, WaysOut, testing::ValuesIn(basketballWaysOut()), WaysOut::name);
 
 } // namespace
 } // namespace oskelund::arcade::basketball

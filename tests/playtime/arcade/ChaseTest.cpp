@@ -1,3 +1,4 @@
+#include "ArcadeChecks.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/chase/ChaseGame.h"
@@ -95,6 +96,7 @@ TEST(CarChase, AScriptedDriverScoresCrashesAndTheTwentyFirstGameOverEndsThePlayT
             },
             ticksIn(4 * 3600));
         const std::string name = each.screen.toStdString();
+        SCOPED_TRACE(name);
         EXPECT_EQ(result.exit, ExitType::Finished) << name;
         if (result.exit) { // the last game over leaves at once, with no panel to see
             ++gameOvers;
@@ -105,47 +107,51 @@ TEST(CarChase, AScriptedDriverScoresCrashesAndTheTwentyFirstGameOverEndsThePlayT
         EXPECT_EQ(preferences.get(keys::arcadeMoney), scored) << name << ": every game's points, once";
         EXPECT_GT(scored, 21 * 30) << name << ": the driver takes coins and lives a while";
         EXPECT_GT(preferences.get(keys::arcadeHighScore(each.screen)), 0) << name;
-        game.step({.cancel = true});
-        game.step({.leave = true});
-        EXPECT_EQ(game.exit(), ExitType::Finished) << name << ": the end is recorded once";
+        expectExitKept(game, ExitType::Finished);
     }
 }
 
-TEST(CarChase, TheWayOutIsTheBackKeyOrTheExitButtonInEveryPhase)
+// The way out is the back key or the exit button in every phase, as the user's choice; neither choosing a car
+// nor playing again afterwards brings the game back.
+std::vector<WayOut> chaseWaysOut()
 {
-    struct Case {
-        const char* what;
-        std::function<void(Fixture&)> before;
-    };
     const auto crash = [](Fixture& f) {
         f.startAndDrive(1.5);
         f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
         f.run(0.2);
     };
-    const Case cases[] = {
+    const std::pair<const char*, std::function<void(Fixture&)>> moments[] = {
         {"choosing a car", [](Fixture&) {}},
         {"in the start delay", [](Fixture& f) { f.startAndDrive(0.5); }},
         {"driving", [](Fixture& f) { f.startAndDrive(3); }},
         {"just after the crash", crash},
         {"on the game-over panel",
-         [&](Fixture& f) {
+         [=](Fixture& f) {
              crash(f);
              f.run(2.5);
          }},
     };
-    for (const Case& c : cases)
-        for (const Controls press : {Controls{.cancel = true}, Controls{.leave = true}}) {
-            Fixture f;
-            f.preferences.set(counter, 4);
-            c.before(f);
-            f.game.step(press);
-            EXPECT_EQ(f.game.exit(), ExitType::LeftByUser)
-                << c.what << (press.cancel ? ", back key" : ", exit button");
-            f.game.step({.submit = true});
-            f.game.playAgain();
-            EXPECT_EQ(f.game.exit(), ExitType::LeftByUser) << c.what;
+    const auto playedAgain = on<ChaseGame>([](ChaseGame& game) {
+        game.step({.submit = true});
+        game.playAgain();
+        EXPECT_EQ(game.exit(), ExitType::LeftByUser);
+    });
+    std::vector<WayOut> ways;
+    for (const auto& [moment, before] : moments)
+        for (const auto& [key, press] : {std::pair{", back key", Controls{.cancel = true}},
+                                         std::pair{", exit button", Controls{.leave = true}}}) {
+            const auto playUntil = [before] {
+                auto f = std::make_shared<Fixture>();
+                f->preferences.set(counter, 4);
+                before(*f);
+                return std::shared_ptr<Rules>(f, &f->game);
+            };
+            ways.push_back({moment + std::string(key), playUntil, press, ExitType::LeftByUser, playedAgain});
         }
+    return ways;
 }
+
+INSTANTIATE_TEST_SUITE_P(CarChase, WaysOut, testing::ValuesIn(chaseWaysOut()), WaysOut::name);
 
 TEST(CarChase, TheCrashStopsThePointsAndThePanelKeepsTheScoreMoneyAndBestOnce)
 {

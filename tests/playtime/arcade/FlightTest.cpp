@@ -1,3 +1,4 @@
+#include "ArcadeChecks.h"
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/flight/FlightGame.h"
 
@@ -76,11 +77,7 @@ TEST(FlightGame, AScriptedPilotScoresThenMissesThreeRingsAndThePlayTimeEndsOnce)
     EXPECT_EQ(result.exit, ExitType::LeftByUser);
     ASSERT_TRUE(overAt);
     EXPECT_NEAR(result.ticks - *overAt, ticksIn(1), 1) << "a second after the last life";
-    for (const Controls press :
-         {Controls{.cancel = true}, Controls{.leave = true}, Controls{.submit = true}}) {
-        game.step(press);
-        EXPECT_EQ(game.exit(), ExitType::LeftByUser);
-    }
+    expectExitKept(game, ExitType::LeftByUser);
 }
 
 TEST(FlightGame, ARingIsJudgedWhereTheBirdCrossesItsPlaneHoweverFast)
@@ -170,35 +167,35 @@ TEST(FlightGame, AHurtOrMissCostsALifeOutsideTheProtectionAndMovesTheRingOn)
     EXPECT_EQ(last.score(), 1);
 }
 
-TEST(FlightGame, TheBackKeyAndTheExitButtonLeaveAtOnceWhenever)
+// The back key and the exit button leave at once as the user's choice, whenever: also once the last life is
+// gone, panel or none. A moment of no seconds is the game's end.
+Moment flightAfter(double seconds)
 {
-    struct Case {
-        const char* what;
-        double after;
-        Controls press;
-    };
-    const Case cases[] = {
-        {"back key in the start delay", 0.5, {.cancel = true}},
-        {"exit button in the start delay", 0.5, {.leave = true}},
-        {"back key in play", 3, {.cancel = true}},
-        {"back key over the game's end", 0, {.cancel = true}},
-        {"exit button over the game's end", 0, {.leave = true}},
-    };
-    for (const Case& c : cases) {
+    return [seconds] {
         Settings settings;
         settings.lives = 1;
         settings.hurtDelay = 0;
         settings.start = {0, 2, 0};
-        FlightGame game(1, settings, bareGround({tree(20)}));
-        if (c.after > 0)
-            run(game, c.after);
+        auto game = std::make_shared<FlightGame>(1, settings, bareGround({tree(20)}));
+        if (seconds > 0)
+            run(*game, seconds);
         else
-            while (!game.over())
-                game.step({});
-        game.step(c.press);
-        EXPECT_EQ(game.exit(), ExitType::LeftByUser) << c.what;
-    }
+            while (!game->over())
+                game->step({});
+        return game;
+    };
 }
+
+std::vector<WayOut> flightWaysOut()
+{
+    std::vector<WayOut> ways = waysOutInTheDelayAndInPlay(flightAfter, 1.5, ExitType::LeftByUser);
+    ways.push_back({"back key over the game's end", flightAfter(0), {.cancel = true}, ExitType::LeftByUser});
+    ways.push_back(
+        {"exit button over the game's end", flightAfter(0), {.leave = true}, ExitType::LeftByUser});
+    return ways;
+}
+
+INSTANTIATE_TEST_SUITE_P(FlightGame, WaysOut, testing::ValuesIn(flightWaysOut()), WaysOut::name);
 
 TEST(FlightGame, APointerHeldSteersFromWhereTheBirdIsSeenAndKeysByTheirAxes)
 {

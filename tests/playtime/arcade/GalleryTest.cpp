@@ -1,4 +1,5 @@
 #include "playtime/arcade/shooting/Gallery.h"
+#include "ArcadeChecks.h"
 #include "playtime/arcade/Runner.h"
 #include "support/Error.h"
 
@@ -58,9 +59,7 @@ TEST(Gallery, ASharpshooterScoresAndTheGameEndsFinishedOnce)
     EXPECT_EQ(gallery.takeNewBest(), std::nullopt);
     EXPECT_LT(took, std::chrono::seconds(2)) << "a game of " << result.ticks / ticksPerSecond << " s";
 
-    gallery.step({.cancel = true});
-    gallery.step({.leave = true});
-    EXPECT_EQ(gallery.exit(), ExitType::Finished);
+    expectExitKept(gallery, ExitType::Finished);
 }
 
 TEST(Gallery, TheClockStartsAt35AndThePlayTimeEndsThreeSecondsAfterIt)
@@ -203,43 +202,54 @@ TEST(Gallery, NoShotCountsOnceTheGameIsOver)
     EXPECT_EQ(gallery.takeNewBest(), std::nullopt);
 }
 
-TEST(Gallery, TheBackKeyAndTheExitButtonLeaveAtOnceUntilTheGameEnds)
+// The back key and the exit button leave at once until the game ends; on the game-over panel only the exit
+// button does. Nothing goes on once left, and a game left in play keeps no best. A moment of negative
+// seconds is the game-over panel.
+Moment galleryAfter(double seconds)
 {
-    struct Case {
-        const char* what;
-        double after; // seconds of play, or until the game-over panel when negative
-        Controls press;
-        std::optional<ExitType> expected;
+    struct Booth { // the game draws on its own random source to the end
+        Random random{10};
+        Gallery gallery{Settings::standard(), 0, random};
     };
-    const Case cases[] = {
-        {"Escape during the start delay", 0.5, {.cancel = true}, ExitType::LeftByUser},
-        {"exit button during the start delay", 0.5, {.leave = true}, ExitType::LeftByUser},
-        {"Escape during play", 10, {.cancel = true}, ExitType::LeftByUser},
-        {"Escape on the game-over panel", -1, {.cancel = true}, std::nullopt},
-        {"exit button on the game-over panel", -1, {.leave = true}, ExitType::LeftByUser},
-    };
-    for (const Case& c : cases) {
-        Random random(10);
-        Gallery gallery(Settings::standard(), 0, random);
-        if (c.after >= 0)
-            run(gallery, c.after, sharpshooter);
-        while (c.after < 0 && !gallery.panelShown())
+    return [seconds] {
+        auto booth = std::make_shared<Booth>();
+        Gallery& gallery = booth->gallery;
+        if (seconds >= 0)
+            run(gallery, seconds, sharpshooter);
+        while (seconds < 0 && !gallery.panelShown())
             gallery.step(sharpshooter(gallery));
-        const int best = gallery.highScore();
-        gallery.step(c.press);
-        EXPECT_EQ(gallery.exit(), c.expected) << c.what;
-        if (c.expected) {
-            const int score = gallery.score();
-            run(gallery, 5, sharpshooter);
-            EXPECT_EQ(gallery.score(), score) << c.what << ": nothing goes on once left";
-            EXPECT_EQ(gallery.exit(), c.expected) << c.what;
-            if (c.after >= 0) {
-                EXPECT_EQ(gallery.highScore(), best) << c.what;
-                EXPECT_EQ(gallery.takeNewBest(), std::nullopt) << c.what << ": no best kept from a game left";
-            }
-        }
-    }
+        return std::shared_ptr<Rules>(booth, &gallery);
+    };
 }
+
+const auto nothingGoesOn = on<Gallery>([](Gallery& gallery) {
+    const int score = gallery.score();
+    const std::optional<ExitType> exit = gallery.exit();
+    run(gallery, 5, sharpshooter);
+    EXPECT_EQ(gallery.score(), score) << "nothing goes on once left";
+    EXPECT_EQ(gallery.exit(), exit);
+});
+
+const auto noBestKept = on<Gallery>([](Gallery& gallery) {
+    const int best = gallery.highScore();
+    nothingGoesOn(gallery);
+    EXPECT_EQ(gallery.highScore(), best);
+    EXPECT_EQ(gallery.takeNewBest(), std::nullopt) << "no best kept from a game left";
+});
+
+std::vector<WayOut> galleryWaysOut()
+{
+    std::vector<WayOut> ways = waysOutInTheDelayAndInPlay(galleryAfter, 10, ExitType::LeftByUser, noBestKept);
+    ways.push_back({"back key on the game-over panel", galleryAfter(-1), {.cancel = true}, std::nullopt});
+    ways.push_back({"exit button on the game-over panel",
+                    galleryAfter(-1),
+                    {.leave = true},
+                    ExitType::LeftByUser,
+                    nothingGoesOn});
+    return ways;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, WaysOut, testing::ValuesIn(galleryWaysOut()), WaysOut::name);
 
 TEST(Gallery, LevelsMustPassAtRisingScores)
 {

@@ -1,3 +1,4 @@
+#include "ArcadeChecks.h"
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/jump/JumpGame.h"
 #include "playtime/arcade/jump/Looks.h"
@@ -59,62 +60,33 @@ TEST(JumpGame, EverySectionLetsABallOfEveryColourThrough)
 TEST(JumpGame, AScriptedPlayerScoresAndTheThirtiethGameOverEndsThePlayTimeOnce)
 {
     JumpGame game(5, 3, 0);
-    std::vector<GameOver> overs;
-    const RunResult result = runHeadless<JumpGame>(
-        game,
-        [&](const JumpGame& g) {
-            if (auto over = const_cast<JumpGame&>(g).takeGameOver())
-                overs.push_back(*over);
-            return tapper(g);
-        },
-        ticksIn(3600));
-    EXPECT_EQ(result.exit, ExitType::Finished);
-    if (auto over = game.takeGameOver())
-        overs.push_back(*over);
-    ASSERT_EQ(overs.size(), 30u);
-    for (std::size_t i = 0; i + 1 < overs.size(); ++i)
-        EXPECT_EQ(overs[i].gameOvers, int(i) + 1);
-    EXPECT_EQ(overs.back().gameOvers, 0) << "the counter starts again for the next play time";
-    int total = 0, best = 3;
-    for (const GameOver& over : overs) {
+    const PlayedRounds played = playTakingGameOvers(game, tapper, ticksIn(3600));
+    EXPECT_EQ(played.result.exit, ExitType::Finished);
+    const int best = expectGameOversCounted(played.overs, 30, 3);
+    int total = 0;
+    for (const GameOver& over : played.overs)
         total += over.score;
-        if (over.score > best) {
-            EXPECT_EQ(over.newBest, over.score);
-            best = over.score;
-        } else {
-            EXPECT_EQ(over.newBest, std::nullopt);
-        }
-    }
     EXPECT_GT(total, 30) << "the scripted player takes coins";
     EXPECT_EQ(game.highScore(), best);
-    game.step({.cancel = true});
-    EXPECT_EQ(game.exit(), ExitType::Finished);
+    expectExitKept(game, ExitType::Finished);
 }
 
-TEST(JumpGame, TheBackKeyFinishesAndTheExitButtonLeaves)
+// The back key finishes once play has begun; the exit button leaves; neither counts a game over.
+Moment jumpAfter(double seconds)
 {
-    struct Case {
-        const char* what;
-        double after;
-        Controls press;
-        ExitType expected;
+    return [seconds] {
+        auto game = std::make_shared<JumpGame>(1, 0, 4);
+        run(*game, seconds, [](const JumpGame&) { return Controls{}; });
+        return game;
     };
-    const Case cases[] = {
-        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::LeftByUser},
-        {"exit button in the start delay", 0.5, {.leave = true}, ExitType::LeftByUser},
-        {"back key in play", 2, {.cancel = true}, ExitType::Finished},
-        {"exit button in play", 2, {.leave = true}, ExitType::LeftByUser},
-    };
-    for (const Case& c : cases) {
-        JumpGame game(1, 0, 4);
-        run(game, c.after, [](const JumpGame&) { return Controls{}; });
-        game.step(c.press);
-        EXPECT_EQ(game.exit(), c.expected) << c.what;
-        EXPECT_EQ(game.gameOvers(), 4) << c.what << ": leaving counts no game over";
-        game.step({.leave = true});
-        EXPECT_EQ(game.exit(), c.expected) << c.what;
-    }
 }
+
+const auto noGameOverCounted = on<JumpGame>([](JumpGame& game) { EXPECT_EQ(game.gameOvers(), 4); });
+
+INSTANTIATE_TEST_SUITE_P(JumpGame, WaysOut,
+                         testing::ValuesIn(waysOutInTheDelayAndInPlay(jumpAfter, 2, ExitType::Finished,
+                                                                      noGameOverCounted)),
+                         WaysOut::name);
 
 TEST(JumpGame, ABallBelowTheViewDiesAndItsRoundIsKeptBeforeTheNext)
 {

@@ -1,3 +1,4 @@
+#include "ArcadeChecks.h"
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/tower/TowerGame.h"
 
@@ -52,33 +53,21 @@ void wait(TowerGame& game, double seconds, Controls controls = {})
 TEST(TowerGame, AScriptedBuilderScoresAndTheFifteenthGameOverEndsThePlayTimeOnce)
 {
     TowerGame game({}, 4, 0, nullptr, 7);
-    std::vector<GameOver> overs;
     double highestCamera = 0;
-    const RunResult result = runHeadless<TowerGame>(
+    const PlayedRounds played = playTakingGameOvers(
         game,
         [&](const TowerGame& g) {
-            if (auto over = const_cast<TowerGame&>(g).takeGameOver())
-                overs.push_back(*over);
             highestCamera = std::max(highestCamera, g.camera());
             return builder(g);
         },
         ticksIn(1800));
-    EXPECT_EQ(result.exit, ExitType::Finished);
-    if (auto over = game.takeGameOver())
-        overs.push_back(*over);
-    ASSERT_EQ(overs.size(), 15u);
-    int best = 4;
-    for (std::size_t i = 0; i < overs.size(); ++i) {
-        EXPECT_EQ(overs[i].gameOvers, i + 1 < overs.size() ? int(i) + 1 : 0);
-        EXPECT_EQ(overs[i].score, 6 + int(i) % 6) << "every drop that holds scores one";
-        EXPECT_EQ(overs[i].newBest, overs[i].score > best ? std::optional(overs[i].score) : std::nullopt);
-        best = std::max(best, overs[i].score);
-    }
+    EXPECT_EQ(played.result.exit, ExitType::Finished);
+    expectGameOversCounted(played.overs, 15, 4);
+    for (std::size_t i = 0; i < played.overs.size(); ++i)
+        EXPECT_EQ(played.overs[i].score, 6 + int(i) % 6) << "every drop that holds scores one";
     EXPECT_EQ(game.highScore(), 11);
     EXPECT_GT(highestCamera, 2) << "the view rises with the tower";
-    game.step({.cancel = true});
-    game.step({.leave = true});
-    EXPECT_EQ(game.exit(), ExitType::Finished) << "recorded once";
+    expectExitKept(game, ExitType::Finished);
 }
 
 TEST(TowerGame, ADropKeepsWhatOverlapsTheTopAndCutsOffTheRest)
@@ -258,31 +247,29 @@ TEST(TowerGame, ACutOffPieceFallsBesideTheTowerComesToRestOnTheGroundAndIsGoneAf
     EXPECT_TRUE(game.pieces().empty());
 }
 
-TEST(TowerGame, TheBackKeyLeavesAsTheUsersChoiceOnlyWhileARoundStarts)
+// The back key leaves as the user's choice only while the first round starts, and as finished after; the
+// exit button always as the user's choice. Leaving counts no game over.
+Moment towerAfter(double seconds)
 {
-    struct Case {
-        const char* what;
-        double after;
-        Controls press;
-        ExitType expected;
+    return [seconds] {
+        auto game = std::make_shared<TowerGame>(Settings{}, 0, 4, nullptr, 1);
+        wait(*game, seconds);
+        return game;
     };
-    const Case cases[] = {
-        {"back key in the start delay", 0.5, {.cancel = true}, ExitType::LeftByUser},
-        {"exit button in the start delay", 0.5, {.leave = true}, ExitType::LeftByUser},
-        {"back key in play", 2, {.cancel = true}, ExitType::Finished},
-        {"exit button in play", 2, {.leave = true}, ExitType::LeftByUser},
-    };
-    for (const Case& c : cases) {
-        TowerGame game({}, 0, 4, nullptr, 1);
-        wait(game, c.after);
-        game.step(c.press);
-        EXPECT_EQ(game.exit(), c.expected) << c.what;
-        EXPECT_EQ(game.gameOvers(), 4) << c.what << ": leaving counts no game over";
-        EXPECT_EQ(game.takeGameOver(), std::nullopt) << c.what;
-        game.step({.leave = true});
-        EXPECT_EQ(game.exit(), c.expected) << c.what;
-    }
-    // Nothing slides or drops before the delay is over.
+}
+
+const auto noGameOverCounted = on<TowerGame>([](TowerGame& game) {
+    EXPECT_EQ(game.gameOvers(), 4);
+    EXPECT_EQ(game.takeGameOver(), std::nullopt);
+});
+
+INSTANTIATE_TEST_SUITE_P(TowerGame, WaysOut,
+                         testing::ValuesIn(waysOutInTheDelayAndInPlay(towerAfter, 2, ExitType::Finished,
+                                                                      noGameOverCounted)),
+                         WaysOut::name);
+
+TEST(TowerGame, NothingSlidesOrDropsBeforeTheStartDelayIsOver)
+{
     TowerGame early({}, 0, 0, nullptr, 1);
     const Block before = *early.moving();
     wait(early, 0.98, {.fire = true});

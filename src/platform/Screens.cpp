@@ -57,10 +57,11 @@ void Screens::close()
 {
     if (!m_current)
         return;
+    m_endAfterPage = nullptr;
+    emit aboutToClose();
     // The view lets go of the model before the model is destroyed.
     auto closing = std::move(m_current);
     m_currentName.clear();
-    m_endAfterPage = nullptr;
     emit currentChanged();
     silence();
     if (QObject* page = std::exchange(m_endAfterPage, nullptr)) {

@@ -49,6 +49,8 @@ public:
     void setFocused(bool focused);
 
 signals:
+    // While the screen that closes still has its page, before the page is let go of.
+    void aboutToClose();
     void currentChanged();
     void noticeChanged();
 

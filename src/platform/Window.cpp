@@ -12,6 +12,8 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace oskelund {
 namespace {
 
@@ -41,11 +43,16 @@ private:
 };
 
 // Told by class name, as the app links no 3D library: a page imports it.
+QList<QObject*> views3D(const QObject& page)
+{
+    QList<QObject*> views = page.findChildren<QObject*>();
+    views.removeIf([](const QObject* each) { return !each->inherits("QQuick3DViewport"); });
+    return views;
+}
+
 bool holdsView3D(const QObject& page)
 {
-    const QList<QObject*> below = page.findChildren<QObject*>();
-    return std::any_of(below.begin(), below.end(),
-                       [](const QObject* each) { return each->inherits("QQuick3DViewport"); });
+    return !views3D(page).isEmpty();
 }
 
 // Our texts are keyed by their English alone, whichever view shows them.
@@ -103,13 +110,16 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
     // gone, so the page ends at once. A page with a 3D view cannot: the render thread may still be drawing
-    // its scene, which the view's end would free under it. Such a page is hidden and drawn away first, then
-    // ends with the event loop, and its screen after it.
+    // its scene, which the view frees under it as soon as it leaves the window, even before it ends. That
+    // is most likely in the view's first frame, which makes its shaders and takes a while. So such a page is
+    // drawn away while the loader still holds it, then ends with the event loop, and its screen after it.
+    connect(&screens, &Screens::aboutToClose, this, [this] {
+        if (m_page && holdsView3D(*m_page))
+            endAfterAFrameWithout(*std::exchange(m_page, nullptr));
+    });
     connect(&screens, &Screens::currentChanged, this, [this] {
         if (m_screens.current())
             m_page = rootObject()->findChild<QObject*>("pageLoader")->property("item").value<QObject*>();
-        else if (m_page && holdsView3D(*m_page))
-            endAfterAFrameWithout(*m_page);
         else if (m_page)
             QCoreApplication::sendPostedEvents(m_page, QEvent::DeferredDelete);
     });
@@ -122,13 +132,18 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
             });
 }
 
-// The page is hidden and one frame drawn at once without it, which the render thread finishes before the
-// window goes on: from then on it never draws the page's scene again.
+// The page is hidden and one frame drawn at once without it. The render thread takes that frame only once it
+// has finished the one under way, and the window waits for it: from then on the page's scene is never drawn
+// again, and the view can leave the window. A 3D view also tidies its scene at the end of every frame, called
+// straight from the render thread, and lets go of the window's signals as it ends only if it is still in the
+// window then, which a page that a loader has let go of is not: so it lets go of them here, between frames.
 void Window::endAfterAFrameWithout(QObject& page)
 {
     page.setProperty("visible", false);
     if (isExposed())
         grabWindow();
+    for (QObject* view : views3D(page))
+        disconnect(this, nullptr, view, nullptr);
     m_screens.endAfterPage(page);
 }
 

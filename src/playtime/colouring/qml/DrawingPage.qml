@@ -29,7 +29,7 @@ Rectangle {
         id: tools
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gap }
-        width: 150
+        width: 156
         spacing: Theme.gap
 
         Button {

@@ -26,7 +26,8 @@ Page {
     Grid {
         id: tiles
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -10
+        // Lifted when a note follows, so that the note stays clear of the message bar in the corner.
+        anchors.verticalCenterOffset: page.model.note === "" ? -10 : -50
         columns: page.columns
         spacing: Theme.gap + 4
 

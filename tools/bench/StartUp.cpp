@@ -94,8 +94,8 @@ void startUp()
         empty.measure(program("empty_window"), {});
         app.measure(program("oskelund"), {"--data-dir", dataDir.path()}, "Showing the screen \"KIVO_Home\"");
     }
-    reportRatio("start to the drawn home screen", app.times, empty.times, 2, "ms");
-    reportRatio("peak memory on the home screen", app.peaks, empty.peaks, 1.5, "MB");
+    reportRatio("start to the drawn home screen", app.times, empty.times, 1.5, "ms");
+    reportRatio("peak memory on the home screen", app.peaks, empty.peaks, 1.3, "MB");
 }
 
 void packaging()

@@ -27,14 +27,30 @@ QImage Pictures::image(const QString& file)
     const QMutexLocker lock(&m_mutex);
     if (const QImage* cached = m_images.object(file))
         return *cached;
+    const QImage image = read(file);
+    if (!image.isNull())
+        m_images.insert(file, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QImage Pictures::shown(const QString& file)
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const QImage* cached = m_images.object(file))
+            return *cached;
+    }
+    return read(file);
+}
+
+QImage Pictures::read(const QString& file) const
+{
     if (!staysInside(file)) {
         qCWarning(logApp).noquote() << "The picture" << file << "is outside the package";
         return {};
     }
     QImage image(m_packageDir + '/' + file, "PNG");
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (!image.isNull())
-        m_images.insert(file, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -19,6 +19,9 @@ public:
 
     // A null image if the file is missing or unreadable. May be called from any thread.
     QImage image(const QString& file);
+    // The same for a view, which keeps its own: from the cache if a rule or a preload put it there, else
+    // read without keeping it.
+    QImage shown(const QString& file);
 
     void preload(const QString& file) override { image(file); }
     std::optional<Shape> shape(const QString& file) override;
@@ -27,6 +30,8 @@ public:
     std::uint32_t edgeColor(const QString& file) override;
 
 private:
+    QImage read(const QString& file) const;
+
     QString m_packageDir;
     QMutex m_mutex;
     QCache<QString, QImage> m_images;

@@ -7,25 +7,80 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QMutex>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QQuickTextureFactory>
+#include <QQuickWindow>
+
+#include <functional>
 
 #include <utility>
 
 namespace oskelund {
 namespace {
 
+// A picture that is let go of once the window's texture holds it. Should the window need it again, its scene
+// made anew, or anyone ask for its pixels, it is made again from its file.
+class ShownPicture final : public QQuickTextureFactory {
+public:
+    ShownPicture(QImage image, std::function<QImage()> make)
+        : m_size(image.size()), m_bytes(int(image.sizeInBytes())), m_image(std::move(image)),
+          m_make(std::move(make))
+    {
+    }
+
+    QSGTexture* createTexture(QQuickWindow* window) const override
+    {
+        const QMutexLocker lock(&m_mutex);
+        QImage image = m_image.isNull() ? m_make() : std::exchange(m_image, {});
+        if (image.isNull()) { // its file has gone since: nothing is drawn
+            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    }
+
+    QSize textureSize() const override { return m_size; }
+    int textureByteCount() const override { return m_bytes; }
+
+    QImage image() const override
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_image.isNull() ? m_make() : m_image;
+    }
+
+private:
+    QSize m_size;
+    int m_bytes;
+    mutable QMutex m_mutex;
+    mutable QImage m_image;
+    std::function<QImage()> m_make;
+};
+
 // Serves "<file>", or "<file>?<rrggbb>" for its shape in one flat colour.
 class PackageProvider final : public QQuickImageProvider {
 public:
-    explicit PackageProvider(Pictures& pictures) : QQuickImageProvider(Image), m_pictures(pictures) {}
+    explicit PackageProvider(Pictures& pictures) : QQuickImageProvider(Texture), m_pictures(pictures) {}
 
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override
     {
-        QImage image = m_pictures.image(id.section('?', 0, 0));
-        *size = image.size();
+        QImage image = picture(m_pictures, id, requestedSize, size);
+        if (image.isNull())
+            return nullptr;
+        return new ShownPicture(std::move(image), [&pictures = m_pictures, id, requestedSize] {
+            return picture(pictures, id, requestedSize, nullptr);
+        });
+    }
+
+private:
+    static QImage picture(Pictures& pictures, const QString& id, QSize requestedSize, QSize* size)
+    {
+        QImage image = pictures.shown(id.section('?', 0, 0));
+        if (size)
+            *size = image.size();
         if (image.isNull())
             return image;
         if (!requestedSize.isEmpty() && requestedSize.width() < image.width())
@@ -38,7 +93,6 @@ public:
         return image;
     }
 
-private:
     Pictures& m_pictures;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/Device.h"
 #include "platform/FrontDoor.h"
+#include "platform/GraphicsDriver.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/VideoScreen.h"
 #include "support/Error.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("oskelund");
     QCoreApplication::setApplicationVersion(OSKELUND_VERSION);
     const CommandLine commandLine = parseCommandLine(argc, argv);
+    loadGraphicsDriverAhead();
     if (commandLine.options.developer)
         QLoggingCategory::setFilterRules("oskelund.debug=true");
 

@@ -7,6 +7,7 @@
 #include "platform/Screens.h"
 #include "progress/LevelRule.h"
 #include "progress/StartSets.h"
+#include "support/PictureShapes.h"
 
 namespace oskelund {
 namespace {
@@ -36,6 +37,7 @@ void HomeScreen::start()
     if (newSession)
         attempt([this] { greetNewSession(); });
     m_path.open(newSession);
+    prefetchPictures();
     services().handover.startNewDailySession = false;
 
     if (m_opening)
@@ -43,6 +45,19 @@ void HomeScreen::start()
     else if (m_path.isCompleted())
         offerNewSession();
     applyMelody();
+}
+
+// The page's ground and trail (HomePage.qml, Meadow.qml, Trail.qml) and its steps' icons at the size that
+// Step.qml asks for, read on other threads while the window and the page are made.
+void HomeScreen::prefetchPictures()
+{
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (const char* name : {"horizon", "road", "grove", "pond", "goal"})
+        pictures.emplace_back(QStringLiteral("images/home/%1.png").arg(name), QSize());
+    constexpr int iconPixels = 208;
+    for (const QVariant& step : m_path.steps())
+        pictures.emplace_back(step.toMap().value("icon").toString(), QSize(iconPixels, iconPixels));
+    services().pictures.prefetch(pictures);
 }
 
 bool HomeScreen::routeNewUser()

@@ -89,6 +89,7 @@ signals:
 private:
     bool hasTip(Tip tip) const;
     bool routeNewUser();
+    void prefetchPictures();
     bool prepareSession();
     void greetNewSession();
     void restartIfSessionDue();

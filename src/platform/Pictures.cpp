@@ -4,6 +4,8 @@
 #include "storage/Files.h"
 #include "support/Log.h"
 
+#include <QThreadPool>
+
 namespace oskelund {
 namespace {
 
@@ -18,7 +20,31 @@ bool differSharply(QRgb a, QRgb b)
            sharp;
 }
 
+QImage read(const QString& packageDir, const QString& file)
+{
+    if (!staysInside(file)) {
+        qCWarning(logApp).noquote() << "The picture" << file << "is outside the package";
+        return {};
+    }
+    QImage image(packageDir + '/' + file, "PNG");
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+QString prefetchKey(const QString& file, QSize shownSize)
+{
+    return file + '@' + QString::number(shownSize.width()) + 'x' + QString::number(shownSize.height());
+}
+
 } // namespace
+
+// Smoothly, as the views' pictures are seldom shown at more than their size.
+Pictures::Shown Pictures::fitted(const QImage& image, QSize shownSize)
+{
+    if (shownSize.isEmpty() || shownSize.width() >= image.width())
+        return {image, image.size()};
+    return {image.scaled(shownSize, Qt::KeepAspectRatio, Qt::SmoothTransformation), image.size()};
+}
 
 Pictures::Pictures(QString packageDir) : m_packageDir(std::move(packageDir)), m_images(cachedBytes) {}
 
@@ -27,31 +53,46 @@ QImage Pictures::image(const QString& file)
     const QMutexLocker lock(&m_mutex);
     if (const QImage* cached = m_images.object(file))
         return *cached;
-    const QImage image = read(file);
+    const QImage image = read(m_packageDir, file);
     if (!image.isNull())
         m_images.insert(file, new QImage(image), image.sizeInBytes());
     return image;
 }
 
-QImage Pictures::shown(const QString& file)
+QImage Pictures::shown(const QString& file, QSize shownSize, QSize* fileSize)
 {
+    std::shared_future<Shown> prefetched;
+    QImage original;
     {
         const QMutexLocker lock(&m_mutex);
-        if (const QImage* cached = m_images.object(file))
-            return *cached;
+        if (const auto found = m_prefetched.constFind(prefetchKey(file, shownSize));
+            found != m_prefetched.cend()) {
+            prefetched = *found;
+            m_prefetched.erase(found);
+        } else if (const QImage* cached = m_images.object(file)) {
+            original = *cached;
+        }
     }
-    return read(file);
+    const Shown picture = prefetched.valid()
+                              ? prefetched.get()
+                              : fitted(original.isNull() ? read(m_packageDir, file) : original, shownSize);
+    if (fileSize)
+        *fileSize = picture.fileSize;
+    return picture.image;
 }
 
-QImage Pictures::read(const QString& file) const
+void Pictures::prefetch(const std::vector<std::pair<QString, QSize>>& pictures)
 {
-    if (!staysInside(file)) {
-        qCWarning(logApp).noquote() << "The picture" << file << "is outside the package";
-        return {};
+    const QMutexLocker lock(&m_mutex);
+    m_prefetched.clear();
+    for (const auto& [file, shownSize] : pictures) {
+        auto reading =
+            std::make_shared<std::packaged_task<Shown()>>([packageDir = m_packageDir, file, shownSize] {
+                return fitted(read(packageDir, file), shownSize);
+            });
+        m_prefetched.insert(prefetchKey(file, shownSize), reading->get_future().share());
+        QThreadPool::globalInstance()->start([reading] { (*reading)(); });
     }
-    QImage image(m_packageDir + '/' + file, "PNG");
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image;
 }
 
 std::optional<PictureShapes::Shape> Pictures::shape(const QString& file)

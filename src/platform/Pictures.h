@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QMutex>
 
+#include <future>
+
 namespace oskelund {
 
 // The package's picture files. The rules and the views share it, so that a picture is decoded once.
@@ -19,22 +21,31 @@ public:
 
     // A null image if the file is missing or unreadable. May be called from any thread.
     QImage image(const QString& file);
-    // The same for a view, which keeps its own: from the cache if a rule or a preload put it there, else
-    // read without keeping it.
-    QImage shown(const QString& file);
+    // The same for a view, which keeps its own copy, scaled down to fit within `shownSize` if it is not
+    // empty: as it was prefetched, or from the cache if a rule or a preload put it there, else read without
+    // keeping it. Also gives the size of the file's own picture.
+    QImage shown(const QString& file, QSize shownSize, QSize* fileSize = nullptr);
 
     void preload(const QString& file) override { image(file); }
+    // Read on the thread pool, for the first `shown` of each.
+    void prefetch(const std::vector<std::pair<QString, QSize>>& pictures) override;
     std::optional<Shape> shape(const QString& file) override;
     bool hasInk(const QString& file, QPoint point) override;
     double detail(const QString& file, const QRect& area) override;
     std::uint32_t edgeColor(const QString& file) override;
 
 private:
-    QImage read(const QString& file) const;
+    struct Shown {
+        QImage image;
+        QSize fileSize;
+    };
+
+    static Shown fitted(const QImage& image, QSize shownSize);
 
     QString m_packageDir;
     QMutex m_mutex;
     QCache<QString, QImage> m_images;
+    QHash<QString, std::shared_future<Shown>> m_prefetched; // by file and shown size
     QHash<QString, Shape> m_shapes;
 };
 

@@ -78,14 +78,8 @@ public:
 private:
     static QImage picture(Pictures& pictures, const QString& id, QSize requestedSize, QSize* size)
     {
-        QImage image = pictures.shown(id.section('?', 0, 0));
-        if (size)
-            *size = image.size();
-        if (image.isNull())
-            return image;
-        if (!requestedSize.isEmpty() && requestedSize.width() < image.width())
-            image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (const QString tint = id.section('?', 1); !tint.isEmpty()) {
+        QImage image = pictures.shown(id.section('?', 0, 0), requestedSize, size);
+        if (const QString tint = id.section('?', 1); !tint.isEmpty() && !image.isNull()) {
             QPainter painter(&image);
             painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
             painter.fillRect(image.rect(), QColor('#' + tint));
@@ -171,7 +165,10 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
         if (m_page && holdsView3D(*m_page))
             endAfterAFrameWithout(*std::exchange(m_page, nullptr));
     });
-    connect(&screens, &Screens::currentChanged, this, [this] {
+    // What the open screen read ahead and its page did not take up is no longer wanted.
+    pictures.prefetch({});
+    connect(&screens, &Screens::currentChanged, this, [this, &pictures] {
+        pictures.prefetch({});
         if (m_screens.current())
             m_page = rootObject()->findChild<QObject*>("pageLoader")->property("item").value<QObject*>();
         else if (m_page)

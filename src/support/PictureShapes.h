@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace oskelund {
 
@@ -19,6 +21,9 @@ public:
 
     // A hint that the picture is about to be shown.
     virtual void preload(const QString& /*file*/) {}
+    // A hint that a view is about to show these pictures once, each at most the size given with it (any, if
+    // that is empty). It replaces the hints of an earlier call that nothing took up.
+    virtual void prefetch(const std::vector<std::pair<QString, QSize>>& /*pictures*/) {}
 
     // None if the file is missing or unreadable.
     virtual std::optional<Shape> shape(const QString& file) = 0;

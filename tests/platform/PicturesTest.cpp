@@ -10,12 +10,18 @@
 namespace oskelund::test {
 namespace {
 
+QImage redPicture(QSize size)
+{
+    QImage red(size, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    return red;
+}
+
 TEST(Pictures, NoneIsLoadedFromOutsideThePackage)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath("package/images"));
-    QImage red(4, 4, QImage::Format_RGB32);
-    red.fill(Qt::red);
+    const QImage red = redPicture({4, 4});
     ASSERT_TRUE(red.save(folder.filePath("package/images/inside.png")));
     ASSERT_TRUE(red.save(folder.filePath("outside.png")));
 
@@ -27,6 +33,27 @@ TEST(Pictures, NoneIsLoadedFromOutsideThePackage)
         EXPECT_TRUE(pictures.image(file).isNull()) << qPrintable(file);
     }
     EXPECT_EQ(warnings.messages().size(), 3);
+}
+
+// A view gets the picture at the size it asks for, whether it was read ahead at that size, at another, or
+// not.
+TEST(Pictures, AViewGetsThePictureAtItsSizeWhateverWasReadAhead)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("package/images"));
+    ASSERT_TRUE(redPicture({16, 8}).save(folder.filePath("package/images/red.png")));
+
+    Pictures pictures(folder.filePath("package"));
+    pictures.prefetch({{"images/red.png", QSize(4, 4)}});
+    for (const QSize asked : {QSize(), QSize(4, 4), QSize(4, 4), QSize(8, 8), QSize(32, 32)}) {
+        QSize fileSize;
+        const QImage shown = pictures.shown("images/red.png", asked, &fileSize);
+        const QSize expected =
+            asked.isEmpty() || asked.width() >= 16 ? QSize(16, 8) : QSize(asked.width(), asked.width() / 2);
+        EXPECT_EQ(shown.size(), expected) << asked.width();
+        EXPECT_EQ(fileSize, QSize(16, 8));
+        EXPECT_EQ(shown.pixel(0, 0), QColor(Qt::red).rgb());
+    }
 }
 
 } // namespace

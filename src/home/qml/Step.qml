@@ -58,7 +58,7 @@ T.Button {
             anchors { fill: parent; margins: step.current ? 8 : 4 }
             source: Theme.picture(step.picture)
             opacity: step.playable ? 1 : 0.8
-            sourceSize { width: 208; height: 208 }
+            sourceSize { width: 208; height: 208 } // as the home screen reads it ahead
         }
         FocusRing { visible: step.visualFocus }
         Badge {

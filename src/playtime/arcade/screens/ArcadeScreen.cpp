@@ -4,6 +4,7 @@
 #include "playtime/arcade/ArcadeKeys.h"
 #include "storage/Preferences.h"
 #include "support/Error.h"
+#include "support/Log.h"
 
 namespace oskelund {
 namespace {
@@ -23,9 +24,9 @@ arcade::Named named(const QString& name)
 } // namespace
 
 ArcadeScreen::ArcadeScreen(Services& services, const QString& name, const QString& view,
-                           std::unique_ptr<arcade::Rules> rules)
+                           std::unique_ptr<arcade::Rules> rules, const QString& music)
     : PlayTimeScreen(services, view), m_name(name), m_rules(std::move(rules)),
-      m_volume(services.preferences.get(keys::arcadeSoundVolume))
+      m_volume(services.preferences.get(keys::arcadeSoundVolume)), m_music(music)
 {
 }
 
@@ -33,6 +34,8 @@ void ArcadeScreen::start()
 {
     PlayTimeScreen::start();
     afterStep();
+    if (soundOn() && !m_music.isEmpty())
+        sound().music(m_music);
 }
 
 void ArcadeScreen::step()
@@ -115,13 +118,6 @@ void ArcadeScreen::effect(const QString& file, double pitch)
         sound().effect(file, m_volume, pitch);
 }
 
-void ArcadeScreen::music(const QString& file)
-{
-    m_music = file;
-    if (soundOn())
-        sound().music(file);
-}
-
 int ArcadeScreen::storedHighScore(const Services& services, const QString& name)
 {
     return services.preferences.get(keys::arcadeHighScore(name));
@@ -136,6 +132,18 @@ void ArcadeScreen::keepHighScore(int score)
 void ArcadeScreen::addMoney(int amount)
 {
     services().preferences.set(keys::arcadeMoney, services().preferences.get(keys::arcadeMoney) + amount);
+}
+
+void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>& counter, int last, int money)
+{
+    qCInfo(logApp).nospace().noquote()
+        << counter.name << '=' << (over.gameOvers == 0 ? last : over.gameOvers);
+    services().preferences.transact([&] {
+        services().preferences.set(counter, over.gameOvers);
+        keepHighScore(over.score);
+        if (money != 0)
+            addMoney(money);
+    });
 }
 
 } // namespace oskelund

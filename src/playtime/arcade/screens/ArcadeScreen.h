@@ -3,6 +3,7 @@
 #include "playtime/PlayTimeScreen.h"
 #include "playtime/arcade/Frame.h"
 #include "playtime/arcade/InputMapper.h"
+#include "storage/Key.h"
 
 #include <memory>
 
@@ -28,9 +29,10 @@ class ArcadeScreen : public PlayTimeScreen {
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundChanged)
 
 public:
-    // `name` is the screen's name, under which the best score is kept; `view` as for every screen.
+    // `name` is the screen's name, under which the best score is kept; `view` as for every screen; `music`
+    // plays over and over while the game's sound is on.
     ArcadeScreen(Services& services, const QString& name, const QString& view,
-                 std::unique_ptr<arcade::Rules> rules);
+                 std::unique_ptr<arcade::Rules> rules, const QString& music = {});
 
     void start() override;
     // Escape and the phone's back key are the rules' "Cancel": each game decides what it does.
@@ -84,11 +86,13 @@ protected:
 
     // The game's own sounds, at its own volume.
     void effect(const QString& file, double pitch = 1);
-    // Over and over, while the game's sound is on.
-    void music(const QString& file);
     // Stores the score when it beats the best kept so far.
     void keepHighScore(int score);
     void addMoney(int amount);
+    // Keeps a game over whole, at once, before the next round begins: the count of game overs under
+    // `counter` (the `last` of a play time logged as itself, though the count starts again), the best score
+    // and the money the round earned.
+    void keepGameOver(const arcade::GameOver& over, const Key<int>& counter, int last, int money = 0);
 
 private:
     void step() final;

@@ -23,20 +23,9 @@ QString soundFile(Sound sound)
 
 BasketballScreen::BasketballScreen(Services& services)
     : ArcadeScreen(services, QString::fromUtf16(screen), "Arcade/BasketballPage",
-                   std::make_unique<Basketball>()),
+                   std::make_unique<Basketball>(), "Audio/playtime/basketball_music.ogg"),
       m_balls({"bx", "by", "bz", "turn", "current"})
 {
-}
-
-void BasketballScreen::start()
-{
-    music("Audio/playtime/basketball_music.ogg");
-    ArcadeScreen::start();
-}
-
-QUrl BasketballScreen::meshes() const
-{
-    return QUrl::fromLocalFile(services().packageDir + "/meshes/basketball/");
 }
 
 arcade::Point BasketballScreen::toPlay(QPointF at, QSizeF area) const

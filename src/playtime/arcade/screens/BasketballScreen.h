@@ -3,6 +3,7 @@
 #include "playtime/arcade/basketball/Basketball.h"
 #include "playtime/arcade/screens/ArcadeList.h"
 #include "playtime/arcade/screens/ArcadeScreen.h"
+#include "playtime/arcade/screens/ViewSpace.h"
 
 #include <QQuaternion>
 #include <QUrl>
@@ -37,8 +38,6 @@ public:
 
     explicit BasketballScreen(Services& services);
 
-    void start() override;
-
     QVector3D cameraPosition() const { return toQt(settings().camera.position); }
     QQuaternion cameraRotation() const { return toQt(settings().camera.rotation); }
     double fieldOfView() const { return settings().camera.fieldOfView; }
@@ -48,18 +47,12 @@ public:
     double courtTilt() const { return settings().courtTilt; }
     double fenceZ() const { return settings().fenceZ; }
     ArcadeList* balls() { return &m_balls; }
-    QUrl meshes() const;
+    QUrl meshes() const { return modelFolder(services(), "basketball"); }
     QString powerText() const { return game().powerText(); }
     QString directionText() const { return game().directionText(); }
     int goals() const { return game().goals(); }
 
     const arcade::basketball::Basketball& game() const { return rules<arcade::basketball::Basketball>(); }
-
-    static QVector3D toQt(arcade::Vec3 v) { return QVector3D(float(v.x), float(v.y), float(v.z)); }
-    static QQuaternion toQt(arcade::Quat q)
-    {
-        return QQuaternion(float(q.w), float(q.x), float(q.y), float(q.z));
-    }
 
 protected:
     arcade::Point toPlay(QPointF at, QSizeF area) const override;

@@ -31,17 +31,12 @@ QString soundFile(chase::Sound sound)
 ChaseScreen::ChaseScreen(Services& services, const chase::Track& track)
     : ArcadeScreen(services, track.screen, "Arcade/ChasePage",
                    std::make_unique<chase::ChaseGame>(services.preferences, track, keys::carChaseGameOvers,
-                                                      std::uint32_t(services.random.below(1 << 30)))),
+                                                      std::uint32_t(services.random.below(1 << 30))),
+                   "Audio/playtime/chase_music.ogg"),
       m_cars({"place", "heading", "drift", "lean", "pitch", "steer", "spin", "look", "flash", "user",
               "health", "wrecked"}),
       m_things({"place", "kind", "turn"}), m_effects({"place", "kind", "age"})
 {
-}
-
-void ChaseScreen::start()
-{
-    ArcadeScreen::start();
-    music("Audio/playtime/chase_music.ogg");
 }
 
 void ChaseScreen::holdSteer(int direction)
@@ -52,11 +47,6 @@ void ChaseScreen::holdSteer(int direction)
     m_heldSteer = direction < 0 ? -1 : direction > 0 ? 1 : 0;
     if (m_heldSteer != 0)
         keyPressed(key(m_heldSteer));
-}
-
-QUrl ChaseScreen::meshes() const
-{
-    return QUrl::fromLocalFile(services().packageDir + "/meshes/chase/");
 }
 
 QVector3D ChaseScreen::camera() const

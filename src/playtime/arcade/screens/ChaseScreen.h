@@ -3,6 +3,7 @@
 #include "playtime/arcade/chase/ChaseGame.h"
 #include "playtime/arcade/screens/ArcadeList.h"
 #include "playtime/arcade/screens/ArcadeScreen.h"
+#include "playtime/arcade/screens/ViewSpace.h"
 
 #include <QUrl>
 #include <QVector3D>
@@ -42,8 +43,6 @@ class ChaseScreen : public ArcadeScreen {
 public:
     ChaseScreen(Services& services, const arcade::chase::Track& track);
 
-    void start() override;
-
     // The shop's select button (the start button for a car the user has), its arrows, and the panel's
     // play-again button.
     Q_INVOKABLE void select() { game().select(); }
@@ -55,7 +54,7 @@ public:
     int phase() const { return int(game().phase()); }
     int terrain() const { return int(game().track().terrain); }
     // The folder of the game's models, for the view's meshes.
-    QUrl meshes() const;
+    QUrl meshes() const { return modelFolder(services(), "chase"); }
     // The height of the ground where the shop shows its cars, before the start.
     double showroomHeight() const { return game().track().height({0, 6}); }
     ArcadeList* cars() { return &m_cars; }

@@ -39,17 +39,12 @@ const std::vector<FlightScreen::Light>& FlightScreen::timesOfDay()
 }
 
 FlightScreen::FlightScreen(Services& services)
-    : ArcadeScreen(services, screenName, "Arcade/FlightPage", newGame(services))
+    : ArcadeScreen(services, screenName, "Arcade/FlightPage", newGame(services),
+                   "Audio/playtime/flight_music.ogg")
 {
     int& index = services.handover.skyFlightTimeOfDay;
     index = (index + 1) % int(timesOfDay().size());
     m_light = timesOfDay()[std::size_t(index)];
-}
-
-void FlightScreen::start()
-{
-    ArcadeScreen::start();
-    music("Audio/playtime/flight_music.ogg");
 }
 
 void FlightScreen::afterStep()
@@ -136,11 +131,6 @@ QVariantList FlightScreen::scenery() const
         pieces.push_back(things);
     }
     return pieces;
-}
-
-QUrl FlightScreen::meshes() const
-{
-    return QUrl::fromLocalFile(services().packageDir + "/meshes/flight/");
 }
 
 } // namespace oskelund

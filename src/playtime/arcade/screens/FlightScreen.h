@@ -2,6 +2,7 @@
 
 #include "playtime/arcade/flight/FlightGame.h"
 #include "playtime/arcade/screens/ArcadeScreen.h"
+#include "playtime/arcade/screens/ViewSpace.h"
 
 #include <QColor>
 #include <QQuaternion>
@@ -42,7 +43,6 @@ class FlightScreen final : public ArcadeScreen {
 public:
     explicit FlightScreen(Services& services);
 
-    void start() override;
     const arcade::flight::FlightGame& flight() const { return rules<arcade::flight::FlightGame>(); }
 
     QVector3D birdAt() const { return scene(flight().bird().position); }
@@ -62,7 +62,7 @@ public:
     int mostLives() const { return flight().settings().lives; }
     QVariantList pieces() const;
     QVariantList scenery() const;
-    QUrl meshes() const;
+    QUrl meshes() const { return modelFolder(services(), "flight"); }
     QColor sky() const { return m_light.sky; }
     QColor sun() const { return m_light.sun; }
     QColor shade() const { return m_light.shade; }

@@ -34,16 +34,11 @@ GalleryScreen::GalleryScreen(Services& services)
     : ArcadeScreen(services, screenName.toString(), "Arcade/GalleryPage",
                    std::make_unique<Gallery>(Settings::standard(),
                                              storedHighScore(services, screenName.toString()),
-                                             services.random)),
+                                             services.random),
+                   "Audio/playtime/gallery_music.ogg"),
       m_targets{ArcadeList(targetRoles), ArcadeList(targetRoles), ArcadeList(targetRoles)},
       m_effects({"cx", "cy", "label", "angle", "age"}), m_sinking(game().targets().size(), -1)
 {
-}
-
-void GalleryScreen::start()
-{
-    ArcadeScreen::start();
-    music("Audio/playtime/gallery_music.ogg");
 }
 
 QVariantList GalleryScreen::targets()

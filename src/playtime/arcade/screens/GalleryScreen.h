@@ -33,8 +33,6 @@ public:
 
     explicit GalleryScreen(Services& services);
 
-    void start() override;
-
     QVariantList rails() const;
     QVariantList targets();
     ArcadeList* effects() { return &m_effects; }

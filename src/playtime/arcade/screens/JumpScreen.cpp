@@ -36,23 +36,22 @@ std::unique_ptr<JumpGame> newGame(Services& services)
 } // namespace
 
 JumpScreen::JumpScreen(Services& services)
-    : ArcadeScreen(services, QString::fromUtf16(screen), "Arcade/JumpPage", newGame(services)),
+    : ArcadeScreen(services, QString::fromUtf16(screen), "Arcade/JumpPage", newGame(services),
+                   "Audio/playtime/jump_music.ogg"),
       m_shop(services.preferences), m_scene(m_shop.selected()),
       m_sprites({"picture", "px", "py", "w", "h", "turn", "sx", "sy", "alpha", "depth"})
 {
 }
 
-void JumpScreen::start()
-{
-    music("Audio/playtime/jump_music.ogg");
-    ArcadeScreen::start();
-}
-
 void JumpScreen::afterStep()
 {
     auto& game = rules<JumpGame>();
-    if (const auto over = game.takeGameOver())
-        keep(*over);
+    // The round is kept whole before the next begins: the count of game overs, the best and the money.
+    if (const auto over = game.takeGameOver()) {
+        keepGameOver(*over, keys::jumpGameOvers, gameOversToFinish, over->score);
+        m_newBest = over->newBest.has_value();
+        emit shopChanged();
+    }
     if (game.phase() == Phase::Playing)
         m_newBest = false;
     const std::vector<Sound> sounds = game.takeSounds();
@@ -64,20 +63,6 @@ void JumpScreen::afterStep()
         rows.push_back({sprite.picture, sprite.x, sprite.y, sprite.width, sprite.height, sprite.rotation,
                         sprite.scaleX, sprite.scaleY, shown ? sprite.opacity : 0.0, sprite.layer});
     m_sprites.update(std::move(rows));
-}
-
-// The round is kept whole before the next begins: the count of game overs, the best and the money.
-void JumpScreen::keep(const arcade::GameOver& over)
-{
-    qCInfo(logApp).nospace() << "numPlayTimeJumpSameColorGameovers="
-                             << (over.gameOvers == 0 ? gameOversToFinish : over.gameOvers);
-    services().preferences.transact([&] {
-        services().preferences.set(keys::jumpGameOvers, over.gameOvers);
-        keepHighScore(over.score);
-        addMoney(over.score);
-    });
-    m_newBest = over.newBest.has_value();
-    emit shopChanged();
 }
 
 QVariantList JumpScreen::looks() const

@@ -34,8 +34,6 @@ public:
 
     explicit JumpScreen(Services& services);
 
-    void start() override;
-
     ArcadeList* sprites() { return &m_sprites; }
     double scroll() const { return game().camera(); }
     bool dying() const { return game().phase() == arcade::jump::Phase::Dying; }
@@ -60,8 +58,6 @@ protected:
     void afterStep() override;
 
 private:
-    void keep(const arcade::GameOver& over);
-
     arcade::jump::Shop m_shop;
     arcade::jump::Scene m_scene;
     arcade::jump::SpriteRows m_rows;

@@ -56,22 +56,20 @@ TowerScreen::TowerScreen(Services& services, const Stage& stage)
     : ArcadeScreen(services, stage.screen, "Arcade/TowerPage",
                    std::make_unique<TowerGame>(Settings{}, storedHighScore(services, stage.screen),
                                                services.preferences.get(keys::towerGameOvers), nullptr,
-                                               std::uint32_t(services.random.below(1 << 30)))),
+                                               std::uint32_t(services.random.below(1 << 30))),
+                   "Audio/playtime/tower_music.ogg"),
       m_stage(stage), m_blocks(boxRoles), m_pieces(boxRoles)
 {
     refreshBlocks();
 }
 
-void TowerScreen::start()
-{
-    ArcadeScreen::start();
-    music("Audio/playtime/tower_music.ogg");
-}
-
 void TowerScreen::afterStep()
 {
-    if (const auto over = playedGame().takeGameOver())
-        keep(*over);
+    // Kept at the miss, so that the best and the count hold however the play time goes on.
+    if (const auto over = playedGame().takeGameOver()) {
+        keepGameOver(*over, keys::towerGameOvers, gameOversToFinish);
+        m_newBest = over->newBest.has_value();
+    }
     play(playedGame().takeSounds());
     for (const Glow& shown : playedGame().takeGlows()) {
         m_glow = mapOf(rowOf(shown.block, m_stage.blockColour(shown.block.number)));
@@ -88,17 +86,6 @@ void TowerScreen::afterStep()
         m_newBest = false;
         emit roundBegun();
     }
-}
-
-// Kept at the miss, so that the best and the count hold however the play time goes on.
-void TowerScreen::keep(const arcade::GameOver& over)
-{
-    services().preferences.set(keys::towerGameOvers, over.gameOvers);
-    if (over.newBest)
-        keepHighScore(*over.newBest);
-    m_newBest = over.newBest.has_value();
-    qCInfo(logApp).nospace() << "numPlayTimeBuildTowersGameovers="
-                             << (over.gameOvers == 0 ? gameOversToFinish : over.gameOvers);
 }
 
 void TowerScreen::play(const std::vector<Cue>& cues)
@@ -132,19 +119,7 @@ void TowerScreen::refreshPieces()
 
 QUrl TowerScreen::scenery() const
 {
-    return QUrl::fromLocalFile(services().packageDir + "/meshes/tower/" + m_stage.screen + ".mesh");
-}
-
-QVector3D TowerScreen::cameraPosition() const
-{
-    const arcade::Vec3 at = game().view().position;
-    return {float(at.x), float(at.y), float(at.z)};
-}
-
-QQuaternion TowerScreen::cameraRotation() const
-{
-    const arcade::Quat turn = game().view().rotation;
-    return {float(turn.w), float(turn.x), float(turn.y), float(turn.z)};
+    return modelFolder(services(), "tower").resolved(QUrl(m_stage.screen + ".mesh"));
 }
 
 QString TowerScreen::sky() const

@@ -2,6 +2,7 @@
 
 #include "playtime/arcade/screens/ArcadeList.h"
 #include "playtime/arcade/screens/ArcadeScreen.h"
+#include "playtime/arcade/screens/ViewSpace.h"
 #include "playtime/arcade/tower/Stages.h"
 #include "playtime/arcade/tower/TowerGame.h"
 
@@ -41,8 +42,6 @@ class TowerScreen : public ArcadeScreen {
 public:
     TowerScreen(Services& services, const arcade::tower::Stage& stage);
 
-    void start() override;
-
     // The stage's ground and scenery, as one model of the package.
     QUrl scenery() const;
     ArcadeList* blocks() { return &m_blocks; }
@@ -50,8 +49,8 @@ public:
     // The sliding block, or nothing once it has missed.
     QVariantMap moving() const;
     double camera() const { return game().camera(); }
-    QVector3D cameraPosition() const;
-    QQuaternion cameraRotation() const;
+    QVector3D cameraPosition() const { return toQt(game().view().position); }
+    QQuaternion cameraRotation() const { return toQt(game().view().rotation); }
     double fieldOfView() const { return game().view().fieldOfView; }
     QString sky() const;
     QString lightColour() const;
@@ -75,7 +74,6 @@ protected:
 
 private:
     arcade::tower::TowerGame& playedGame() { return rules<arcade::tower::TowerGame>(); }
-    void keep(const arcade::GameOver& over);
     void play(const std::vector<arcade::tower::Cue>& cues);
     void refreshBlocks();
     void refreshPieces();

@@ -1,13 +1,6 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/ArcadeScreen.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -44,48 +37,28 @@ private:
     arcade::Frame m_frame;
 };
 
-class ArcadeHost : public testing::Test {
+class ArcadeHost : public testing::Test, public ArcadeJourney {
 protected:
     ArcadeHost()
     {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
         app.screens().add(u"TallyGame", [this] {
             auto rules = std::make_unique<Tally>();
             tally = rules.get();
             return std::make_unique<ArcadeScreen>(app.services(), "TallyGame", "Arcade/ArcadePage",
                                                   std::move(rules));
         });
-        app.showWindow();
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(u"TallyGame");
-        app.wait(0ms);
+        open("TallyGame");
     }
 
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
-    QPoint onPlayArea(QPointF share)
-    {
-        const QQuickItem* area = app.item("playArea");
-        return area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint();
-    }
-    void expectRecordedOnce(ExitType exit)
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-    }
-
-    TestApp app;
     Tally* tally = nullptr;
 };
 
 TEST_F(ArcadeHost, TapsOnThePlayAreaArePlayAndTapsOnButtonsNever)
 {
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, onPlayArea({0.5, 0.5}));
+    tap({0.5, 0.5});
     app.wait(1s);
     EXPECT_EQ(tally->taps, 0) << "the start delay takes nothing";
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, onPlayArea({0.25, 0.75}));
+    tap({0.25, 0.75});
     app.wait(40ms);
     EXPECT_EQ(tally->taps, 1);
     EXPECT_NEAR(tally->pointer.x, 0.25, 0.01);
@@ -110,7 +83,7 @@ TEST_F(ArcadeHost, TapsOnThePlayAreaArePlayAndTapsOnButtonsNever)
     EXPECT_EQ(tally->steering, 0);
 
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, onPlayArea({0.5, 0.5}));
+        tap({0.5, 0.5});
         app.wait(40ms);
     }
     expectRecordedOnce(ExitType::Finished);
@@ -119,15 +92,12 @@ TEST_F(ArcadeHost, TapsOnThePlayAreaArePlayAndTapsOnButtonsNever)
 TEST_F(ArcadeHost, TheExitButtonAndEscapeLeaveDuringTheStartDelay)
 {
     app.click("arcadeExit");
-    app.wait(40ms);
     expectRecordedOnce(ExitType::LeftByUser);
 
-    app.open(u"TallyGame");
+    open("TallyGame");
     app.wait(100ms);
     app.pressKey(Qt::Key_Escape);
-    app.wait(40ms);
-    EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-    EXPECT_EQ(app.services().handover.playTimeExitType, int(ExitType::LeftByUser));
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 TEST_F(ArcadeHost, TheGamesSoundSwitchIsKeptAndQuietsOnlyTheGame)
@@ -136,9 +106,8 @@ TEST_F(ArcadeHost, TheGamesSoundSwitchIsKeptAndQuietsOnlyTheGame)
     EXPECT_EQ(app.preferences().get(keys::arcadeSoundVolume), 0);
     EXPECT_EQ(app.item("arcadeSound")->property("opacity"), 0.5);
     app.click("arcadeExit");
-    app.wait(40ms);
-    app.open(u"TallyGame");
-    app.wait(0ms);
+    expectRecordedOnce(ExitType::LeftByUser);
+    open("TallyGame");
     EXPECT_FALSE(app.screen<ArcadeScreen>().soundOn());
     app.click("arcadeSound");
     EXPECT_EQ(app.preferences().get(keys::arcadeSoundVolume), 1);

@@ -1,13 +1,6 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/Flick.h"
 #include "playtime/arcade/screens/BasketballScreen.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -18,25 +11,13 @@ using arcade::basketball::ShotState;
 
 // Basketball through the real window: the pointer pressed, dragged and let go on the play area, a tick at a
 // time on the test's clock.
-class BasketballJourney : public testing::Test {
+class BasketballJourney : public testing::Test, public ArcadeJourney {
 protected:
-    BasketballJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-        begin();
-    }
+    BasketballJourney() { begin(); }
 
-    void begin()
-    {
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(u"BasketBallShooting");
-        app.wait(0ms);
-    }
+    void begin() { open(QString::fromUtf16(BasketballScreen::screen)); }
 
     BasketballScreen& basketball() { return app.screen<BasketballScreen>(); }
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
 
     // A point of the rules' view (half heights from the middle, y up) in the window.
     QPoint inWindow(arcade::Point at)
@@ -74,28 +55,9 @@ protected:
         app.wait(3s);
     }
 
-    void photograph(const QString& name)
-    {
-        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            return;
-        QTest::qWait(300); // the view's own animations run in real time, the game's on the test's clock
-        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
-    }
-
-    void expectRecordedOnce()
-    {
-        app.wait(40ms); // the next tick takes the way out
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(ExitType::LeftByUser));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), 0) << "left within five minutes";
-        app.wait(7s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-    }
+    void photograph(const QString& name) { ArcadeJourney::photograph(name, 300ms); }
 
     int effects(const char* name) const { return int(app.speaker.effects.count(name)); }
-
-    TestApp app;
 };
 
 // Five flicks of 0.32 s released over the ring, the first seen in flight; then the reset button leaves.
@@ -114,24 +76,24 @@ TEST_F(BasketballJourney, AScriptedPlayerScoresAndTheResetButtonLeavesOnce)
     EXPECT_TRUE(app.item("basketballPower")->property("text").toString().endsWith("8.914"));
     photograph("basketball-scored");
     app.click("basketballReset");
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 TEST_F(BasketballJourney, EscapeLeavesBeforePlayBeginsAndInPlayAsTheExitButtonDoes)
 {
     app.wait(400ms);
     app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 
     begin();
     waitUntilReady();
     app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 
     begin();
     waitUntilReady();
     app.click("arcadeExit");
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 // A press on a button is never a touch of the ball, nor does the ball lying under the exit count.
@@ -146,7 +108,7 @@ TEST_F(BasketballJourney, APressOnTheSoundButtonIsNoShot)
     EXPECT_EQ(basketball().game().shotPower(),
               basketball().game().power(0.28, basketball().game().settings()));
     app.click("arcadeExit");
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 // The app closed in mid-play, with balls in flight: the 3D page ends first, then its screen, while the app

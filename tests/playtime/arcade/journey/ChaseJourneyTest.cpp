@@ -1,14 +1,6 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/ChaseScreen.h"
-
-#include <QQuickItem>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -16,39 +8,15 @@ namespace {
 using namespace std::chrono_literals;
 namespace chase = arcade::chase;
 
-class ChaseJourney : public testing::TestWithParam<QString> {
+class ChaseJourney : public testing::TestWithParam<QString>, public ArcadeJourney {
 protected:
-    ChaseJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-    }
-
     void openTrack(int gameOvers = 0)
     {
         app.preferences().set(keys::carChaseGameOvers, gameOvers);
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(GetParam());
-        app.wait(0ms);
+        open(GetParam());
     }
     ChaseScreen& chase() { return app.screen<ChaseScreen>(); }
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
-    void shot(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + GetParam() + '_' +
-                                       name + ".png");
-    }
-    void expectRecordedOnce(ExitType exit)
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-    }
-
-    TestApp app;
+    void shot(const QString& name) { photograph(GetParam() + '_' + name); }
 };
 
 TEST_P(ChaseJourney, AScriptedDriverScoresCrashesAndItsLastGameOverIsRecordedOnce)
@@ -112,10 +80,9 @@ TEST_P(ChaseJourney, EscapeLeavesFromTheShopFromPlayAndAfterACrashRecordedOnce)
         app.pressKey(Qt::Key_Escape);
         app.wait(40ms);
         app.pressKey(Qt::Key_Escape);
+        // Through the end transition and home, never to another track.
         expectRecordedOnce(ExitType::LeftByUser);
         EXPECT_EQ(app.preferences().get(keys::carChaseGameOvers), 3 + (crashes > 0)) << crashes;
-        app.wait(8s);
-        EXPECT_EQ(openScreen(app), screenName::home) << "through the end transition, never to another track";
     }
 }
 
@@ -135,12 +102,8 @@ TEST_P(ChaseJourney, WithItsSoundOffTheChaseIsQuietAndAPuzzleStillSpeaks)
     app.wait(1s);
     EXPECT_TRUE(app.speaker.music.isEmpty());
     app.click("arcadeExit");
-    app.wait(8s);
-    EXPECT_EQ(app.services().handover.volume, 1);
-    app.speaker.spoken.clear();
-    app.startGame(0, 1);
-    ASSERT_TRUE(app.awaitPuzzle());
-    EXPECT_FALSE(app.speaker.spoken.isEmpty());
+    expectRecordedOnce(ExitType::LeftByUser);
+    expectAPuzzleStillSpeaks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, ChaseJourney, testing::Values("ECCGame", "ECCGameTerrain", "ECCGameCity"));

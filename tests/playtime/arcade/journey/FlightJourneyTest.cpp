@@ -1,12 +1,5 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/screens/FlightScreen.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
@@ -18,25 +11,11 @@ using namespace std::chrono_literals;
 namespace flight = arcade::flight;
 
 // Sky flight through the real window, steered with the mouse held down as a person would.
-class FlightJourney : public testing::Test {
+class FlightJourney : public testing::Test, public ArcadeJourney {
 protected:
-    FlightJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(u"SFGGame");
-        app.wait(0ms);
-    }
+    FlightJourney() { open("SFGGame"); }
 
     const flight::FlightGame& game() { return app.screen<FlightScreen>().flight(); }
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
-    QPoint onPlayArea(QPointF share)
-    {
-        const QQuickItem* area = app.item("playArea");
-        return area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint();
-    }
 
     // Where to hold the pointer so that the bird reaches the ring's middle (or, `away`, its mirror image)
     // as it reaches the ring.
@@ -52,26 +31,10 @@ protected:
         return {0.5 + x / 2, 0.7 - y / 1.4};
     }
 
-    // `settle` lets the view's own effects play for a while in real time first, the game standing still.
     void photograph(const QString& name, std::chrono::milliseconds settle = 0ms)
     {
-        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            return;
-        QTest::qWait(int(settle.count()));
-        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/flight_" + name + ".png");
+        ArcadeJourney::photograph("flight_" + name, settle);
     }
-
-    void expectRecordedOnce()
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(ExitType::LeftByUser));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), "m");
-        app.wait(8s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), 0) << "left before five minutes";
-    }
-
-    TestApp app;
 };
 
 TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
@@ -100,7 +63,7 @@ TEST_F(FlightJourney, APilotScoresAndTheThirdMissEndsThePlayTimeOnce)
             photograph("last_life", 300ms);
     }
     QTest::mouseRelease(&shown, Qt::LeftButton, {}, held);
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 TEST_F(FlightJourney, ALongDragAcrossSteersAndNeverLeaves)
@@ -120,17 +83,15 @@ TEST_F(FlightJourney, ALongDragAcrossSteersAndNeverLeaves)
     EXPECT_GT(game().bird().turn.x, 0) << "ending on the right, it steers to the right";
     app.click("arcadeExit");
     app.wait(40ms);
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)
 {
     QStringList skies;
     for (int flight = 0; flight < 3; ++flight) {
-        if (flight > 0) {
-            app.open(u"SFGGame");
-            app.wait(0ms);
-        }
+        if (flight > 0)
+            open("SFGGame");
         skies << app.screen<FlightScreen>().sky().name();
         app.wait(1500ms);
         photograph(QStringLiteral("time_of_day_%1").arg(flight));
@@ -153,7 +114,7 @@ TEST_F(FlightJourney, EscapeLeavesInPlayAndIsRecordedOnce)
     app.pressKey(Qt::Key_Escape);
     app.wait(40ms);
     app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce();
+    expectRecordedOnce(ExitType::LeftByUser);
 }
 
 } // namespace

@@ -1,14 +1,7 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "progress/Keys.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -17,25 +10,13 @@ using namespace std::chrono_literals;
 using namespace arcade::shooting;
 
 // The shooting gallery through the real window, from the end of the start transition.
-class GalleryJourney : public testing::Test {
+class GalleryJourney : public testing::Test, public ArcadeJourney {
 protected:
-    GalleryJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-        begin();
-    }
+    GalleryJourney() { begin(); }
 
-    void begin()
-    {
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(GalleryScreen::screenName);
-        app.wait(0ms);
-    }
+    void begin() { open(GalleryScreen::screenName.toString()); }
 
     GalleryScreen& game() { return app.screen<GalleryScreen>(); }
-    QQuickWindow& window() { return *app.item("galleryBooth")->window(); }
     bool playing() { return openScreen(app) == GalleryScreen::screenName; }
 
     // A point of the booth, in its units, in the window.
@@ -71,27 +52,6 @@ protected:
         return int(std::ranges::count_if(
             game().game().targets(), [](const Target& target) { return target.phase == TargetPhase::Up; }));
     }
-
-    void photograph(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
-    }
-
-    void expectRecordedOnce(ExitType exit)
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-        EXPECT_TRUE(app.preferences().get(keys::playTimeToSync));
-        app.preferences().set(keys::playTimeToSync, false);
-        app.wait(7s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-        EXPECT_FALSE(app.preferences().get(keys::playTimeToSync)) << "recorded once";
-    }
-
-    TestApp app;
 };
 
 TEST_F(GalleryJourney, AScriptedPlayerScoresSeesItsNewBestAndFinishesOnce)
@@ -166,13 +126,11 @@ TEST_F(GalleryJourney, EscapeAndTheExitButtonLeaveBeforeTheStartDelayEnds)
 {
     app.wait(300ms);
     app.pressKey(Qt::Key_Escape);
-    app.wait(40ms);
     expectRecordedOnce(ExitType::LeftByUser);
 
     begin();
     app.wait(300ms);
     app.click("arcadeExit");
-    app.wait(40ms);
     expectRecordedOnce(ExitType::LeftByUser);
 }
 
@@ -191,14 +149,10 @@ TEST_F(GalleryJourney, AfterAGameWithItsSoundOffAPuzzleStillSpeaks)
     EXPECT_GT(game().score(), 0);
     EXPECT_TRUE(app.speaker.effects.isEmpty()) << app.speaker.effects.join(' ').toStdString();
     app.click("arcadeExit");
-    app.wait(7s);
+    expectRecordedOnce(ExitType::LeftByUser);
 
     EXPECT_EQ(app.preferences().get(keys::arcadeSoundVolume), 0);
-    EXPECT_EQ(app.services().handover.volume, 1);
-    app.speaker.spoken.clear();
-    app.startGame(0, 1);
-    ASSERT_TRUE(app.awaitPuzzle());
-    EXPECT_FALSE(app.speaker.spoken.isEmpty()) << "the puzzle speaks its instruction";
+    expectAPuzzleStillSpeaks();
 }
 
 } // namespace

@@ -1,14 +1,7 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/jump/Planner.h"
 #include "playtime/arcade/screens/JumpScreen.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -17,57 +10,21 @@ using namespace std::chrono_literals;
 using arcade::jump::Phase;
 
 // Jump by colour through the real window.
-class JumpJourney : public testing::Test {
+class JumpJourney : public testing::Test, public ArcadeJourney {
 protected:
-    JumpJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-        begin();
-    }
+    JumpJourney() { begin(); }
 
     void begin()
     {
-        markPlayTimeStart(app.preferences(), app.clock.now());
         app.preferences().set(keys::jumpGameOvers, 0);
-        app.open(u"CSGGame");
-        app.wait(0ms);
+        open(QString::fromUtf16(JumpScreen::screen));
     }
 
     JumpScreen& jump() { return app.screen<JumpScreen>(); }
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
-    void tap(QPointF share = {0.5, 0.6})
-    {
-        const QQuickItem* area = app.item("playArea");
-        QTest::mouseClick(
-            &window(), Qt::LeftButton, {},
-            area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint());
-    }
-
-    void photograph(const QString& name)
-    {
-        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            return;
-        QTest::qWait(450); // the view's own animations run in real time, the game's on the test's clock
-        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
-    }
-
-    void expectRecordedOnce(ExitType exit)
-    {
-        app.wait(40ms); // the next tick takes the way out
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-        app.preferences().set(keys::todayPlayTimeCompleted, 0);
-        app.wait(7s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-    }
+    void tap() { ArcadeJourney::tap({0.5, 0.6}); }
+    void photograph(const QString& name) { ArcadeJourney::photograph(name, 450ms); }
 
     int jumpEffects() const { return int(app.speaker.effects.count("jump_jump")); }
-
-    TestApp app;
 };
 
 // Taps about three times a second, as an eager player does: it takes the coins over the ground and climbs
@@ -173,10 +130,7 @@ TEST_F(JumpJourney, TapsOnTheButtonsAreNoJumpsAndTheGamesSoundOffStillLetsAPuzzl
     app.click("arcadeExit");
     expectRecordedOnce(ExitType::LeftByUser);
 
-    const int spokenBefore = int(app.speaker.spoken.size());
-    app.startGame(0, 1);
-    ASSERT_TRUE(app.awaitPuzzle());
-    EXPECT_GT(int(app.speaker.spoken.size()), spokenBefore) << "the puzzle speaks";
+    expectAPuzzleStillSpeaks();
 }
 
 // Through the window, the careful player of the rules' tests climbs far, and what it sees is photographed.

@@ -1,15 +1,8 @@
-#include "harness/Setup.h"
-#include "platform/Handover.h"
-#include "platform/Window.h"
-#include "playtime/PlayTimeKeys.h"
-#include "playtime/Record.h"
+#include "ArcadeJourney.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/TowerScreen.h"
 
 #include <QSignalSpy>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace oskelund::test {
 namespace {
@@ -18,21 +11,12 @@ using namespace std::chrono_literals;
 using arcade::tower::Phase;
 
 // Tower building through the real window, on the manual clock: each wait of 20 ms is one tick of the rules.
-class TowerJourney : public testing::Test {
+class TowerJourney : public testing::Test, public ArcadeJourney {
 protected:
-    TowerJourney()
-    {
-        skipFirstStart(app);
-        app.preferences().set(keys::soundOn, true);
-        app.showWindow();
-    }
-
     void begin(const QString& stage)
     {
         m_stage = stage;
-        markPlayTimeStart(app.preferences(), app.clock.now());
-        app.open(stage);
-        app.wait(0ms);
+        open(stage);
         // Quick 3D 6.4 can crash when a page is closed while the software renderer still draws its first
         // frame, which takes a moment while its shaders are made; a person cannot leave that fast.
         QSignalSpy drawn(&window(), &QQuickWindow::frameSwapped);
@@ -42,7 +26,6 @@ protected:
 
     TowerScreen& tower() { return app.screen<TowerScreen>(); }
     const arcade::tower::TowerGame& game() { return tower().game(); }
-    QQuickWindow& window() { return *app.item("playArea")->window(); }
     bool playing() { return openScreen(app) == m_stage; }
 
     QPoint centreOf(const QString& item)
@@ -85,26 +68,8 @@ protected:
         }
     }
 
-    void photograph(const QString& name)
-    {
-        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            return;
-        QTest::qWait(800); // the view's own animations run on the real clock
-        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
-    }
+    void photograph(const QString& name) { ArcadeJourney::photograph(name, 800ms); }
 
-    void expectRecordedOnce(ExitType exit)
-    {
-        EXPECT_EQ(openScreen(app), screenName::endPlayTime);
-        EXPECT_EQ(app.services().handover.playTimeExitType, int(exit));
-        EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), exit == ExitType::Finished ? "a" : "m");
-        EXPECT_EQ(app.preferences().get(keys::todayPlayTimeCompleted), exit == ExitType::Finished ? 1 : 0);
-        app.preferences().set(keys::todayPlayTimeCompleted, 0);
-        app.wait(7s);
-        EXPECT_EQ(openScreen(app), screenName::home);
-    }
-
-    TestApp app;
     QString m_stage;
 };
 

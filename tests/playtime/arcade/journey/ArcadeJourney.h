@@ -1,0 +1,81 @@
+#pragma once
+
+#include "harness/Setup.h"
+#include "platform/Handover.h"
+#include "platform/Window.h"
+#include "playtime/PlayTimeKeys.h"
+#include "playtime/Record.h"
+#include "playtime/RecordedOnce.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// What every arcade game's journey does alike, through the real window on the test's manual clock: each
+// wait of 20 ms is one tick of the rules, while the view's own animations run in real time.
+namespace oskelund::test {
+
+class ArcadeJourney {
+protected:
+    ArcadeJourney()
+    {
+        skipFirstStart(app);
+        app.preferences().set(keys::soundOn, true);
+        app.showWindow();
+    }
+
+    // Opens the game as the end of the start transition does.
+    void open(const QString& screen)
+    {
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(screen);
+        app.wait(std::chrono::milliseconds(0));
+    }
+
+    QQuickWindow& window() { return *app.item("playArea")->window(); }
+    // A point of the play area, given as fractions of it, in the window.
+    QPoint onPlayArea(QPointF share)
+    {
+        const QQuickItem* area = app.item("playArea");
+        return area->mapToScene({share.x() * area->width(), share.y() * area->height()}).toPoint();
+    }
+    void tap(QPointF share) { QTest::mouseClick(&window(), Qt::LeftButton, {}, onPlayArea(share)); }
+
+    // Saves the window as it is seen, when the run asks for pictures; `settle` lets the view's own
+    // animations play on first, the game standing still.
+    void photograph(const QString& name, std::chrono::milliseconds settle = std::chrono::milliseconds(0))
+    {
+        if (!qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            return;
+        QTest::qWait(int(settle.count()));
+        window().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + name + ".png");
+    }
+
+    // The game took a way out on its next tick and is in the end transition, which records the play time
+    // once and goes home. The day's count of finished play times starts again, for the next play time of
+    // the same test.
+    void expectRecordedOnce(ExitType exit)
+    {
+        app.wait(std::chrono::milliseconds(40));
+        test::expectRecordedOnce(app, exit);
+        app.preferences().set(keys::todayPlayTimeCompleted, 0);
+    }
+
+    // After the game, with whatever it did to its sound, a puzzle speaks and the app's volume is whole.
+    void expectAPuzzleStillSpeaks()
+    {
+        EXPECT_EQ(app.services().handover.volume, 1);
+        app.speaker.spoken.clear();
+        app.startGame(0, 1);
+        ASSERT_TRUE(app.awaitPuzzle());
+        EXPECT_FALSE(app.speaker.spoken.isEmpty()) << "the puzzle speaks";
+    }
+
+    TestApp app;
+};
+
+} // namespace oskelund::test

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <curl/curl.h>
+#include "support/Curl.h"
 
 #include <memory>
 
@@ -15,21 +15,21 @@ namespace {
 
 constexpr long timeoutMilliseconds = 20'000;
 
-using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
+using List = std::unique_ptr<curl_slist, decltype(Curl::slistFreeAll)>;
+using Mime = std::unique_ptr<curl_mime, decltype(Curl::mimeFree)>;
 
 void check(CURLcode code)
 {
     if (code != CURLE_OK)
-        throw Error(QString("Cannot send the mail: %1").arg(curl_easy_strerror(code)));
+        throw Error(QString("Cannot send the mail: %1").arg(Curl::get().easyStrerror(code)));
 }
 
 List makeList(const QByteArrayList& lines)
 {
     curl_slist* list = nullptr;
     for (const QByteArray& line : lines)
-        list = curl_slist_append(list, line.constData());
-    return {list, curl_slist_free_all};
+        list = Curl::get().slistAppend(list, line.constData());
+    return {list, Curl::get().slistFreeAll};
 }
 
 // A line break in an address would let it add commands or recipients of its own.
@@ -58,15 +58,15 @@ QByteArray encodedWords(const QString& text)
 
 Mime makeContent(CURL* curl, const Mail& mail)
 {
-    Mime mime(curl_mime_init(curl), curl_mime_free);
-    curl_mimepart* text = curl_mime_addpart(mime.get());
-    check(curl_mime_data(text, mail.body.toUtf8().constData(), CURL_ZERO_TERMINATED));
-    check(curl_mime_type(text, "text/plain; charset=UTF-8"));
-    check(curl_mime_encoder(text, "base64"));
+    Mime mime(Curl::get().mimeInit(curl), Curl::get().mimeFree);
+    curl_mimepart* text = Curl::get().mimeAddpart(mime.get());
+    check(Curl::get().mimeData(text, mail.body.toUtf8().constData(), CURL_ZERO_TERMINATED));
+    check(Curl::get().mimeType(text, "text/plain; charset=UTF-8"));
+    check(Curl::get().mimeEncoder(text, "base64"));
     if (!mail.attachment.isEmpty()) {
-        curl_mimepart* file = curl_mime_addpart(mime.get());
-        check(curl_mime_filedata(file, mail.attachment.toUtf8().constData()));
-        check(curl_mime_encoder(file, "base64"));
+        curl_mimepart* file = Curl::get().mimeAddpart(mime.get());
+        check(Curl::get().mimeFiledata(file, mail.attachment.toUtf8().constData()));
+        check(Curl::get().mimeEncoder(file, "base64"));
     }
     return mime;
 }
@@ -83,10 +83,11 @@ void sendMail(const MailAccount& account, const Mail& mail)
                   "Subject: " + encodedWords(mail.subject),
                   "Date: " + QDateTime::currentDateTimeUtc().toString(Qt::RFC2822Date).toUtf8()});
 
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(Curl::easyCleanup)> curl(Curl::get().easyInit(),
+                                                                  Curl::get().easyCleanup);
     const Mime content = makeContent(curl.get(), mail);
     const auto set = [&](CURLoption option, auto value) {
-        check(curl_easy_setopt(curl.get(), option, value));
+        check(Curl::get().easySetopt(curl.get(), option, value));
     };
     set(CURLOPT_URL, ("smtp://" + account.server).toUtf8().constData());
     set(CURLOPT_PORT, long(account.port));
@@ -98,7 +99,7 @@ void sendMail(const MailAccount& account, const Mail& mail)
     set(CURLOPT_MAIL_RCPT, recipients.get());
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_MIMEPOST, content.get());
-    check(curl_easy_perform(curl.get()));
+    check(Curl::get().easyPerform(curl.get()));
 }
 
 } // namespace oskelund

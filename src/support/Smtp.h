@@ -2,7 +2,6 @@
 
 #include "support/Mail.h"
 
-// Apart from Mail.h, so that a program which sends nothing need not load libcurl when it starts.
 namespace oskelund {
 
 // The server and the sender's name are deployment settings. Nothing here is stored or logged.

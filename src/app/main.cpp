@@ -79,9 +79,15 @@ int run(const CommandLine& commandLine)
     screens.open(commandLine.screen);
     screens.settle();
 
-    QGuiApplication::setWindowIcon(QIcon(commandLine.options.packageDir + "/images/app_icon.png"));
     Window& window = application.window();
     window.show();
+    // The desktop's icon for the window is no part of the first frame, which need not wait for it.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [icon = commandLine.options.packageDir + "/images/app_icon.png"] {
+            QGuiApplication::setWindowIcon(QIcon(icon));
+        },
+        Qt::SingleShotConnection);
     const FrontDoor door(commandLine.options.dataDir, [&window] {
         window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
         window.show();

@@ -22,8 +22,8 @@ QString soundFile(Sound sound)
 } // namespace
 
 BasketballScreen::BasketballScreen(Services& services)
-    : ArcadeScreen(services, QString::fromUtf16(screen), "Arcade/BasketballPage",
-                   std::make_unique<Basketball>(), "Audio/playtime/basketball_music.ogg"),
+    : Arcade3DScreen(services, QString::fromUtf16(screen), "Arcade/BasketballPage",
+                     std::make_unique<Basketball>(), "Audio/playtime/basketball_music.ogg", "basketball"),
       m_balls({"bx", "by", "bz", "turn", "current"})
 {
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "playtime/arcade/basketball/Basketball.h"
+#include "playtime/arcade/screens/Arcade3DScreen.h"
 #include "playtime/arcade/screens/ArcadeList.h"
-#include "playtime/arcade/screens/ArcadeScreen.h"
-#include "playtime/arcade/screens/ViewSpace.h"
 
 #include <QQuaternion>
 #include <QUrl>
@@ -14,21 +13,16 @@ namespace oskelund {
 // Basketball ("BasketBallShooting"): touch the ball and flick it towards the hoop. The screen hands the
 // pointer to the rules in half view heights from the middle, so that their camera ray is the view's, and
 // gives the view the camera, the hoop and every ball where the rules last put them.
-class BasketballScreen : public ArcadeScreen {
+class BasketballScreen : public oskelund::Arcade3DScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
-    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition CONSTANT)
-    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation CONSTANT)
-    Q_PROPERTY(double fieldOfView READ fieldOfView CONSTANT)
     Q_PROPERTY(QVector3D hoopPosition READ hoopPosition CONSTANT)
     Q_PROPERTY(QVector3D ringCentre READ ringCentre CONSTANT)
     Q_PROPERTY(double ballRadius READ ballRadius CONSTANT)
     Q_PROPERTY(double courtTilt READ courtTilt CONSTANT)
     Q_PROPERTY(double fenceZ READ fenceZ CONSTANT)
     Q_PROPERTY(oskelund::ArcadeList* balls READ balls CONSTANT)
-    // The folder of the game's models in the package, as an address for the view.
-    Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
     Q_PROPERTY(QString powerText READ powerText NOTIFY ticked)
     Q_PROPERTY(QString directionText READ directionText NOTIFY ticked)
     Q_PROPERTY(int goals READ goals NOTIFY ticked)
@@ -38,16 +32,15 @@ public:
 
     explicit BasketballScreen(Services& services);
 
-    QVector3D cameraPosition() const { return toQt(settings().camera.position); }
-    QQuaternion cameraRotation() const { return toQt(settings().camera.rotation); }
-    double fieldOfView() const { return settings().camera.fieldOfView; }
+    QVector3D cameraPosition() const override { return toQt(settings().camera.position); }
+    QQuaternion cameraRotation() const override { return toQt(settings().camera.rotation); }
+    double fieldOfView() const override { return settings().camera.fieldOfView; }
     QVector3D hoopPosition() const { return toQt(settings().hoop); }
     QVector3D ringCentre() const { return toQt(arcade::basketball::Basketball::ringCentre(settings())); }
     double ballRadius() const { return settings().ballRadius; }
     double courtTilt() const { return settings().courtTilt; }
     double fenceZ() const { return settings().fenceZ; }
     ArcadeList* balls() { return &m_balls; }
-    QUrl meshes() const { return modelFolder(services(), "basketball"); }
     QString powerText() const { return game().powerText(); }
     QString directionText() const { return game().directionText(); }
     int goals() const { return game().goals(); }

@@ -29,10 +29,10 @@ QString soundFile(chase::Sound sound)
 } // namespace
 
 ChaseScreen::ChaseScreen(Services& services, const chase::Track& track)
-    : ArcadeScreen(services, track.screen, "Arcade/ChasePage",
-                   std::make_unique<chase::ChaseGame>(services.preferences, track, keys::carChaseGameOvers,
-                                                      std::uint32_t(services.random.below(1 << 30))),
-                   "Audio/playtime/chase_music.ogg"),
+    : Arcade3DScreen(services, track.screen, "Arcade/ChasePage",
+                     std::make_unique<chase::ChaseGame>(services.preferences, track, keys::carChaseGameOvers,
+                                                        std::uint32_t(services.random.below(1 << 30))),
+                     "Audio/playtime/chase_music.ogg", "chase"),
       m_cars({"place", "heading", "drift", "lean", "pitch", "steer", "spin", "look", "flash", "user",
               "health", "wrecked"}),
       m_things({"place", "kind", "turn"}), m_effects({"place", "kind", "age"})
@@ -54,7 +54,7 @@ QVector3D ChaseScreen::camera() const
     return seen(game().cameraAt(), game().cameraHeight());
 }
 
-QVector3D ChaseScreen::eyePosition() const
+QVector3D ChaseScreen::cameraPosition() const
 {
     if (game().phase() == chase::Phase::Choosing)
         return {0, float(showroomHeight() + 2.6), 0.5f};
@@ -65,11 +65,11 @@ QVector3D ChaseScreen::eyePosition() const
                                 float(-side * std::sin(turn) + back * std::cos(turn)));
 }
 
-QVector3D ChaseScreen::eyeRotation() const
+QQuaternion ChaseScreen::cameraRotation() const
 {
     if (game().phase() == chase::Phase::Choosing)
-        return {-14, 0, 0};
-    return {-21, float(-game().cameraHeading()), 0};
+        return QQuaternion::fromEulerAngles(-14, 0, 0);
+    return QQuaternion::fromEulerAngles(-21, float(-game().cameraHeading()), 0);
 }
 
 QVariantList ChaseScreen::shopStats() const

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "playtime/arcade/chase/ChaseGame.h"
+#include "playtime/arcade/screens/Arcade3DScreen.h"
 #include "playtime/arcade/screens/ArcadeList.h"
-#include "playtime/arcade/screens/ArcadeScreen.h"
-#include "playtime/arcade/screens/ViewSpace.h"
 
 #include <QUrl>
 #include <QVector3D>
@@ -13,22 +12,18 @@ namespace oskelund {
 // The car chase on one of its three tracks. The page draws the cars, things and effects of these lists in
 // 3D, the camera following the user's car, and over them the health, the steering buttons, the car shop
 // before each game and the panel after it.
-class ChaseScreen : public ArcadeScreen {
+class ChaseScreen : public oskelund::Arcade3DScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
     Q_PROPERTY(int phase READ phase NOTIFY ticked)
     Q_PROPERTY(int terrain READ terrain CONSTANT)
-    Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
     Q_PROPERTY(double showroomHeight READ showroomHeight CONSTANT)
     Q_PROPERTY(oskelund::ArcadeList* cars READ cars CONSTANT)
     Q_PROPERTY(oskelund::ArcadeList* things READ things CONSTANT)
     Q_PROPERTY(oskelund::ArcadeList* effects READ effects CONSTANT)
     Q_PROPERTY(QVector3D camera READ camera NOTIFY ticked)
     Q_PROPERTY(double cameraHeading READ cameraHeading NOTIFY ticked)
-    Q_PROPERTY(QVector3D eyePosition READ eyePosition NOTIFY ticked)
-    Q_PROPERTY(QVector3D eyeRotation READ eyeRotation NOTIFY ticked)
-    Q_PROPERTY(double fieldOfView READ fieldOfView NOTIFY ticked)
     Q_PROPERTY(double ticks READ tickCount NOTIFY ticked)
     Q_PROPERTY(double health READ health NOTIFY ticked)
     Q_PROPERTY(double healthMax READ healthMax NOTIFY ticked)
@@ -54,7 +49,6 @@ public:
     int phase() const { return int(game().phase()); }
     int terrain() const { return int(game().track().terrain); }
     // The folder of the game's models, for the view's meshes.
-    QUrl meshes() const { return modelFolder(services(), "chase"); }
     // The height of the ground where the shop shows its cars, before the start.
     double showroomHeight() const { return game().track().height({0, 6}); }
     ArcadeList* cars() { return &m_cars; }
@@ -63,10 +57,10 @@ public:
     QVector3D camera() const;
     double cameraHeading() const { return game().cameraHeading(); }
     // The camera: behind and above the car on its rig, turning after it and shaken by a knock; or, in the
-    // shop, low in front of the car shown. Its turn is in degrees about x, y and z.
-    QVector3D eyePosition() const;
-    QVector3D eyeRotation() const;
-    double fieldOfView() const { return game().phase() == arcade::chase::Phase::Choosing ? 45 : 55; }
+    // shop, low in front of the car shown.
+    QVector3D cameraPosition() const override;
+    QQuaternion cameraRotation() const override;
+    double fieldOfView() const override { return game().phase() == arcade::chase::Phase::Choosing ? 45 : 55; }
     // Steps so far, for what turns and bobs in time with the game.
     double tickCount() const { return double(ticks()); }
     double health() const { return game().health(); }

@@ -39,8 +39,8 @@ const std::vector<FlightScreen::Light>& FlightScreen::timesOfDay()
 }
 
 FlightScreen::FlightScreen(Services& services)
-    : ArcadeScreen(services, screenName, "Arcade/FlightPage", newGame(services),
-                   "Audio/playtime/flight_music.ogg")
+    : Arcade3DScreen(services, screenName, "Arcade/FlightPage", newGame(services),
+                     "Audio/playtime/flight_music.ogg", "flight")
 {
     int& index = services.handover.skyFlightTimeOfDay;
     index = (index + 1) % int(timesOfDay().size());

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "playtime/arcade/flight/FlightGame.h"
-#include "playtime/arcade/screens/ArcadeScreen.h"
-#include "playtime/arcade/screens/ViewSpace.h"
+#include "playtime/arcade/screens/Arcade3DScreen.h"
 
 #include <QColor>
 #include <QQuaternion>
@@ -16,7 +15,7 @@ namespace oskelund {
 // Sky flight ("SFGGame"): the bird, its ring and the ground that repeats, in the scene's own coordinates,
 // where the bird flies along -z. The view draws them; the screen plays the game's sounds and tells the view
 // of the moments it shows with an effect.
-class FlightScreen final : public ArcadeScreen {
+class FlightScreen final : public oskelund::Arcade3DScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
@@ -24,8 +23,6 @@ class FlightScreen final : public ArcadeScreen {
     Q_PROPERTY(QVector3D birdTurn READ birdTurn NOTIFY ticked)
     Q_PROPERTY(QVector2D wings READ wings NOTIFY ticked)
     Q_PROPERTY(bool birdShown READ birdShown NOTIFY ticked)
-    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY ticked)
-    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY ticked)
     Q_PROPERTY(QVector3D ringAt READ ringAt NOTIFY ticked)
     Q_PROPERTY(double ringSpin READ ringSpin NOTIFY ticked)
     Q_PROPERTY(double ringRadius READ ringRadius CONSTANT)
@@ -34,7 +31,6 @@ class FlightScreen final : public ArcadeScreen {
     Q_PROPERTY(int mostLives READ mostLives CONSTANT)
     Q_PROPERTY(QVariantList pieces READ pieces NOTIFY piecesMoved)
     Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
-    Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
     Q_PROPERTY(QColor sky READ sky CONSTANT)
     Q_PROPERTY(QColor sun READ sun CONSTANT)
     Q_PROPERTY(QColor shade READ shade CONSTANT)
@@ -53,8 +49,9 @@ public:
     // Gone a while after its death; blinking while a lost life's protection lasts.
     bool birdShown() const;
     // The camera follows from behind and above, turning a little with the steering.
-    QVector3D cameraPosition() const;
-    QQuaternion cameraRotation() const;
+    QVector3D cameraPosition() const override;
+    QQuaternion cameraRotation() const override;
+    double fieldOfView() const override { return 58; }
     QVector3D ringAt() const { return scene(flight().ring().position); }
     double ringSpin() const { return flight().ring().spin; }
     double ringRadius() const { return flight().settings().ringSize; }
@@ -62,7 +59,6 @@ public:
     int mostLives() const { return flight().settings().lives; }
     QVariantList pieces() const;
     QVariantList scenery() const;
-    QUrl meshes() const { return modelFolder(services(), "flight"); }
     QColor sky() const { return m_light.sky; }
     QColor sun() const { return m_light.sun; }
     QColor shade() const { return m_light.shade; }

@@ -53,11 +53,11 @@ std::pair<QString, double> soundOf(const Cue& cue)
 } // namespace
 
 TowerScreen::TowerScreen(Services& services, const Stage& stage)
-    : ArcadeScreen(services, stage.screen, "Arcade/TowerPage",
-                   std::make_unique<TowerGame>(Settings{}, storedHighScore(services, stage.screen),
-                                               services.preferences.get(keys::towerGameOvers), nullptr,
-                                               std::uint32_t(services.random.below(1 << 30))),
-                   "Audio/playtime/tower_music.ogg"),
+    : Arcade3DScreen(services, stage.screen, "Arcade/TowerPage",
+                     std::make_unique<TowerGame>(Settings{}, storedHighScore(services, stage.screen),
+                                                 services.preferences.get(keys::towerGameOvers), nullptr,
+                                                 std::uint32_t(services.random.below(1 << 30))),
+                     "Audio/playtime/tower_music.ogg", "tower"),
       m_stage(stage), m_blocks(boxRoles), m_pieces(boxRoles)
 {
     refreshBlocks();
@@ -119,7 +119,7 @@ void TowerScreen::refreshPieces()
 
 QUrl TowerScreen::scenery() const
 {
-    return modelFolder(services(), "tower").resolved(QUrl(m_stage.screen + ".mesh"));
+    return meshes().resolved(QUrl(m_stage.screen + ".mesh"));
 }
 
 QString TowerScreen::sky() const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "playtime/arcade/screens/Arcade3DScreen.h"
 #include "playtime/arcade/screens/ArcadeList.h"
-#include "playtime/arcade/screens/ArcadeScreen.h"
-#include "playtime/arcade/screens/ViewSpace.h"
 #include "playtime/arcade/tower/Stages.h"
 #include "playtime/arcade/tower/TowerGame.h"
 
@@ -15,7 +14,7 @@ namespace oskelund {
 
 // Tower building on one of its nine stages. A tap or click on the play area, or the space bar, drops the
 // block; the page's buttons never do. What the rules place, cut off and drop is drawn in 3D.
-class TowerScreen : public ArcadeScreen {
+class TowerScreen : public oskelund::Arcade3DScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
@@ -24,9 +23,6 @@ class TowerScreen : public ArcadeScreen {
     Q_PROPERTY(oskelund::ArcadeList* pieces READ pieces CONSTANT)
     Q_PROPERTY(QVariantMap moving READ moving NOTIFY ticked)
     Q_PROPERTY(double camera READ camera NOTIFY ticked)
-    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY ticked)
-    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY ticked)
-    Q_PROPERTY(double fieldOfView READ fieldOfView CONSTANT)
     // The time of day of this round: the sky, and the colour and strength of the light.
     Q_PROPERTY(QString sky READ sky NOTIFY roundBegun)
     Q_PROPERTY(QString lightColour READ lightColour NOTIFY roundBegun)
@@ -49,9 +45,9 @@ public:
     // The sliding block, or nothing once it has missed.
     QVariantMap moving() const;
     double camera() const { return game().camera(); }
-    QVector3D cameraPosition() const { return toQt(game().view().position); }
-    QQuaternion cameraRotation() const { return toQt(game().view().rotation); }
-    double fieldOfView() const { return game().view().fieldOfView; }
+    QVector3D cameraPosition() const override { return toQt(game().view().position); }
+    QQuaternion cameraRotation() const override { return toQt(game().view().rotation); }
+    double fieldOfView() const override { return game().view().fieldOfView; }
     QString sky() const;
     QString lightColour() const;
     double lightBrightness() const;

@@ -22,8 +22,8 @@ ArcadePage {
         anchors.fill: parent
         fogStart: 45
         fogEnd: 100
-        eye.position: page.game.eyePosition
-        eye.eulerRotation: page.game.eyeRotation
+        eye.position: page.game.cameraPosition
+        eye.rotation: page.game.cameraRotation
         eye.fieldOfView: page.game.fieldOfView
 
         PaintedMatte { id: painted; scene: view }

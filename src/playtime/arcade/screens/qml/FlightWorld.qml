@@ -22,7 +22,7 @@ Scene3D {
     fogEnd: 250
     eye.position: game.cameraPosition
     eye.rotation: game.cameraRotation
-    eye.fieldOfView: 58
+    eye.fieldOfView: game.fieldOfView
     eye.clipNear: 1
     sun.eulerRotation: game.sunTurn
     sun.color: game.sun

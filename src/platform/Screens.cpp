@@ -57,21 +57,12 @@ void Screens::close()
 {
     if (!m_current)
         return;
-    m_endAfterPage = nullptr;
     emit aboutToClose();
     // The view lets go of the model before the model is destroyed.
     auto closing = std::move(m_current);
     m_currentName.clear();
     emit currentChanged();
     silence();
-    if (QObject* page = std::exchange(m_endAfterPage, nullptr)) {
-        Screen* screen = closing.get();
-        m_ending.push_back(std::move(closing));
-        connect(page, &QObject::destroyed, this, [this, screen] {
-            std::erase_if(m_ending,
-                          [&](const std::unique_ptr<Screen>& each) { return each.get() == screen; });
-        });
-    }
 }
 
 void Screens::silence()

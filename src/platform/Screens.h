@@ -3,11 +3,8 @@
 #include "platform/Navigator.h"
 #include "platform/Screen.h"
 
-#include <QPointer>
-
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace oskelund {
 
@@ -35,9 +32,6 @@ public:
     // Carries out open() without waiting for the event loop.
     void settle();
     void close();
-    // Asked by the window while a screen closes, when the screen's page can only end with the event loop: the
-    // screen then ends once that page has, which never outlives its model.
-    void endAfterPage(QObject& page) { m_endAfterPage = &page; }
 
     Screen* current() const { return m_current.get(); }
     QString currentName() const { return m_currentName; }
@@ -70,10 +64,6 @@ private:
     QString m_currentName;
     QString m_requested;
     QStringList m_notices;
-    QPointer<QObject> m_endAfterPage;
-    // Screens whose pages have yet to end. Any left when the screens end go then, after the window and its
-    // pages, while all that they use is still there.
-    std::vector<std::unique_ptr<Screen>> m_ending;
 };
 
 } // namespace oskelund

@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 
 #include <functional>
-
 #include <utility>
 
 namespace oskelund {
@@ -91,16 +90,11 @@ private:
 };
 
 // Told by class name, as the app links no 3D library: a page imports it.
-QList<QObject*> views3D(const QObject& page)
-{
-    QList<QObject*> views = page.findChildren<QObject*>();
-    views.removeIf([](const QObject* each) { return !each->inherits("QQuick3DViewport"); });
-    return views;
-}
-
 bool holdsView3D(const QObject& page)
 {
-    return !views3D(page).isEmpty();
+    const QList<QObject*> below = page.findChildren<QObject*>();
+    return std::any_of(below.begin(), below.end(),
+                       [](const QObject* each) { return each->inherits("QQuick3DViewport"); });
 }
 
 // Our texts are keyed by their English alone, whichever view shows them.
@@ -157,13 +151,12 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
         throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
-    // gone, so the page ends at once. A page with a 3D view cannot: the render thread may still be drawing
-    // its scene, which the view frees under it as soon as it leaves the window, even before it ends. That
-    // is most likely in the view's first frame, which makes its shaders and takes a while. So such a page is
-    // drawn away while the loader still holds it, then ends with the event loop, and its screen after it.
+    // gone, so the page ends at once. A page with a 3D view is drawn away first, while the loader still holds
+    // it: the render thread may still be drawing its scene, most likely in the view's first frame, which
+    // makes its shaders and takes a while.
     connect(&screens, &Screens::aboutToClose, this, [this] {
         if (m_page && holdsView3D(*m_page))
-            endAfterAFrameWithout(*std::exchange(m_page, nullptr));
+            drawAway(*m_page);
     });
     // What the open screen read ahead and its page did not take up is no longer wanted.
     pictures.prefetch({});
@@ -185,17 +178,15 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
 
 // The page is hidden and one frame drawn at once without it. The render thread takes that frame only once it
 // has finished the one under way, and the window waits for it: from then on the page's scene is never drawn
-// again, and the view can leave the window. A 3D view also tidies its scene at the end of every frame, called
-// straight from the render thread, and lets go of the window's signals as it ends only if it is still in the
-// window then, which a page that a loader has let go of is not: so it lets go of them here, between frames.
-void Window::endAfterAFrameWithout(QObject& page)
+// again, and no frame begins before the window asks for one. The page then ends with the screen's change,
+// before that next frame, which frees the drawing of a 3D view drawn inline once the view has left the
+// window; after every frame the render thread has each 3D view that still lives, in the window or not, tidy
+// its scene through that drawing. A page kept on any longer broke the heap now and then.
+void Window::drawAway(QObject& page)
 {
     page.setProperty("visible", false);
     if (isExposed())
         grabWindow();
-    for (QObject* view : views3D(page))
-        disconnect(this, nullptr, view, nullptr);
-    m_screens.endAfterPage(page);
 }
 
 Window::~Window()

@@ -23,7 +23,7 @@ protected:
 
 private:
     void pressEnter();
-    void endAfterAFrameWithout(QObject& page);
+    void drawAway(QObject& page);
 
     Screens& m_screens;
     QPointer<QObject> m_page; // the open screen's page, which the frame's loader made

@@ -8,6 +8,7 @@ Item {
     required property HomeScreen model
     readonly property bool covered: model.panel.isOpen || model.gate.isOpen || developerPanel.active
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
+    readonly property bool coversWindow: true // the meadow does
 
     // The software renderer draws the whole window for every frame of the current step's breath. So what
     // stands still is drawn once into a picture of the window's own size, which each frame copies whole. The

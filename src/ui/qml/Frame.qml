@@ -15,7 +15,9 @@ Rectangle {
             page.source = "";
     }
 
-    color: Theme.paper
+    // Under a page that covers the window with a ground of its own the paper would still be filled, if never
+    // seen, at every frame: so there is none then.
+    color: page.item?.coversWindow ? "transparent" : Theme.paper
     Component.onCompleted: showCurrent()
 
     Connections {

@@ -91,13 +91,7 @@ TEST_F(ArcadeHost, TapsOnThePlayAreaArePlayAndTapsOnButtonsNever)
 
 TEST_F(ArcadeHost, TheExitButtonAndEscapeLeaveDuringTheStartDelay)
 {
-    app.click("arcadeExit");
-    expectRecordedOnce(ExitType::LeftByUser);
-
-    open("TallyGame");
-    app.wait(100ms);
-    app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce(ExitType::LeftByUser);
+    expectBothWaysOutInTheStartDelay([this] { open("TallyGame"); });
 }
 
 TEST_F(ArcadeHost, TheGamesSoundSwitchIsKeptAndQuietsOnlyTheGame)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 // What every arcade game's journey does alike, through the real window on the test's manual clock: each
 // wait of 20 ms is one tick of the rules, while the view's own animations run in real time.
@@ -63,6 +64,19 @@ protected:
         app.wait(std::chrono::milliseconds(40));
         test::expectRecordedOnce(app, exit);
         app.preferences().set(keys::todayPlayTimeCompleted, 0);
+    }
+
+    // Escape, and then the exit button in the game opened again by `reopen`, each in the start delay: both
+    // leave as the user's choice, whatever the game makes of the back key once play has begun.
+    void expectBothWaysOutInTheStartDelay(const std::function<void()>& reopen)
+    {
+        app.wait(std::chrono::milliseconds(300));
+        app.pressKey(Qt::Key_Escape);
+        expectRecordedOnce(ExitType::LeftByUser);
+        reopen();
+        app.wait(std::chrono::milliseconds(300));
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
     }
 
     // After the game, with whatever it did to its sound, a puzzle speaks and the app's volume is whole.

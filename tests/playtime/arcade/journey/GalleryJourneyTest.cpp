@@ -124,14 +124,7 @@ TEST_F(GalleryJourney, KeysAimAndShootAndATouchShootsWhereItLands)
 
 TEST_F(GalleryJourney, EscapeAndTheExitButtonLeaveBeforeTheStartDelayEnds)
 {
-    app.wait(300ms);
-    app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce(ExitType::LeftByUser);
-
-    begin();
-    app.wait(300ms);
-    app.click("arcadeExit");
-    expectRecordedOnce(ExitType::LeftByUser);
+    expectBothWaysOutInTheStartDelay([this] { begin(); });
 }
 
 TEST_F(GalleryJourney, AfterAGameWithItsSoundOffAPuzzleStillSpeaks)

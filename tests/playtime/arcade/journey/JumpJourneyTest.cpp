@@ -93,14 +93,7 @@ TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFi
 
 TEST_F(JumpJourney, EscapeAndTheExitButtonLeaveBeforePlayBeginsAndTheBackKeyFinishesInPlay)
 {
-    app.wait(400ms);
-    app.pressKey(Qt::Key_Escape);
-    expectRecordedOnce(ExitType::LeftByUser);
-
-    begin();
-    app.wait(400ms);
-    app.click("arcadeExit");
-    expectRecordedOnce(ExitType::LeftByUser);
+    expectBothWaysOutInTheStartDelay([this] { begin(); });
 
     begin();
     app.wait(2s);

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <ctime>
 #include <malloc.h>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace oskelund::bench {
@@ -59,13 +61,15 @@ private:
     AudioPlayer m_player{packageDir()};
 };
 
-// Busy processes, one per core unless told, for as long as it lives.
+// Busy processes, one per core unless told, for as long as it lives. Each is killed with the bench, too,
+// should the bench be stopped or crash: left running, they would skew every later measurement.
 class Load {
 public:
     explicit Load(unsigned processes = std::thread::hardware_concurrency())
     {
         for (unsigned core = 0; core < processes; ++core) {
             auto& process = m_processes.emplace_back(std::make_unique<QProcess>());
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
             process->start("/bin/sh", {"-c", "while :; do :; done"});
             if (!process->waitForStarted())
                 throw Error("cannot start a busy process");

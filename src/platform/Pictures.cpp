@@ -12,6 +12,9 @@ namespace {
 // Room for the background and pictures of the fullest puzzle (46 MB when twenty wooden toys are sorted), so
 // that what was loaded during the praise is still here when the next puzzle is shown.
 constexpr qsizetype cachedBytes = 48 << 20;
+// The same as a window of 1024x768 shows them (12 MB). Apart, so that it fills within a few puzzles and a
+// long day of play holds no more than its first hour.
+constexpr qsizetype preloadedBytes = 12 << 20;
 
 bool differSharply(QRgb a, QRgb b)
 {
@@ -46,7 +49,10 @@ Pictures::Shown Pictures::fitted(const QImage& image, QSize shownSize)
     return {image.scaled(shownSize, Qt::KeepAspectRatio, Qt::SmoothTransformation), image.size()};
 }
 
-Pictures::Pictures(QString packageDir) : m_packageDir(std::move(packageDir)), m_images(cachedBytes) {}
+Pictures::Pictures(QString packageDir)
+    : m_packageDir(std::move(packageDir)), m_images(cachedBytes), m_preloaded(preloadedBytes)
+{
+}
 
 QImage Pictures::image(const QString& file)
 {
@@ -62,23 +68,43 @@ QImage Pictures::image(const QString& file)
 QImage Pictures::shown(const QString& file, QSize shownSize, QSize* fileSize)
 {
     std::shared_future<Shown> prefetched;
+    std::optional<Shown> preloaded;
     QImage original;
     {
         const QMutexLocker lock(&m_mutex);
-        if (const auto found = m_prefetched.constFind(prefetchKey(file, shownSize));
-            found != m_prefetched.cend()) {
+        const QString key = prefetchKey(file, shownSize);
+        if (const auto found = m_prefetched.constFind(key); found != m_prefetched.cend()) {
             prefetched = *found;
             m_prefetched.erase(found);
+        } else if (const Shown* kept = m_preloaded.object(key)) {
+            preloaded = *kept;
         } else if (const QImage* cached = m_images.object(file)) {
             original = *cached;
         }
     }
-    const Shown picture = prefetched.valid()
-                              ? prefetched.get()
+    const Shown picture = prefetched.valid() ? prefetched.get()
+                          : preloaded
+                              ? *preloaded
                               : fitted(original.isNull() ? read(m_packageDir, file) : original, shownSize);
     if (fileSize)
         *fileSize = picture.fileSize;
     return picture.image;
+}
+
+void Pictures::preload(const QString& file, QSize shownSize)
+{
+    const QImage original = image(file);
+    const QString key = prefetchKey(file, shownSize);
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (original.isNull() || m_preloaded.contains(key))
+            return;
+    }
+    const Shown picture = fitted(original, shownSize);
+    if (picture.image.size() == original.size())
+        return; // the cache holds it as it is
+    const QMutexLocker lock(&m_mutex);
+    m_preloaded.insert(key, new Shown(picture), picture.image.sizeInBytes());
 }
 
 void Pictures::prefetch(const std::vector<std::pair<QString, QSize>>& pictures)

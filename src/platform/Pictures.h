@@ -26,7 +26,8 @@ public:
     // keeping it. Also gives the size of the file's own picture.
     QImage shown(const QString& file, QSize shownSize, QSize* fileSize = nullptr);
 
-    void preload(const QString& file) override { image(file); }
+    // Reads the picture for the rules, and keeps a copy at the size shown for the view.
+    void preload(const QString& file, QSize shownSize) override;
     // Read on the thread pool, for the first `shown` of each.
     void prefetch(const std::vector<std::pair<QString, QSize>>& pictures) override;
     std::optional<Shape> shape(const QString& file) override;
@@ -46,6 +47,7 @@ private:
     QMutex m_mutex;
     QCache<QString, QImage> m_images;
     QHash<QString, std::shared_future<Shown>> m_prefetched; // by file and shown size
+    QCache<QString, Shown> m_preloaded;                     // the same
     QHash<QString, Shape> m_shapes;
 };
 

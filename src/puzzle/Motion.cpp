@@ -53,4 +53,9 @@ EntryPose entryPose(Entry entry, Duration elapsed)
     }
 }
 
+double largestEntryScale(Entry entry)
+{
+    return entry == Entry::Bounce ? bounce(0) : 1;
+}
+
 } // namespace oskelund

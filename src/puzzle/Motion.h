@@ -19,5 +19,7 @@ struct EntryPose {
 
 Duration entryTime(Entry entry);
 EntryPose entryPose(Entry entry, Duration elapsed);
+// The most that an entry scales a picture up. A held piece grows a little more, too little to lose detail.
+double largestEntryScale(Entry entry);
 
 } // namespace oskelund

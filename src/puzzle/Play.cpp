@@ -5,6 +5,7 @@
 #include "platform/Deployment.h"
 #include "platform/Navigator.h"
 #include "puzzle/Instruction.h"
+#include "puzzle/Motion.h"
 #include "puzzle/StatisticsSink.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
@@ -81,11 +82,20 @@ void Play::prepareNextPuzzle()
 {
     try {
         m_next = m_services.puzzles.next(context(), m_services.random);
-        m_services.pictures.preload(m_next->background);
+        PictureShapes& pictures = m_services.pictures;
+        pictures.preload(m_next->background, m_stage.backgroundPixels());
+        // Each as the rules need it, and as the view shows it.
+        const double largestScale = largestEntryScale(playRules(visit().game(), visit().level()).entry);
+        const auto preload = [&](const QString& file, double scale) {
+            if (const auto shape = pictures.shape(file))
+                pictures.preload(file, Stage::shownSize(QSizeF(shape->size) * scale * largestScale));
+        };
+        for (const FixedPicture& picture : m_next->gaps)
+            preload(picture.file, picture.scale);
         for (const FixedPicture& picture : m_next->fixed)
-            m_services.pictures.preload(picture.file);
+            preload(picture.file, picture.scale);
         for (const Piece& piece : m_next->pieces)
-            m_services.pictures.preload(piece.file);
+            preload(piece.file, piece.scale);
     } catch (const Error&) {
         // showPuzzle() tries again, and tells the user if it fails too.
     }

@@ -1,11 +1,16 @@
 #include "puzzle/Stage.h"
 
+#include "puzzle/Motion.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace oskelund {
 namespace {
 
-enum Role { FileRole = Qt::UserRole, BoxRole, ScaleRole, OpacityRole, DepthRole };
+enum Role { FileRole = Qt::UserRole, BoxRole, ScaleRole, OpacityRole, DepthRole, PixelsRole };
 
 // Of two rows at one depth, the earlier lies behind.
 std::vector<Pose> rowsOf(const LivePuzzle& puzzle)
@@ -22,6 +27,7 @@ void Stage::show(const LivePuzzle& puzzle, PictureShapes& pictures)
     beginResetModel();
     m_puzzle = &puzzle;
     m_poses = rowsOf(puzzle);
+    m_largestScale = largestEntryScale(puzzle.rules().entry);
     endResetModel();
 
     if (m_background != puzzle.puzzle().background) {
@@ -41,10 +47,23 @@ void Stage::refresh()
     const std::vector<Pose> before = std::exchange(m_poses, rowsOf(*m_puzzle));
     for (int row = 0; row < std::ssize(m_poses); ++row) {
         if (m_poses[row] != before[row])
-            emit dataChanged(index(row), index(row), {BoxRole, ScaleRole, OpacityRole, DepthRole});
+            emit dataChanged(index(row), index(row),
+                             {BoxRole, ScaleRole, OpacityRole, DepthRole, PixelsRole});
     }
     if (std::exchange(m_moving, moving) != moving)
         emit movingChanged();
+}
+
+QSize Stage::backgroundPixels() const
+{
+    return shownSize(stageSize);
+}
+
+QSize Stage::shownSize(QSizeF box)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    return (box * ratio / globalScale).toSize();
 }
 
 int Stage::rowCount(const QModelIndex& parent) const
@@ -61,17 +80,15 @@ QVariant Stage::data(const QModelIndex& index, int role) const
     case ScaleRole: return pose.scale;
     case OpacityRole: return pose.opacity;
     case DepthRole: return pose.depth;
+    case PixelsRole: return shownSize(pose.box.size() * m_largestScale);
     default: return {};
     }
 }
 
 QHash<int, QByteArray> Stage::roleNames() const
 {
-    return {{FileRole, "file"},
-            {BoxRole, "box"},
-            {ScaleRole, "zoom"},
-            {OpacityRole, "alpha"},
-            {DepthRole, "depth"}};
+    return {{FileRole, "file"},     {BoxRole, "box"},     {ScaleRole, "zoom"},
+            {OpacityRole, "alpha"}, {DepthRole, "depth"}, {PixelsRole, "pixels"}};
 }
 
 } // namespace oskelund

@@ -16,6 +16,7 @@ class Stage : public QAbstractListModel {
     Q_PROPERTY(QString background MEMBER m_background NOTIFY shown)
     Q_PROPERTY(QColor surround MEMBER m_surround NOTIFY shown)
     Q_PROPERTY(bool moving MEMBER m_moving NOTIFY movingChanged)
+    Q_PROPERTY(QSize backgroundPixels READ backgroundPixels CONSTANT)
 
 public:
     // The puzzle must stay until the next one is shown.
@@ -24,6 +25,11 @@ public:
     Q_INVOKABLE void refresh();
 
     const std::vector<Pose>& poses() const { return m_poses; }
+    // The screen pixels that a picture covers when drawn over `box` of the stage, shown at half its size.
+    // Each picture is made at that size, or at the largest that its entry scales it to: the same pixels as
+    // the whole file drawn smaller, and a quarter of the texture to make for each puzzle.
+    static QSize shownSize(QSizeF box);
+    QSize backgroundPixels() const;
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,6 +45,7 @@ private:
     QString m_background;
     QColor m_surround = Qt::white;
     bool m_moving = false;
+    double m_largestScale = 1;
 };
 
 } // namespace oskelund

@@ -19,8 +19,8 @@ public:
         QRect ink; // the part that is not transparent margin
     };
 
-    // A hint that the picture is about to be shown.
-    virtual void preload(const QString& /*file*/) {}
+    // A hint that the picture is about to be shown, at most at `shownSize` pixels if that is not empty.
+    virtual void preload(const QString& /*file*/, QSize /*shownSize*/) {}
     // A hint that a view is about to show these pictures once, each at most the size given with it (any, if
     // that is empty). It replaces the hints of an earlier call that nothing took up.
     virtual void prefetch(const std::vector<std::pair<QString, QSize>>& /*pictures*/) {}

@@ -56,5 +56,36 @@ TEST(Pictures, AViewGetsThePictureAtItsSizeWhateverWasReadAhead)
     }
 }
 
+// What the next puzzle will show is made during the praise, at the size that the window shows it: the same
+// pixels as the whole picture drawn at half its size.
+TEST(Pictures, APreloadedPictureIsShownAsMadeAndAveragesThePixelsItCovers)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+    QImage stripes(8, 4, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 == 0 ? qRgb(200, 0, 40) : qRgb(0, 100, 40));
+    }
+    ASSERT_TRUE(stripes.save(folder.filePath("images/stripes.png")));
+
+    Pictures pictures(folder.path());
+    pictures.preload("images/stripes.png", {4, 2});
+    const QImage half = pictures.shown("images/stripes.png", {4, 2});
+    ASSERT_EQ(half.size(), QSize(4, 2));
+    for (const QPoint point : {QPoint(0, 0), QPoint(3, 1)}) {
+        const QRgb pixel = half.pixel(point);
+        EXPECT_NEAR(qRed(pixel), 100, 1);
+        EXPECT_NEAR(qGreen(pixel), 50, 1);
+        EXPECT_EQ(qBlue(pixel), 40);
+    }
+    EXPECT_EQ(pictures.shown("images/stripes.png", {4, 2}).constBits(), half.constBits());
+    // The rules still see the whole file.
+    EXPECT_EQ(pictures.image("images/stripes.png").size(), QSize(8, 4));
+    EXPECT_EQ(pictures.shape("images/stripes.png")->size, QSize(8, 4));
+    pictures.preload("images/missing.png", {4, 2});
+    EXPECT_TRUE(pictures.shown("images/missing.png", {4, 2}).isNull());
+}
+
 } // namespace
 } // namespace oskelund::test

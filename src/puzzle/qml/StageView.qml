@@ -11,6 +11,7 @@ Image {
     width: 2048
     height: 1536
     source: Theme.picture(stage.background)
+    sourceSize: stage.backgroundPixels
     cache: false
 
     FrameAnimation {
@@ -27,6 +28,7 @@ Image {
             required property real zoom
             required property real alpha
             required property real depth
+            required property size pixels
 
             x: box.x
             y: box.y
@@ -36,6 +38,8 @@ Image {
             scale: zoom
             opacity: alpha
             source: Theme.picture(file)
+            sourceSize.width: pixels.width
+            sourceSize.height: pixels.height
             cache: false
             mipmap: true
 

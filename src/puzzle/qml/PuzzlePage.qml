@@ -7,6 +7,7 @@ Item {
 
     required property PuzzleScreen model
     readonly property Play play: model.play
+    readonly property bool coversWindow: true // the surround does
 
     clip: true
 

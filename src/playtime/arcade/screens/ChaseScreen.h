@@ -73,13 +73,14 @@ public:
     // The shown car's speed, turning, health and knock, each as a share of the shop's best and as a figure.
     QVariantList shopStats() const;
     bool newBest() const { return m_newBest; }
+    // The rules as they stand, to read (the screen alone changes them).
+    const arcade::chase::ChaseGame& game() const { return rules<arcade::chase::ChaseGame>(); }
 
 protected:
     void afterStep() override;
 
 private:
     arcade::chase::ChaseGame& game() { return rules<arcade::chase::ChaseGame>(); }
-    const arcade::chase::ChaseGame& game() const { return rules<arcade::chase::ChaseGame>(); }
     void playSounds();
     void updateLists();
 

@@ -2,6 +2,8 @@
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/ChaseScreen.h"
 
+#include <cmath>
+
 namespace oskelund::test {
 namespace {
 
@@ -15,7 +17,7 @@ protected:
         app.preferences().set(keys::carChaseGameOvers, gameOvers);
         open(GetParam());
     }
-    ChaseScreen& chase() { return app.screen<ChaseScreen>(); }
+    const ChaseScreen& chase() { return app.screen<ChaseScreen>(); }
     void shot(const QString& name) { photograph(GetParam() + '_' + name); }
 };
 
@@ -104,6 +106,72 @@ TEST_P(ChaseJourney, WithItsSoundOffTheChaseIsQuietAndAPuzzleStillSpeaks)
     app.click("arcadeExit");
     expectRecordedOnce(ExitType::LeftByUser);
     expectAPuzzleStillSpeaks();
+}
+
+// One way of holding a place of the window down: the mouse's left button, or a finger.
+struct Hold {
+    const char* what;
+    bool finger;
+    QPoint at, movedTo; // pressed here, then moved there while held and let go there
+    int turn;           // -1 left, +1 right
+};
+
+// The user's car turns by the way it is held, a shaking hand included, and drives straight on once let go,
+// wherever that is. A hold that began on a steering button is that button's until it ends, even when it
+// slides over the other half of the screen, and is never a swipe that leaves.
+TEST_P(ChaseJourney, HoldingAHalfOrASteeringButtonTurnsTheCarUntilLetGo)
+{
+    openTrack();
+    app.click("chaseSelect");
+    app.wait(1200ms);
+    ASSERT_EQ(chase().phase(), int(chase::Phase::Driving));
+    const auto centre = [this](const char* name) {
+        const QQuickItem* button = app.item(name);
+        return button->mapToScene(button->boundingRect().center()).toPoint();
+    };
+    const QPoint left = centre("chaseSteerLeft"), right = centre("chaseSteerRight"), shake(9, -7);
+    const Hold holds[] = {
+        {"the left half by mouse", false, onPlayArea({0.3, 0.45}), onPlayArea({0.3, 0.45}) + shake, -1},
+        {"the right half by finger", true, onPlayArea({0.7, 0.45}), onPlayArea({0.7, 0.45}) - shake, 1},
+        {"the left button by finger", true, left, left + shake, -1},
+        {"the right button by mouse, let go off it", false, right, onPlayArea({0.6, 0.3}), 1},
+        // Far enough across to be a swipe that leaves, were it on the play area.
+        {"the left button slid over the right half", false, left, {onPlayArea({0.8, 0}).x(), left.y()}, -1},
+    };
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    const auto heading = [this] { return chase().game().userCar()->heading; };
+    const double turnRate = chase().game().userCar()->model->rotateSpeed; // degrees a second
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.what);
+        const double before = heading();
+        if (hold.finger)
+            QTest::touchEvent(&window(), touchScreen).press(0, hold.at);
+        else
+            QTest::mousePress(&window(), Qt::LeftButton, {}, hold.at);
+        app.wait(300ms);
+        if (hold.finger)
+            QTest::touchEvent(&window(), touchScreen).move(0, hold.movedTo);
+        else
+            QTest::mouseMove(&window(), hold.movedTo);
+        app.wait(300ms);
+        EXPECT_EQ(chase().steering(), hold.turn);
+        EXPECT_NEAR(std::remainder(heading() - before, 360), hold.turn * 0.6 * turnRate, 0.5)
+            << "turned that way all the time it was held";
+        if (hold.turn > 0 && hold.finger)
+            shot("steering");
+        if (hold.turn < 0 && hold.finger)
+            shot("steering-button");
+        if (hold.finger)
+            QTest::touchEvent(&window(), touchScreen).release(0, hold.movedTo);
+        else
+            QTest::mouseRelease(&window(), Qt::LeftButton, {}, hold.movedTo);
+        app.wait(40ms);
+        const double letGo = heading();
+        app.wait(400ms);
+        EXPECT_EQ(chase().steering(), 0);
+        EXPECT_EQ(heading(), letGo) << "straight on";
+    }
+    EXPECT_EQ(openScreen(app), GetParam()) << "still driving";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, ChaseJourney, testing::Values("ECCGame", "ECCGameTerrain", "ECCGameCity"));

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <algorithm>
+
 namespace oskelund::arcade {
 
 void InputMapper::keyPressed(int key, bool autoRepeat)
@@ -70,7 +72,8 @@ double InputMapper::axis(int negative, int positive, int negative2, int positive
 Controls InputMapper::take()
 {
     Controls now = m_next;
-    now.horizontal = axis(Qt::Key_Left, Qt::Key_Right, Qt::Key_A, Qt::Key_D);
+    now.horizontal =
+        std::clamp(axis(Qt::Key_Left, Qt::Key_Right, Qt::Key_A, Qt::Key_D) + m_heldHorizontal, -1.0, 1.0);
     now.vertical = axis(Qt::Key_Up, Qt::Key_Down, Qt::Key_W, Qt::Key_S);
     now.held = m_heldAt.has_value();
     if (m_heldAt && !now.pointer)

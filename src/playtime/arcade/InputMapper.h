@@ -18,6 +18,9 @@ public:
     void pointerMoved(Point at);
     void pointerPressed(Point at, Button button);
     void pointerReleased();
+    // An on-screen control that steers while it is held, as the arrow keys do: -1 left, +1 right, 0 let
+    // go. It is a hold of its own, so that letting it go never lets go of a key still held.
+    void holdHorizontal(int direction) { m_heldHorizontal = direction; }
     // An on-screen button of the view, such as the exit or a game's reload.
     void namedPressed(Named button);
     void leavePressed() { namedPressed(Named::Leave); }
@@ -29,6 +32,7 @@ private:
     double axis(int negative, int positive, int negative2, int positive2) const;
 
     QSet<int> m_held;
+    int m_heldHorizontal = 0;
     std::optional<Point> m_heldAt; // where the left button or a finger is held down
     Controls m_next;
 };

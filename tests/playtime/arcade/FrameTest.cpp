@@ -97,6 +97,13 @@ TEST(InputMapper, KeysMouseAndTouchBecomeTheNamedControls)
              m.keyPressed(Qt::Key_Right);
          },
          {}},
+        {"a steering button held and let go while a key is held",
+         [](InputMapper& m) {
+             m.keyPressed(Qt::Key_Left);
+             m.holdHorizontal(-1);
+             m.holdHorizontal(0);
+         },
+         {.horizontal = -1}},
         {"tap or left click",
          [](InputMapper& m) {
              m.pointerPressed({1, 2}, InputMapper::Button::Left);

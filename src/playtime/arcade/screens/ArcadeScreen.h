@@ -89,6 +89,8 @@ protected:
     // Stores the score when it beats the best kept so far.
     void keepHighScore(int score);
     void addMoney(int amount);
+    // An on-screen control of the game held down that steers as the arrow keys do (-1, +1), or let go (0).
+    void holdHorizontal(int direction) { m_input.holdHorizontal(direction); }
     // Keeps a game over whole, at once, before the next round begins: the count of game overs under
     // `counter` (the `last` of a play time logged as itself, though the count starts again), the best score
     // and the money the round earned.

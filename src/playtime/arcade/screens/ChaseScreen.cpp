@@ -39,16 +39,6 @@ ChaseScreen::ChaseScreen(Services& services, const chase::Track& track)
 {
 }
 
-void ChaseScreen::holdSteer(int direction)
-{
-    const auto key = [](int side) { return side < 0 ? Qt::Key_Left : Qt::Key_Right; };
-    if (m_heldSteer != 0)
-        keyReleased(key(m_heldSteer));
-    m_heldSteer = direction < 0 ? -1 : direction > 0 ? 1 : 0;
-    if (m_heldSteer != 0)
-        keyPressed(key(m_heldSteer));
-}
-
 QVector3D ChaseScreen::camera() const
 {
     return seen(game().cameraAt(), game().cameraHeight());

@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE void changeCar(int step) { game().changeCar(step); }
     Q_INVOKABLE void playAgain() { game().playAgain(); }
     // An on-screen steering button held down (-1 left, +1 right) or let go (0), as the arrow keys are.
-    Q_INVOKABLE void holdSteer(int direction);
+    Q_INVOKABLE void holdSteer(int direction) { holdHorizontal(direction < 0 ? -1 : direction > 0 ? 1 : 0); }
 
     int phase() const { return int(game().phase()); }
     int terrain() const { return int(game().track().terrain); }
@@ -86,7 +86,6 @@ private:
 
     ArcadeList m_cars, m_things, m_effects;
     std::vector<QVariantList> m_shownThings; // things stand still: their rows change only as they come and go
-    int m_heldSteer = 0;
     int m_bestBefore = 0;
     bool m_newBest = false;
 };

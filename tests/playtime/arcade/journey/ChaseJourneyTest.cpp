@@ -171,6 +171,12 @@ TEST_P(ChaseJourney, HoldingAHalfOrASteeringButtonTurnsTheCarUntilLetGo)
         EXPECT_EQ(chase().steering(), 0);
         EXPECT_EQ(heading(), letGo) << "straight on";
     }
+    // A tap on a steering button lets go of the button only, never of an arrow key held meanwhile.
+    QTest::keyPress(&window(), Qt::Key_Left);
+    app.click("chaseSteerLeft");
+    app.wait(40ms);
+    EXPECT_EQ(chase().steering(), -1) << "the key is still held";
+    QTest::keyRelease(&window(), Qt::Key_Left);
     EXPECT_EQ(openScreen(app), GetParam()) << "still driving";
 }
 

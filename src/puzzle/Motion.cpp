@@ -58,4 +58,9 @@ double largestEntryScale(Entry entry)
     return entry == Entry::Bounce ? bounce(0) : 1;
 }
 
+bool drawsPicturesSmaller(Entry entry)
+{
+    return entry == Entry::Bounce || entry == Entry::Grow;
+}
+
 } // namespace oskelund

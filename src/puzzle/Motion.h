@@ -21,5 +21,8 @@ Duration entryTime(Entry entry);
 EntryPose entryPose(Entry entry, Duration elapsed);
 // The most that an entry scales a picture up. A held piece grows a little more, too little to lose detail.
 double largestEntryScale(Entry entry);
+// Whether an entry draws pictures well below the size they are made for the screen, so that they need
+// mipmaps: pieces that bounce in are made at twice that size, and a picture that grows starts from nothing.
+bool drawsPicturesSmaller(Entry entry);
 
 } // namespace oskelund

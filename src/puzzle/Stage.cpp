@@ -24,6 +24,7 @@ std::vector<Pose> rowsOf(const LivePuzzle& puzzle)
 
 void Stage::show(const LivePuzzle& puzzle, PictureShapes& pictures)
 {
+    m_mipmapped = drawsPicturesSmaller(puzzle.rules().entry);
     beginResetModel();
     m_puzzle = &puzzle;
     m_poses = rowsOf(puzzle);

@@ -17,6 +17,9 @@ class Stage : public QAbstractListModel {
     Q_PROPERTY(QColor surround MEMBER m_surround NOTIFY shown)
     Q_PROPERTY(bool moving MEMBER m_moving NOTIFY movingChanged)
     Q_PROPERTY(QSize backgroundPixels READ backgroundPixels CONSTANT)
+    // Pictures drawn at the size they are made need none: making mipmaps of each puzzle's pictures was a
+    // third of the work of showing it.
+    Q_PROPERTY(bool mipmapped MEMBER m_mipmapped NOTIFY shown)
 
 public:
     // The puzzle must stay until the next one is shown.
@@ -46,6 +49,7 @@ private:
     QColor m_surround = Qt::white;
     bool m_moving = false;
     double m_largestScale = 1;
+    bool m_mipmapped = true;
 };
 
 } // namespace oskelund

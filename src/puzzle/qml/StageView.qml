@@ -41,7 +41,7 @@ Image {
             sourceSize.width: pixels.width
             sourceSize.height: pixels.height
             cache: false
-            mipmap: true
+            mipmap: view.stage.mipmapped
 
             Behavior on opacity {
                 NumberAnimation { duration: Theme.quick }

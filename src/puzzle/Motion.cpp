@@ -60,7 +60,7 @@ double largestEntryScale(Entry entry)
 
 bool drawsPicturesSmaller(Entry entry)
 {
-    return entry == Entry::Bounce || entry == Entry::Grow;
+    return entry == Entry::Grow;
 }
 
 } // namespace oskelund

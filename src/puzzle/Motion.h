@@ -21,8 +21,9 @@ Duration entryTime(Entry entry);
 EntryPose entryPose(Entry entry, Duration elapsed);
 // The most that an entry scales a picture up. A held piece grows a little more, too little to lose detail.
 double largestEntryScale(Entry entry);
-// Whether an entry draws pictures well below the size they are made for the screen, so that they need
-// mipmaps: pieces that bounce in are made at twice that size, and a picture that grows starts from nothing.
+// Whether an entry draws pictures far below the size they are made, so that they need mipmaps: one that grows
+// starts from nothing. Pieces that bounce in are made at twice the size they rest at, and the smooth filter
+// alone draws them at half of it.
 bool drawsPicturesSmaller(Entry entry);
 
 } // namespace oskelund

@@ -17,8 +17,8 @@ class Stage : public QAbstractListModel {
     Q_PROPERTY(QColor surround MEMBER m_surround NOTIFY shown)
     Q_PROPERTY(bool moving MEMBER m_moving NOTIFY movingChanged)
     Q_PROPERTY(QSize backgroundPixels READ backgroundPixels CONSTANT)
-    // Pictures drawn at the size they are made need none: making mipmaps of each puzzle's pictures was a
-    // third of the work of showing it.
+    // Pictures drawn at the size they are made, or at half of it, need none: making mipmaps of each puzzle's
+    // pictures was a third of the work of showing it, and most of it for twenty pieces that bounce in.
     Q_PROPERTY(bool mipmapped MEMBER m_mipmapped NOTIFY shown)
 
 public:

@@ -7,11 +7,13 @@
 #include "puzzle/PuzzleScreen.h"
 #include "support/Error.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <ctime>
@@ -316,12 +318,19 @@ void atRest()
     if (!yardstick.waitForStarted())
         throw Error("the breathing button did not start");
     Player player;
+    // In the event loop, as the app and the button wait: a test's wait polls it every 10 ms, and each poll
+    // had the window draw a frame, about 100 a second rather than the 60 that the app draws.
+    const auto rest = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     const auto measure = [&](const char* what) {
-        QTest::qWait(3000); // until the first frames are drawn, and the animations run
+        rest(3000); // until the first frames are drawn, and the animations run
         const qint64 ours = QCoreApplication::applicationPid(), theirs = yardstick.processId();
         const double ourStart = processorSeconds(ours), theirStart = processorSeconds(theirs);
         constexpr int seconds = 30;
-        QTest::qWait(seconds * 1000);
+        rest(seconds * 1000);
         const double ourTime = processorSeconds(ours) - ourStart,
                      theirTime = processorSeconds(theirs) - theirStart;
         report(what, ourTime / theirTime, 2, "x",

@@ -14,14 +14,19 @@ class ThreeDPages : public ArcadeJourney, public testing::TestWithParam<const ch
 protected:
     QObject* page() { return app.item("pageLoader")->property("item").value<QObject*>(); }
 
-    // Real frames, drawn by the render thread while the main thread goes on.
+    // Real frames, drawn by the render thread while the main thread goes on. A frame is asked for again each
+    // second until it comes, for half a minute at most: the render thread may drop a request for a frame
+    // with nothing new in it, and a busy machine can take seconds over a 3D page's first frame.
     void drawFrames(int count)
     {
         QQuickWindow* window = app.item("pageLoader")->window();
         QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-        for (int frame = 0; frame < count; ++frame) {
-            window->update();
-            ASSERT_TRUE(swapped.wait(10'000));
+        for (int frame = 1; frame <= count; ++frame) {
+            for (int second = 0; swapped.count() < frame && second < 30; ++second) {
+                window->update();
+                swapped.wait(1'000);
+            }
+            ASSERT_GE(swapped.count(), frame) << "no frame drawn in 30 s";
         }
     }
 };

@@ -2,8 +2,6 @@
 #include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/screens/TowerScreen.h"
 
-#include <QSignalSpy>
-
 namespace oskelund::test {
 namespace {
 
@@ -17,11 +15,6 @@ protected:
     {
         m_stage = stage;
         open(stage);
-        // Quick 3D 6.4 can crash when a page is closed while the software renderer still draws its first
-        // frame, which takes a moment while its shaders are made; a person cannot leave that fast.
-        QSignalSpy drawn(&window(), &QQuickWindow::frameSwapped);
-        for (int frames = 0; frames < 2 && drawn.wait(10000); ++frames)
-            window().update();
     }
 
     TowerScreen& tower() { return app.screen<TowerScreen>(); }

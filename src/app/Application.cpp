@@ -156,7 +156,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .translator = m_translator,
       })
 {
-    mapLargeBlocksApart(); // before the first picture is decoded
+    tuneHeap(); // before the first picture is decoded, where no main() has done so
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
     if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {

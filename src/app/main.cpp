@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "platform/FrontDoor.h"
 #include "platform/GraphicsDriver.h"
+#include "platform/Memory.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/VideoScreen.h"
 #include "support/Error.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -85,7 +88,11 @@ int run(const CommandLine& commandLine)
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [icon = commandLine.options.packageDir + "/images/app_icon.png"] {
-            QGuiApplication::setWindowIcon(QIcon(icon));
+            // The desktop shows it small; the package's picture is made for the installed menu entry.
+            constexpr int pixels = 128;
+            QImageReader reader(icon);
+            reader.setScaledSize(reader.size().scaled(pixels, pixels, Qt::KeepAspectRatio));
+            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
         },
         Qt::SingleShotConnection);
     const FrontDoor door(commandLine.options.dataDir, [&window] {
@@ -110,6 +117,7 @@ int fail(const CommandLine& commandLine, const char* reason)
 
 int main(int argc, char* argv[])
 {
+    tuneHeap(); // before any thread starts
     QCoreApplication::setApplicationName("oskelund");
     QCoreApplication::setApplicationVersion(OSKELUND_VERSION);
     const CommandLine commandLine = parseCommandLine(argc, argv);

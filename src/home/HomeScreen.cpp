@@ -9,6 +9,9 @@
 #include "progress/StartSets.h"
 #include "support/PictureShapes.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace oskelund {
 namespace {
 
@@ -47,12 +50,17 @@ void HomeScreen::start()
     applyMelody();
 }
 
-// The page's ground and trail (HomePage.qml, Meadow.qml, Trail.qml) and its steps' icons at the size that
-// Step.qml asks for, read on other threads while the window and the page are made.
+// The page's ground and trail (HomePage.qml, Meadow.qml, Trail.qml) and its steps' icons at the sizes that
+// they ask for in the window's first size, read on other threads while the window and the page are made.
 void HomeScreen::prefetchPictures()
 {
-    std::vector<std::pair<QString, QSize>> pictures;
-    for (const char* name : {"horizon", "road", "grove", "pond", "goal"})
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    std::vector<std::pair<QString, QSize>> pictures = {
+        {"images/home/horizon.png", (QSizeF(1400, 168) * ratio).toSize()},
+        {"images/home/road.png", (QSizeF(992, 588) * ratio).toSize()},
+    };
+    for (const char* name : {"grove", "pond", "goal"})
         pictures.emplace_back(QStringLiteral("images/home/%1.png").arg(name), QSize());
     constexpr int iconPixels = 208;
     for (const QVariant& step : m_path.steps())

@@ -4,10 +4,12 @@
 
 namespace oskelund {
 
-void mapLargeBlocksApart()
+void tuneHeap()
 {
     constexpr int threshold = 256 << 10;
+    constexpr int heaps = 4;
     mallopt(M_MMAP_THRESHOLD, threshold);
+    mallopt(M_ARENA_MAX, heaps);
 }
 
 } // namespace oskelund

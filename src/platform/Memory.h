@@ -2,12 +2,18 @@
 
 namespace oskelund {
 
-// Gives every block of 256 KiB or more a mapping of its own, returned to the system when it is freed.
+// Sets up the allocator for a process that decodes pictures on several threads while it draws. Call it before
+// threads start; calling it again does no harm.
 //
-// Decoded pictures and the renderer's textures are such blocks, made and freed with every puzzle. By default
-// the allocator raises that threshold to the size of each mapped block freed, up to 32 MB, and from then on
-// carves pictures out of the general heap, where the holes that they leave between smaller blocks are kept:
-// a thousand puzzles left 230 MB free but held beside 90 MB in use. Setting the threshold keeps it fixed.
-void mapLargeBlocksApart();
+// Every block of 256 KiB or more gets a mapping of its own, returned to the system when it is freed. Decoded
+// pictures and the renderer's textures are such blocks, made and freed with every puzzle. By default the
+// allocator raises that threshold to the size of each mapped block freed, up to 32 MB, and from then on
+// carves pictures out of the general heap, where the holes that they leave between smaller blocks are kept: a
+// thousand puzzles left 230 MB free but held beside 90 MB in use. Setting the threshold keeps it fixed.
+//
+// Threads share at most four heaps. By default each thread that allocates under contention gets a heap of its
+// own, up to eight per core, and keeps its free memory there: the fifteen threads that read the home screen's
+// pictures ahead left about 4 MB so kept. Large blocks do not come from these heaps, so sharing costs little.
+void tuneHeap();
 
 } // namespace oskelund

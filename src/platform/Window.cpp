@@ -39,7 +39,9 @@ public:
             image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         }
-        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+        // A texture of its own, not a place in a shared atlas: the atlas is made whole at its largest size
+        // (4 MB) for the first picture put in it, and the home screen's pictures alone would not fill it.
+        return window->createTextureFromImage(image);
     }
 
     QSize textureSize() const override { return m_size; }
@@ -145,7 +147,10 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
     setResizeMode(SizeRootObjectToView);
     setMinimumSize({640, 480});
     resize(1024, 768);
-    setInitialProperties({{"screens", QVariant::fromValue(&screens)}});
+    // Made at the window's size, the first page is laid out once; sized afterwards, one side at a time, it
+    // would be laid out first at a passing size (10240 x 0), asking for its pictures at that size too.
+    setInitialProperties(
+        {{"screens", QVariant::fromValue(&screens)}, {"width", width()}, {"height", height()}});
     setSource(QUrl("qrc:/qml/Oskelund/Ui/Frame.qml"));
     if (status() != Ready)
         throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());

@@ -14,9 +14,10 @@ namespace oskelund {
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
         throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    content.squeeze(); // reading to the end leaves room for as much again, in case the file grew
     return content;
 }
 

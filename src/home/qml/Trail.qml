@@ -25,6 +25,10 @@ Item {
 
     Image {
         anchors.fill: parent
+        // Read at the size drawn, and at least at that of the window's first size, 992 x 588 (the home screen
+        // reads it ahead at that size), so that the board's first layout does not read it twice.
+        sourceSize.width: Math.max(992, width) * Screen.devicePixelRatio
+        sourceSize.height: Math.max(588, height) * Screen.devicePixelRatio
         source: Theme.picture("images/home/road.png")
     }
     Scenery { name: "grove"; at: Qt.point(0.32, 0.25) }

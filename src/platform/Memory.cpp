@@ -12,4 +12,10 @@ void tuneHeap()
     mallopt(M_ARENA_MAX, heaps);
 }
 
+HeapFigures heapFigures()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return {heap.uordblks, heap.fordblks, heap.hblkhd};
+}
+
 } // namespace oskelund

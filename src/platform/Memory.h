@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace oskelund {
 
 // Sets up the allocator for a process that decodes pictures on several threads while it draws. Call it before
@@ -15,5 +17,14 @@ namespace oskelund {
 // own, up to eight per core, and keeps its free memory there: the fifteen threads that read the home screen's
 // pictures ahead left about 4 MB so kept. Large blocks do not come from these heaps, so sharing costs little.
 void tuneHeap();
+
+// What the allocator holds, in bytes: what is in use in its heaps, what it keeps there freed, and the blocks
+// mapped on their own. The first two tell a leak from fragmentation.
+struct HeapFigures {
+    std::size_t inUse = 0;
+    std::size_t free = 0;
+    std::size_t mapped = 0;
+};
+HeapFigures heapFigures();
 
 } // namespace oskelund

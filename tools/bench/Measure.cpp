@@ -1,10 +1,12 @@
 #include "Measure.h"
 
 #include "storage/Files.h"
+#include "support/Error.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -33,6 +35,21 @@ std::vector<Figure>& figures()
     return all;
 }
 
+// Where this run writes its figures for the process that ran it, if one did.
+QString& record()
+{
+    static QString file;
+    return file;
+}
+
+Figure& find(const char* what, double budget, bool atLeast, const char* unit)
+{
+    auto known = std::ranges::find(figures(), what, &Figure::what);
+    if (known == figures().end())
+        known = figures().insert(known, {what, budget, atLeast, unit, {}});
+    return *known;
+}
+
 void printLine(const Figure& figure, double measured, const QString& detail)
 {
     std::printf("%-46s %8.2f %-2s  %s %5g %-2s  %-4s  %s\n", figure.what.c_str(), measured,
@@ -48,11 +65,18 @@ void printLine(const Figure& figure, double measured, const QString& detail)
 void keep(const char* what, double measured, double budget, bool atLeast, const char* unit,
           const QString& detail)
 {
-    auto known = std::ranges::find(figures(), what, &Figure::what);
-    if (known == figures().end())
-        known = figures().insert(known, {what, budget, atLeast, unit, {}});
-    known->values.push_back(measured);
-    printLine(*known, measured, detail);
+    Figure& figure = find(what, budget, atLeast, unit);
+    figure.values.push_back(measured);
+    printLine(figure, measured, detail);
+    if (!record().isEmpty()) {
+        QFile file(record());
+        const QString line =
+            QStringList{what, QString::number(budget, 'g', 17), QString::number(int(atLeast)), unit,
+                        QString::number(measured, 'g', 17)}
+                .join('\t');
+        if (!file.open(QIODevice::Append) || file.write(line.toUtf8() + '\n') <= 0)
+            throw Error("cannot record the figure " + line);
+    }
 }
 
 } // namespace
@@ -78,6 +102,22 @@ void summarize(int runs)
         if (missed > 0)
             detail += QStringLiteral(", missed in %1 of %2").arg(missed).arg(figure.values.size());
         printLine(figure, percentile(figure.values, 50), detail);
+    }
+}
+
+void recordFiguresIn(const QString& file)
+{
+    record() = file;
+}
+
+void readFigures(const QString& file)
+{
+    for (const QString& line : QString::fromUtf8(readFile(file)).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() != 5)
+            throw Error("an unreadable figure: " + line);
+        find(qPrintable(fields[0]), fields[1].toDouble(), fields[2] == "1", qPrintable(fields[3]))
+            .values.push_back(fields[4].toDouble());
     }
 }
 

@@ -32,6 +32,11 @@ void reportAtLeast(const char* what, double measured, double budget, const char*
                    const QString& detail = {});
 // The median and the spread of each figure over the runs so far.
 void summarize(int runs);
+// From now on each figure reported is also written to `file`, a line each, for the process that runs this
+// one.
+void recordFiguresIn(const QString& file);
+// Keeps the figures that another run recorded in `file`, as if reported here, without printing them.
+void readFigures(const QString& file);
 
 double milliseconds(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);

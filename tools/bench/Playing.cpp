@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "home/HomeScreen.h"
 #include "platform/Device.h"
+#include "platform/Memory.h"
 #include "platform/audio/AudioPlayer.h"
 #include "puzzle/PuzzleScreen.h"
 #include "support/Error.h"
@@ -17,7 +18,6 @@
 
 #include <csignal>
 #include <ctime>
-#include <malloc.h>
 #include <sys/prctl.h>
 #include <thread>
 
@@ -297,13 +297,13 @@ void playing()
         return percentile({memory.begin() + puzzles - 50, memory.begin() + puzzles}, 50);
     };
     // What the allocator holds beside what is in use tells fragmentation from growth.
-    const struct mallinfo2 heap = mallinfo2();
+    const HeapFigures heap = heapFigures();
     report("memory growth from 100 to 1,048 puzzles", 100 * (memoryAfter(late) / memoryAfter(early) - 1), 5,
            "%",
            QString::asprintf("%.0f MB to %.0f MB, the same games; at the end the heap holds %.0f MB in use, "
                              "%.0f MB free, and %.0f MB in mappings of their own",
-                             memoryAfter(early), memoryAfter(late), double(heap.uordblks) / (1 << 20),
-                             double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20)));
+                             memoryAfter(early), memoryAfter(late), double(heap.inUse) / (1 << 20),
+                             double(heap.free) / (1 << 20), double(heap.mapped) / (1 << 20)));
     report("next puzzle drawn, 99th percentile", percentile(nextPuzzle, 99), 100, "ms",
            QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
     report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));

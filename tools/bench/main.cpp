@@ -1,11 +1,49 @@
 #include "Measure.h"
 
+#include "support/Error.h"
+
 #include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
+#include <sys/prctl.h>
 
 using namespace oskelund;
+
+namespace {
+
+// The value of `option` in `arguments`, which loses both; empty if it is not there.
+QString takeOption(QStringList& arguments, const char* option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return {};
+    const QString value = arguments.value(at + 1);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    return value;
+}
+
+// One run of the chosen measurements in a process of its own, as the app runs: in a process that has made
+// and ended windows before, the allocator keeps the holes that each one left, in an arena of its render
+// thread's, and each run would begin where the one before left off.
+void runApart(const QStringList& chosen)
+{
+    QTemporaryFile figures;
+    if (!figures.open())
+        throw Error("cannot make a file for the figures of a run");
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }); // ends with the bench
+    run.start(QCoreApplication::applicationFilePath(), QStringList{"--figures", figures.fileName()} + chosen);
+    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        throw Error("a run failed");
+    bench::readFigures(figures.fileName());
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -13,11 +51,9 @@ int main(int argc, char* argv[])
     qputenv("QSG_RENDER_LOOP", "threaded");
     const QGuiApplication application(argc, argv);
     QStringList chosen = application.arguments().mid(1);
-    int runs = 5;
-    if (const qsizetype option = chosen.indexOf("--runs"); option >= 0) {
-        runs = std::max(1, chosen.value(option + 1).toInt());
-        chosen.remove(option, std::min<qsizetype>(2, chosen.size() - option));
-    }
+    const int runs = std::max(1, takeOption(chosen, "--runs").toInt());
+    // Given by the bench to each of its runs when it makes more than one.
+    const QString figures = takeOption(chosen, "--figures");
 
     const std::pair<const char*, void (*)()> measurements[] = {
         {"start", bench::startUp},
@@ -41,15 +77,21 @@ int main(int argc, char* argv[])
         }
     }
     try {
-        for (int run = 1; run <= runs; ++run) {
-            std::printf("%sRun %d of %d\n", run == 1 ? "" : "\n", run, runs);
-            for (const auto& [name, measure] : measurements) {
-                if (chosen.isEmpty() || chosen.contains(name))
-                    measure();
+        if (runs > 1 && figures.isEmpty()) {
+            for (int run = 1; run <= runs; ++run) {
+                std::printf("%sRun %d of %d\n", run == 1 ? "" : "\n", run, runs);
+                std::fflush(stdout);
+                runApart(chosen);
             }
-        }
-        if (runs > 1)
             bench::summarize(runs);
+            return 0;
+        }
+        if (!figures.isEmpty())
+            bench::recordFiguresIn(figures);
+        for (const auto& [name, measure] : measurements) {
+            if (chosen.isEmpty() || chosen.contains(name))
+                measure();
+        }
     } catch (const std::exception& failure) {
         std::cerr << "bench: " << failure.what() << '\n';
         return 1;

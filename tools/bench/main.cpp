@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include "platform/Memory.h"
 #include "support/Error.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ void runApart(const QStringList& chosen)
 
 int main(int argc, char* argv[])
 {
+    tuneHeap(); // as the app does before any thread starts
     // As on a graphics card. Qt would otherwise draw on the main thread when it finds a software renderer.
     qputenv("QSG_RENDER_LOOP", "threaded");
     const QGuiApplication application(argc, argv);

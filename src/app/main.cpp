@@ -1,7 +1,6 @@
 #include "app/Application.h"
 #include "platform/Device.h"
 #include "platform/FrontDoor.h"
-#include "platform/GraphicsDriver.h"
 #include "platform/Memory.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/VideoScreen.h"
@@ -121,7 +120,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("oskelund");
     QCoreApplication::setApplicationVersion(OSKELUND_VERSION);
     const CommandLine commandLine = parseCommandLine(argc, argv);
-    loadGraphicsDriverAhead();
     if (commandLine.options.developer)
         QLoggingCategory::setFilterRules("oskelund.debug=true");
 

@@ -62,9 +62,9 @@ void HomeScreen::prefetchPictures()
     };
     for (const char* name : {"grove", "pond", "goal"})
         pictures.emplace_back(QStringLiteral("images/home/%1.png").arg(name), QSize());
-    constexpr int iconPixels = 208;
+    const QSize iconPixels = (QSizeF(164, 164) * ratio).toSize();
     for (const QVariant& step : m_path.steps())
-        pictures.emplace_back(step.toMap().value("icon").toString(), QSize(iconPixels, iconPixels));
+        pictures.emplace_back(step.toMap().value("icon").toString(), iconPixels);
     services().pictures.prefetch(pictures);
 }
 

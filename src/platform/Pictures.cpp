@@ -4,6 +4,7 @@
 #include "storage/Files.h"
 #include "support/Log.h"
 
+#include <QImageReader>
 #include <QThreadPool>
 
 namespace oskelund {
@@ -29,7 +30,11 @@ QImage read(const QString& packageDir, const QString& file)
         qCWarning(logApp).noquote() << "The picture" << file << "is outside the package";
         return {};
     }
-    QImage image(packageDir + '/' + file, "PNG");
+    // Told that it is a PNG, the reader still asks every format plugin whether it can read the file (loading
+    // them all, at start) unless it is told not to look at the contents.
+    QImageReader reader(packageDir + '/' + file, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }

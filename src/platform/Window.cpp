@@ -1,7 +1,9 @@
 #include "platform/Window.h"
 
 #include "language/Translator.h"
+#include "platform/GraphicsDriver.h"
 #include "platform/Pictures.h"
+#include "platform/Screen.h"
 #include "platform/Screens.h"
 #include "support/Error.h"
 
@@ -16,6 +18,7 @@
 #include <QQuickWindow>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace oskelund {
@@ -135,25 +138,47 @@ QQuickItem* primaryButton(QQuickItem* item)
 
 } // namespace
 
-Window::Window(Screens& screens, Pictures& pictures, const Translator& translator)
-    : m_screens(screens), m_viewTranslator(std::make_unique<ViewTranslator>(translator))
+constexpr QSize firstSize(1024, 768);
+const QUrl frameView("qrc:/qml/Oskelund/Ui/Frame.qml");
+
+// The graphics driver takes a while to load, and the window needs it from the start: made first, the window
+// would wait for it before making its first page. So the page comes first, while another thread loads the
+// driver. Every view that the page needs is read before that thread starts, since loading their libraries
+// would wait for it as well (as would starting a thread).
+FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& translator, QSize size)
+    : m_viewTranslator(std::make_unique<ViewTranslator>(translator)), m_engine(std::make_unique<QQmlEngine>())
 {
     // The theme's family has no Chinese, and the system's first fallback draws the Japanese forms.
     QFont::insertSubstitution("Noto Sans", "Noto Sans CJK SC");
     QCoreApplication::installTranslator(m_viewTranslator.get());
-    engine()->addImportPath("qrc:/qml");
-    engine()->addImageProvider("package", new PackageProvider(pictures));
+    m_engine->addImportPath("qrc:/qml");
+    m_engine->addImageProvider("package", new PackageProvider(pictures));
 
-    setResizeMode(SizeRootObjectToView);
-    setMinimumSize({640, 480});
-    resize(1024, 768);
+    m_frame = std::make_unique<QQmlComponent>(m_engine.get(), frameView);
+    std::optional<QQmlComponent> page; // kept until the frame has made it, so that it is read once
+    if (screens.current())
+        page.emplace(m_engine.get(), screens.current()->view());
+    if (!m_frame->isReady())
+        throw oskelund::Error("The window cannot be shown: " + m_frame->errorString());
+    loadGraphicsDriverAhead();
     // Made at the window's size, the first page is laid out once; sized afterwards, one side at a time, it
     // would be laid out first at a passing size (10240 x 0), asking for its pictures at that size too.
-    setInitialProperties(
-        {{"screens", QVariant::fromValue(&screens)}, {"width", width()}, {"height", height()}});
-    setSource(QUrl("qrc:/qml/Oskelund/Ui/Frame.qml"));
-    if (status() != Ready)
-        throw oskelund::Error("The window cannot be shown: " + errors().value(0).toString());
+    m_root = m_frame->createWithInitialProperties(
+        {{"screens", QVariant::fromValue(&screens)}, {"width", size.width()}, {"height", size.height()}});
+    if (!m_root)
+        throw oskelund::Error("The window cannot be shown: " + m_frame->errorString());
+}
+
+FirstPage::~FirstPage() = default;
+
+Window::Window(Screens& screens, Pictures& pictures, const Translator& translator)
+    : FirstPage(screens, pictures, translator, firstSize), QQuickView(m_engine.get(), nullptr),
+      m_screens(screens)
+{
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize({640, 480});
+    resize(firstSize);
+    setContent(frameView, m_frame.get(), m_root);
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
     // gone, so the page ends at once. A page with a 3D view is drawn away first, while the loader still holds

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QTranslator>
+
+#include <memory>
 
 namespace oskelund {
 
@@ -10,9 +14,21 @@ class Pictures;
 class Screens;
 class Translator;
 
+// The window's views and its first page, made before the window itself, while the graphics driver loads.
+class FirstPage {
+protected:
+    FirstPage(Screens& screens, Pictures& pictures, const Translator& translator, QSize size);
+    ~FirstPage();
+
+    std::unique_ptr<QTranslator> m_viewTranslator;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQmlComponent> m_frame;
+    QObject* m_root; // the frame and its page, which the window takes over
+};
+
 // The app's one window. It shows the open screen's view, which finds the package's pictures under
 // "image://package/" and its texts through qsTr().
-class Window : public QQuickView {
+class Window : private FirstPage, public QQuickView {
 public:
     Window(Screens& screens, Pictures& pictures, const Translator& translator);
     ~Window() override;
@@ -27,7 +43,6 @@ private:
 
     Screens& m_screens;
     QPointer<QObject> m_page; // the open screen's page, which the frame's loader made
-    std::unique_ptr<QTranslator> m_viewTranslator;
 };
 
 } // namespace oskelund

@@ -58,7 +58,10 @@ T.Button {
             anchors { fill: parent; margins: step.current ? 8 : 4 }
             source: Theme.picture(step.picture)
             opacity: step.playable ? 1 : 0.8
-            sourceSize { width: 208; height: 208 } // as the home screen reads it ahead
+            // Read at the most that it is drawn, in the current step of the largest board (as the home screen
+            // reads it ahead).
+            sourceSize.width: 164 * Screen.devicePixelRatio
+            sourceSize.height: 164 * Screen.devicePixelRatio
         }
         FocusRing { visible: step.visualFocus }
         Badge {

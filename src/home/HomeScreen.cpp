@@ -60,8 +60,8 @@ void HomeScreen::prefetchPictures()
         {"images/home/horizon.png", (QSizeF(1400, 168) * ratio).toSize()},
         {"images/home/road.png", (QSizeF(992, 588) * ratio).toSize()},
     };
-    for (const char* name : {"grove", "pond", "goal"})
-        pictures.emplace_back(QStringLiteral("images/home/%1.png").arg(name), QSize());
+    for (const PathBoard::Scenery& scenery : PathBoard::sceneries)
+        pictures.emplace_back(scenery.picture, (QSizeF(scenery.size) * ratio).toSize());
     const QSize iconPixels = (QSizeF(164, 164) * ratio).toSize();
     for (const QVariant& step : m_path.steps())
         pictures.emplace_back(step.toMap().value("icon").toString(), iconPixels);

@@ -124,6 +124,14 @@ QVariantList PathBoard::steps() const
     return steps;
 }
 
+QVariantList PathBoard::scenery()
+{
+    QVariantList pictures;
+    for (const auto& [picture, at, size] : sceneries)
+        pictures << QVariantMap{{"picture", QString::fromLatin1(picture)}, {"at", at}, {"size", size}};
+    return pictures;
+}
+
 void PathBoard::play(int step)
 {
     if (!canPlay(step))

@@ -3,6 +3,9 @@
 #include "home/Messages.h"
 #include "progress/DailyPath.h"
 
+#include <QPointF>
+#include <QSize>
+
 namespace oskelund {
 
 // The daily path as the home screen shows it: its steps, the play time at its end, and the lines beneath.
@@ -15,8 +18,22 @@ class PathBoard : public QObject {
     Q_PROPERTY(QString currentAim READ currentAim NOTIFY changed)
     Q_PROPERTY(QString nextGame READ nextGame NOTIFY changed)
     Q_PROPERTY(QStringList report READ report NOTIFY changed)
+    Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
 
 public:
+    // A picture beside the road, centred at a point of the board (fractions of its width and height) and
+    // drawn at a size in pixels of a board of 992 x 588, the board's size in the window's first size.
+    struct Scenery {
+        const char* picture;
+        QPointF at;
+        QSize size;
+    };
+    static constexpr Scenery sceneries[] = {
+        {"images/home/grove.png", {0.32, 0.25}, {150, 144}},
+        {"images/home/pond.png", {0.655, 0.72}, {236, 190}},
+        {"images/home/goal.png", {0.89, 0.84}, {112, 112}},
+    };
+
     PathBoard(Screen& screen, Messages& messages) : m_screen(screen), m_messages(messages) {}
 
     // Resumes the stored path or makes a new one, and says so.
@@ -34,6 +51,8 @@ public:
     QString nextGame() const;
     // The day's score, the previous one and a hint, once the path is completed; otherwise no lines.
     QStringList report() const { return m_report; }
+    // Each with its picture, place and size, as above.
+    static QVariantList scenery();
 
 signals:
     void changed();

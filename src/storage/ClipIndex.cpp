@@ -28,6 +28,7 @@ QByteArrayView field(QByteArrayView text, qsizetype& from, char separator = '\t'
 ClipIndex::ClipIndex(const QString& packageDir) : m_text(readFile(packageDir + '/' + fileName))
 {
     const QByteArrayView text(m_text);
+    m_lines.reserve(m_text.count('\n') + 1);
     for (qsizetype start = 0; start < text.size();) {
         const QByteArrayView line = field(text, start, '\n');
         if (line.isEmpty())

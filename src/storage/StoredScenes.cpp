@@ -60,7 +60,12 @@ StoredScenes StoredScenes::load(const QString& path)
 StoredScenes StoredScenes::loadInBackground(const QString& path)
 {
     StoredScenes scenes;
-    scenes.m_content = std::async(std::launch::async, [path] { return load(path).m_content.get(); }).share();
+    scenes.m_content = std::async(std::launch::async, [path] {
+                           // Its only holder, the loaded collection hands over its content rather than copy
+                           // it: a copy would leave the reading thread's heap with holes of its size.
+                           StoredScenes loaded = load(path);
+                           return std::move(const_cast<Content&>(loaded.m_content.get()));
+                       }).share();
     return scenes;
 }
 

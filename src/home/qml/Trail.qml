@@ -10,17 +10,21 @@ Item {
     // Where the current step is shown, if not among the others: an item of the trail's own size and place.
     property Item front: trail
 
-    // Scenery keeps its proportions on a board of any shape.
+    // Scenery keeps its proportions on a board of any shape. It is read at the size drawn, and at least at that
+    // of the window's first size (as the home screen reads it ahead).
     component Scenery: Image {
-        required property string name
+        required property string picture
         required property point at
+        required property size boardSize
+        readonly property real zoom: Math.min(parent.width / 992, parent.height / 588)
 
         x: at.x * parent.width - width / 2
         y: at.y * parent.height - height / 2
-        width: sourceSize.width / 2
-        height: sourceSize.height / 2
-        scale: Math.min(parent.width / 992, parent.height / 588)
-        source: Theme.picture("images/home/" + name + ".png")
+        width: boardSize.width * zoom
+        height: boardSize.height * zoom
+        sourceSize.width: boardSize.width * Math.max(1, zoom) * Screen.devicePixelRatio
+        sourceSize.height: boardSize.height * Math.max(1, zoom) * Screen.devicePixelRatio
+        source: Theme.picture(picture)
     }
 
     Image {
@@ -31,9 +35,16 @@ Item {
         sourceSize.height: Math.max(588, height) * Screen.devicePixelRatio
         source: Theme.picture("images/home/road.png")
     }
-    Scenery { name: "grove"; at: Qt.point(0.32, 0.25) }
-    Scenery { name: "pond"; at: Qt.point(0.655, 0.72) }
-    Scenery { name: "goal"; at: Qt.point(0.89, 0.84) }
+    Repeater {
+        model: trail.path.scenery
+
+        Scenery {
+            required property var modelData
+            picture: modelData.picture
+            at: modelData.at
+            boardSize: modelData.size
+        }
+    }
 
     Repeater {
         model: trail.path.steps

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <sys/prctl.h>
 
@@ -27,20 +28,21 @@ QString takeOption(QStringList& arguments, const char* option)
     return value;
 }
 
-// One run of the chosen measurements in a process of its own, as the app runs: in a process that has made
-// and ended windows before, the allocator keeps the holes that each one left, in an arena of its render
-// thread's, and each run would begin where the one before left off.
-void runApart(const QStringList& chosen)
+// One measurement in a process of its own, as the app runs: a process that has made and ended windows keeps
+// in its allocator the holes that each one left, in a heap of its render thread's, and whatever was measured
+// next, or in the next run, would begin where it left off.
+void measureApart(const char* name)
 {
     QTemporaryFile figures;
     if (!figures.open())
-        throw Error("cannot make a file for the figures of a run");
-    QProcess run;
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }); // ends with the bench
-    run.start(QCoreApplication::applicationFilePath(), QStringList{"--figures", figures.fileName()} + chosen);
-    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
-        throw Error("a run failed");
+        throw Error("cannot make a file for the figures of a measurement");
+    QProcess measurement;
+    measurement.setProcessChannelMode(QProcess::ForwardedChannels);
+    measurement.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }); // ends with the bench
+    measurement.start(QCoreApplication::applicationFilePath(), {"--figures", figures.fileName(), name});
+    if (!measurement.waitForFinished(-1) || measurement.exitStatus() != QProcess::NormalExit ||
+        measurement.exitCode() != 0)
+        throw Error(QStringLiteral("the measurement %1 failed").arg(name));
     bench::readFigures(figures.fileName());
 }
 
@@ -54,7 +56,7 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     QStringList chosen = application.arguments().mid(1);
     const int runs = std::max(1, takeOption(chosen, "--runs").toInt());
-    // Given by the bench to each of its runs when it makes more than one.
+    // Given by the bench to each process that it makes for one measurement.
     const QString figures = takeOption(chosen, "--figures");
 
     const std::pair<const char*, void (*)()> measurements[] = {
@@ -79,21 +81,27 @@ int main(int argc, char* argv[])
         }
     }
     try {
-        if (runs > 1 && figures.isEmpty()) {
-            for (int run = 1; run <= runs; ++run) {
-                std::printf("%sRun %d of %d\n", run == 1 ? "" : "\n", run, runs);
-                std::fflush(stdout);
-                runApart(chosen);
+        if (!figures.isEmpty()) {
+            bench::recordFiguresIn(figures);
+            for (const auto& [name, measure] : measurements) {
+                if (chosen.contains(name))
+                    measure();
             }
-            bench::summarize(runs);
             return 0;
         }
-        if (!figures.isEmpty())
-            bench::recordFiguresIn(figures);
-        for (const auto& [name, measure] : measurements) {
-            if (chosen.isEmpty() || chosen.contains(name))
-                measure();
+        for (int run = 1; run <= runs; ++run) {
+            std::printf("%sRun %d of %d\n", run == 1 ? "" : "\n", run, runs);
+            std::fflush(stdout);
+            const char* previous = nullptr; // the arcade's two measurements share a name
+            for (const auto& [name, measure] : measurements) {
+                if ((chosen.isEmpty() || chosen.contains(name)) &&
+                    !(previous && std::strcmp(previous, name) == 0))
+                    measureApart(name);
+                previous = name;
+            }
         }
+        if (runs > 1)
+            bench::summarize(runs);
     } catch (const std::exception& failure) {
         std::cerr << "bench: " << failure.what() << '\n';
         return 1;

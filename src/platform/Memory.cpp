@@ -7,9 +7,7 @@ namespace oskelund {
 void tuneHeap()
 {
     constexpr int threshold = 256 << 10;
-    constexpr int heaps = 2;
     mallopt(M_MMAP_THRESHOLD, threshold);
-    mallopt(M_ARENA_MAX, heaps);
 }
 
 HeapFigures heapFigures()

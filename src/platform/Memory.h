@@ -13,11 +13,9 @@ namespace oskelund {
 // carves pictures out of the general heap, where the holes that they leave between smaller blocks are kept: a
 // thousand puzzles left 230 MB free but held beside 90 MB in use. Setting the threshold keeps it fixed.
 //
-// Threads share two heaps. By default each thread that allocates under contention gets a heap of its own, up
-// to eight per core, and keeps its free memory there: the fifteen threads that read the home screen's
-// pictures ahead left about 4 MB so kept, and the home screen took 2 MB more with four heaps than with two.
-// Large blocks do not come from these heaps, and each thread keeps a small cache of its own, so sharing costs
-// little: the start is as quick (a single heap made it slower).
+// The number of heaps is left to the allocator, which gives a thread that meets another in a heap one of its
+// own: capping them at two saved the home screen 2-3 MB but let a thousand puzzles leave up to 7.5 % more
+// behind (the renderer's blocks and the picture readers' interleaved in one heap), at eight 1 MB for 3.9 %.
 void tuneHeap();
 
 // What the allocator holds, in bytes: what is in use in its heaps, what it keeps there freed, and the blocks

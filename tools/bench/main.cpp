@@ -55,7 +55,8 @@ int main(int argc, char* argv[])
     qputenv("QSG_RENDER_LOOP", "threaded");
     const QGuiApplication application(argc, argv);
     QStringList chosen = application.arguments().mid(1);
-    const int runs = std::max(1, takeOption(chosen, "--runs").toInt());
+    const QString runsGiven = takeOption(chosen, "--runs");
+    const int runs = runsGiven.isEmpty() ? 5 : std::max(1, runsGiven.toInt());
     // Given by the bench to each process that it makes for one measurement.
     const QString figures = takeOption(chosen, "--figures");
 

@@ -4,13 +4,11 @@
 #include "home/Installation.h"
 #include "platform/Device.h"
 #include "platform/Handover.h"
+#include "platform/Pictures.h"
 #include "platform/Screens.h"
 #include "progress/LevelRule.h"
 #include "progress/StartSets.h"
 #include "support/PictureShapes.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace oskelund {
 namespace {
@@ -54,15 +52,13 @@ void HomeScreen::start()
 // they ask for in the window's first size, read on other threads while the window and the page are made.
 void HomeScreen::prefetchPictures()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
     std::vector<std::pair<QString, QSize>> pictures = {
-        {"images/home/horizon.png", (QSizeF(1400, 168) * ratio).toSize()},
-        {"images/home/road.png", (QSizeF(992, 588) * ratio).toSize()},
+        {"images/home/horizon.png", Pictures::screenPixels({1400, 168})},
+        {"images/home/road.png", Pictures::screenPixels({992, 588})},
     };
     for (const PathBoard::Scenery& scenery : PathBoard::sceneries)
-        pictures.emplace_back(scenery.picture, (QSizeF(scenery.size) * ratio).toSize());
-    const QSize iconPixels = (QSizeF(164, 164) * ratio).toSize();
+        pictures.emplace_back(scenery.picture, Pictures::screenPixels(scenery.size));
+    const QSize iconPixels = Pictures::screenPixels({164, 164});
     for (const QVariant& step : m_path.steps())
         pictures.emplace_back(step.toMap().value("icon").toString(), iconPixels);
     services().pictures.prefetch(pictures);

@@ -4,7 +4,9 @@
 #include "storage/Files.h"
 #include "support/Log.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 #include <QThreadPool>
 
 namespace oskelund {
@@ -52,6 +54,12 @@ Pictures::Shown Pictures::fitted(const QImage& image, QSize shownSize)
     if (shownSize.isEmpty() || shownSize.width() >= image.width())
         return {image, image.size()};
     return {image.scaled(shownSize, Qt::KeepAspectRatio, Qt::SmoothTransformation), image.size()};
+}
+
+QSize Pictures::screenPixels(QSizeF size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (size * (screen ? screen->devicePixelRatio() : 1)).toSize();
 }
 
 Pictures::Pictures(QString packageDir)

@@ -19,6 +19,10 @@ public:
 
     explicit Pictures(QString packageDir);
 
+    // The pixels that `size`, in the views' units, covers on the screen that the window opens on: the size at
+    // which a view that draws a picture that large asks for it.
+    static QSize screenPixels(QSizeF size);
+
     // A null image if the file is missing or unreadable. May be called from any thread.
     QImage image(const QString& file);
     // The same for a view, which keeps its own copy, scaled down to fit within `shownSize` if it is not

@@ -1,9 +1,7 @@
 #include "puzzle/Stage.h"
 
+#include "platform/Pictures.h"
 #include "puzzle/Motion.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -62,9 +60,7 @@ QSize Stage::backgroundPixels() const
 
 QSize Stage::shownSize(QSizeF box)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
-    return (box * ratio / globalScale).toSize();
+    return Pictures::screenPixels(box / globalScale);
 }
 
 int Stage::rowCount(const QModelIndex& parent) const

@@ -136,10 +136,10 @@ QQuickItem* primaryButton(QQuickItem* item)
     return nullptr;
 }
 
-} // namespace
-
 constexpr QSize firstSize(1024, 768);
-const QUrl frameView("qrc:/qml/Oskelund/Ui/Frame.qml");
+constexpr char frameView[] = "qrc:/qml/Oskelund/Ui/Frame.qml";
+
+} // namespace
 
 // The graphics driver takes a while to load, and the window needs it from the start: made first, the window
 // would wait for it before making its first page. So the page comes first, while another thread loads the
@@ -154,7 +154,7 @@ FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& tra
     m_engine->addImportPath("qrc:/qml");
     m_engine->addImageProvider("package", new PackageProvider(pictures));
 
-    m_frame = std::make_unique<QQmlComponent>(m_engine.get(), frameView);
+    m_frame = std::make_unique<QQmlComponent>(m_engine.get(), QUrl(frameView));
     std::optional<QQmlComponent> page; // kept until the frame has made it, so that it is read once
     if (screens.current())
         page.emplace(m_engine.get(), screens.current()->view());
@@ -178,7 +178,7 @@ Window::Window(Screens& screens, Pictures& pictures, const Translator& translato
     setResizeMode(SizeRootObjectToView);
     setMinimumSize({640, 480});
     resize(firstSize);
-    setContent(frameView, m_frame.get(), m_root);
+    setContent(m_frame->url(), m_frame.get(), m_root);
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is
     // gone, so the page ends at once. A page with a 3D view is drawn away first, while the loader still holds

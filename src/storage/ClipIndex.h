@@ -37,7 +37,7 @@ private:
         Duration length;
     };
 
-    QByteArray m_text;
+    QByteArray m_text;         // never changed: copies share its bytes, so the lines' views stay valid
     std::vector<Line> m_lines; // by name
 };
 

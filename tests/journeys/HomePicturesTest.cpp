@@ -40,7 +40,9 @@ TEST(HomePictures, ShowAgainWhenTheWindowMakesItsSceneAnew)
     app.open(screenName::home);
     Window& window = app.showWindow();
     app.wait(500ms);
-    const QImage before = stepInWindow(app, window, 1);
+    // Far from the first, current step, whose breath reaches over its neighbours' corners.
+    constexpr int step = 5;
+    const QImage before = stepInWindow(app, window, step);
     ASSERT_GT(colours(before), 50) << "the step's picture is drawn";
 
     window.setPersistentSceneGraph(false);
@@ -50,7 +52,7 @@ TEST(HomePictures, ShowAgainWhenTheWindowMakesItsSceneAnew)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
     app.wait(500ms);
-    EXPECT_EQ(stepInWindow(app, window, 1), before);
+    EXPECT_EQ(stepInWindow(app, window, step), before);
 }
 
 } // namespace

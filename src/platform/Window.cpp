@@ -117,9 +117,10 @@ private:
     const Translator& m_translator;
 };
 
+// Told by class name, as the buttons are made in a module above this one.
 bool isButton(const QQuickItem* item)
 {
-    return item && item->inherits("QQuickAbstractButton");
+    return item && item->inherits("oskelund::ButtonBase");
 }
 
 // The first button within reach that its view has marked `primary`.
@@ -246,7 +247,7 @@ void Window::keyReleaseEvent(QKeyEvent* event)
         m_screens.releaseKey(Qt::Key(event->key()));
 }
 
-// Qt's buttons answer only to the space bar, and only once Tab has reached them.
+// Buttons answer only to the space bar, and only once Tab has reached them.
 void Window::pressEnter()
 {
     QQuickItem* focused = activeFocusItem();

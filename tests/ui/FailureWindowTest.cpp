@@ -18,7 +18,7 @@ TEST(FailureWindow, ShowsTheReasonAndOneButtonThatClosesIt)
     EXPECT_EQ(window->findChild<QQuickItem*>("message")->property("text").toString(),
               "Oskelund cannot write to its data folder /data.");
     QList<QQuickItem*> buttons = window->findChildren<QQuickItem*>();
-    buttons.removeIf([](const QQuickItem* item) { return !item->inherits("QQuickAbstractButton"); });
+    buttons.removeIf([](const QQuickItem* item) { return !item->inherits("oskelund::ButtonBase"); });
     ASSERT_EQ(buttons.size(), 1);
     QQuickItem* button = buttons.first();
     EXPECT_GE(button->height(), 44);

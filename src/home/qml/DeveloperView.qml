@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Oskelund.Home
 import Oskelund.Ui
 
@@ -37,7 +36,7 @@ Rectangle {
 
             spacing: 6
 
-            T.Button {
+            AbstractButton {
                 id: start
                 objectName: "game" + row.index
                 width: games.width - 190

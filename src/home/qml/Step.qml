@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Oskelund.Ui
 
 // One game on the path. The current one is the largest, has a golden rim and a play sign, and breathes.
-T.Button {
+AbstractButton {
     id: step
 
     required property real size

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Oskelund.Onboarding
 import Oskelund.Ui
 
 // A line of markup that opens the terms of service, if the deployment has any.
-T.Button {
+AbstractButton {
     id: link
 
     required property OnboardingScreen model

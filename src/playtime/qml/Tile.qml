@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Oskelund.Ui
 
 // A choice of play time: a large picture above its name, and perhaps a line on what it is.
-T.Button {
+AbstractButton {
     id: tile
 
     property string title

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // A button with a caption, which wraps and shrinks rather than overflow.
-T.Button {
+AbstractButton {
     id: button
 
     property bool primary: true

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // One of several answers: a card with a text, and perhaps a second line and a picture. The page decides
 // which one is `chosen`.
-T.Button {
+AbstractButton {
     id: choice
 
     property string detail

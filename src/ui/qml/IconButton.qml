@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // A round button with a glyph. Its text is not shown: it names the button to a screen reader.
-T.Button {
+AbstractButton {
     id: button
 
     required property string glyph

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Oskelund.Ui
 
 // The reload button, large and near the hand. It glows gold and beckons while the magazine is empty.
-T.Button {
+AbstractButton {
     id: button
 
     property bool empty: false

@@ -3,6 +3,7 @@
 #include "support/Error.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -63,6 +64,7 @@ public:
         readAttributes(globalScale);
         forEachChild(u"VCScenes",
                      [&] { forEachChild(u"VCScene", [&] { readScene(scenes.emplace_back()); }); });
+        scenes.shrink_to_fit();
 
         while (!m_xml.atEnd())
             m_xml.readNext();
@@ -77,6 +79,7 @@ private:
         readAttributes(scene);
         forEachChild(u"VCSprites",
                      [&] { forEachChild(u"VCSprite", [&] { readSprite(scene.sprites.emplace_back()); }); });
+        scene.sprites.shrink_to_fit();
     }
 
     void readSprite(StoredSprite& sprite)
@@ -99,6 +102,7 @@ private:
     void readNumbers(std::vector<double>& numbers)
     {
         forEachChild(u"float", [&] { parse(m_xml.readElementText(), numbers.emplace_back()); });
+        numbers.shrink_to_fit();
     }
 
     void forEachChild(QStringView name, const std::function<void()>& read)
@@ -121,7 +125,13 @@ private:
         }
     }
 
-    static void parse(QStringView text, QString& field) { field = text.toString(); }
+    // The same texts come again and again (the pictures above all, each in many scenes): each is kept once.
+    void parse(QStringView text, QString& field)
+    {
+        const QString read = text.toString();
+        const auto known = m_texts.constFind(read);
+        field = known != m_texts.cend() ? *known : *m_texts.insert(read);
+    }
 
     static void parse(QStringView text, StoredSprite::Type& field)
     {
@@ -151,6 +161,7 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    QSet<QString> m_texts;
 };
 
 QString format(const QString& text)

@@ -6,7 +6,7 @@ Item {
     id: page
 
     required property HomeScreen model
-    readonly property bool covered: model.panel.isOpen || model.gate.isOpen || developerPanel.active
+    readonly property bool covered: model.panel.isOpen || model.gate.isOpen || developerPanel.open
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
     readonly property bool coversWindow: true // the meadow does
 
@@ -76,25 +76,37 @@ Item {
     }
 
     Overlay {
-        active: page.tipShown && !page.covered
-        sourceComponent: FirstTips { model: page.model; topBar: header }
+        open: page.tipShown && !page.covered
+        view: "FirstTips.qml"
+        properties: ({model: page.model, topBar: header})
     }
     Overlay {
         id: developerPanel
-        active: page.model.developerPanel?.isOpen ?? false
-        sourceComponent: DeveloperView { panel: page.model.developerPanel }
+        open: page.model.developerPanel?.isOpen ?? false
+        view: "DeveloperView.qml"
+        properties: ({panel: page.model.developerPanel})
     }
     Overlay {
-        active: page.model.panel.isOpen
+        open: page.model.panel.isOpen
         enabled: !page.model.gate.isOpen
-        sourceComponent: PanelView { panel: page.model.panel }
+        view: "PanelView.qml"
+        properties: ({panel: page.model.panel})
     }
     Overlay {
-        active: page.model.gate.isOpen
-        sourceComponent: GateView { gate: page.model.gate }
+        open: page.model.gate.isOpen
+        view: "GateView.qml"
+        properties: ({gate: page.model.gate})
     }
 
+    // Each is read when it first opens, as most days none of them does; it is made with what it needs.
     component Overlay: Loader {
+        property bool open
+        required property string view
+        required property var properties
+
         anchors.fill: parent
+        active: open
+        onOpenChanged: if (open) setSource(view, properties)
+        Component.onCompleted: if (open) setSource(view, properties)
     }
 }

@@ -89,7 +89,8 @@ int run(const CommandLine& commandLine)
         [icon = commandLine.options.packageDir + "/images/app_icon.png"] {
             // The desktop shows it small; the package's picture is made for the installed menu entry.
             constexpr int pixels = 128;
-            QImageReader reader(icon);
+            QImageReader reader(icon, "PNG");
+            reader.setAutoDetectImageFormat(false); // else every image format's plugin is loaded to be asked
             reader.setScaledSize(reader.size().scaled(pixels, pixels, Qt::KeepAspectRatio));
             QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
         },

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
-#include <QThreadPool>
 
 namespace oskelund {
 namespace {
@@ -18,6 +17,9 @@ constexpr qsizetype cachedBytes = 48 << 20;
 // The same as a window of 1024x768 shows them (12 MB). Apart, so that it fills within a few puzzles and a
 // long day of play holds no more than its first hour.
 constexpr qsizetype preloadedBytes = 12 << 20;
+// Four read the home screen's pictures as soon as fifteen did, and each thread keeps a heap of its own, with
+// what its pictures left free in it (about 200 kB).
+constexpr int prefetchingThreads = 4;
 
 bool differSharply(QRgb a, QRgb b)
 {
@@ -65,6 +67,7 @@ QSize Pictures::screenPixels(QSizeF size)
 Pictures::Pictures(QString packageDir)
     : m_packageDir(std::move(packageDir)), m_images(cachedBytes), m_preloaded(preloadedBytes)
 {
+    m_readers.setMaxThreadCount(prefetchingThreads);
 }
 
 QImage Pictures::image(const QString& file)
@@ -130,7 +133,7 @@ void Pictures::prefetch(const std::vector<std::pair<QString, QSize>>& pictures)
                 return fitted(read(packageDir, file), shownSize);
             });
         m_prefetched.insert(prefetchKey(file, shownSize), reading->get_future().share());
-        QThreadPool::globalInstance()->start([reading] { (*reading)(); });
+        m_readers.start([reading] { (*reading)(); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <future>
 
@@ -53,6 +54,7 @@ private:
     QHash<QString, std::shared_future<Shown>> m_prefetched; // by file and shown size
     QCache<QString, Shown> m_preloaded;                     // the same
     QHash<QString, Shape> m_shapes;
+    QThreadPool m_readers; // for prefetching; last, so that it ends before what its readers fill
 };
 
 } // namespace oskelund

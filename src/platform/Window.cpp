@@ -117,10 +117,11 @@ private:
     const Translator& m_translator;
 };
 
-// Told by class name, as the buttons are made in a module above this one.
+// Told by class name, as our buttons are made in a module above this one; the switches are still Qt's, and
+// Enter on one of them presses no other button.
 bool isButton(const QQuickItem* item)
 {
-    return item && item->inherits("oskelund::ButtonBase");
+    return item && (item->inherits("oskelund::ButtonBase") || item->inherits("QQuickAbstractButton"));
 }
 
 // The first button within reach that its view has marked `primary`.

@@ -136,6 +136,21 @@ TEST_P(Caregiver, UndoesTheNewSessionThatAGameChangeAskedFor)
               app.screen<ParentCorner>().translate("Start a New Daily Session Now"));
 }
 
+// Enter on a focused switch is not taken for Enter on the page: no other button is pressed for it.
+TEST_P(Caregiver, EnterOnAFocusedSwitchPressesNoOtherButton)
+{
+    passGate();
+    app.click("closeTips");
+    app.click("tab1");
+    const bool wasSelected = selected(0);
+    app.item("toggle0")->forceActiveFocus(Qt::TabFocusReason);
+    app.pressKey(Qt::Key_Return);
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_TRUE(app.item("toggle0")) << "the settings tab is still showing";
+    EXPECT_EQ(selected(0), wasSelected);
+    EXPECT_FALSE(app.screen<ParentCorner>().newSessionRequested());
+}
+
 // A vertical swipe over the list of games, from one height of the window to another.
 void swipe(TestApp& app, int fromY, int toY)
 {

@@ -125,13 +125,9 @@ private:
         }
     }
 
-    // The same texts come again and again (the pictures above all, each in many scenes): each is kept once.
-    void parse(QStringView text, QString& field)
-    {
-        const QString read = text.toString();
-        const auto known = m_texts.constFind(read);
-        field = known != m_texts.cend() ? *known : *m_texts.insert(read);
-    }
+    // The same texts come again and again (the pictures above all, each in many scenes): each is kept once,
+    // as a set keeps the text it holds already.
+    void parse(QStringView text, QString& field) { field = *m_texts.insert(text.toString()); }
 
     static void parse(QStringView text, StoredSprite::Type& field)
     {

@@ -154,7 +154,8 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .preferences = m_preferences,
           .clock = surroundings.clock,
           .translator = m_translator,
-      })
+      }),
+      m_graphics(surroundings.graphics)
 {
     tuneHeap(); // before the first picture is decoded, where no main() has done so
     if (!m_preferences.has(keys::appLanguage))
@@ -221,7 +222,7 @@ void Application::StatisticsForPuzzles::puzzleSolved(const QString& statisticsLi
 Window& Application::window()
 {
     if (!m_window) {
-        m_window = std::make_unique<Window>(m_screens, m_pictures, m_translator);
+        m_window = std::make_unique<Window>(m_screens, m_pictures, m_translator, m_graphics);
         requireReadable(m_scenes);
     }
     return *m_window;

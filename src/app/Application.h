@@ -39,8 +39,9 @@ public:
         Random& random;
         Speaker& speaker;
         Device& device;
-        PictureShapes* shapes = nullptr; // if not those of its own cache of pictures
-        bool localVideoStreams = false;  // test servers on this computer may serve the videos
+        PictureShapes* shapes = nullptr;    // if not those of its own cache of pictures
+        bool localVideoStreams = false;     // test servers on this computer may serve the videos
+        GraphicsDriver* graphics = nullptr; // if readied ahead, which the window then waits for
     };
 
     // Throws Error if the package is unusable, or the data folder is unusable or in use.
@@ -99,6 +100,7 @@ private:
     StatisticsForPuzzles m_puzzleStatistics{m_statistics};
     Backups m_backups;
     BackupsForParents m_parentsBackups{m_backups};
+    GraphicsDriver* m_graphics;
     std::unique_ptr<Window> m_window;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/Device.h"
 #include "platform/FrontDoor.h"
+#include "platform/GraphicsDriver.h"
 #include "platform/Memory.h"
 #include "platform/audio/AudioPlayer.h"
 #include "playtime/VideoScreen.h"
@@ -63,11 +64,14 @@ CommandLine parseCommandLine(int argc, char* argv[])
 
 int run(const CommandLine& commandLine)
 {
+    GraphicsDriver graphics;
     const SystemClock clock;
     Random random{std::random_device()()};
     AudioPlayer speaker(commandLine.options.packageDir);
     Desktop desktop;
-    Application application(commandLine.options, {clock, random, speaker, desktop});
+    Application application(
+        commandLine.options,
+        {.clock = clock, .random = random, .speaker = speaker, .device = desktop, .graphics = &graphics});
 
     Screens& screens = application.screens();
     QObject::connect(&speaker, &AudioPlayer::cannotSpeak, &screens, [&] {

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <thread>
+
 namespace oskelund {
 
-// Starts loading the system's graphics driver on a thread of its own, so that the window, which waits for it
-// first of all, finds it loaded while its first page is made meanwhile. While a library loads, loading
-// another or starting a thread waits for it: so what runs meanwhile must do neither.
+// Readies the system's graphics driver on a thread of its own, from the start, while the app makes its first
+// page: a context is made and let go of, which loads the driver and readies it for this display. Mesa's
+// drivers bring the software renderer's compiler in tow, and loading one takes about as long as the rest of
+// the start to the window, which would otherwise wait for it.
 //
-// Mesa's drivers are one library under several names, with the software renderer's compiler in tow: loading
-// it takes about as long as the rest of the start to the window. Where it is not installed this does nothing;
-// where another vendor's driver draws, it costs that library's memory.
-void loadGraphicsDriverAhead();
+// Qt readies its own use of OpenGL once, unguarded: until waitUntilReady() has returned, nothing else may ask
+// it for OpenGL, and the window may not be made. Where there is no OpenGL the thread finds none and ends.
+class GraphicsDriver {
+public:
+    GraphicsDriver();
+    ~GraphicsDriver();
+    GraphicsDriver(const GraphicsDriver&) = delete;
+    GraphicsDriver& operator=(const GraphicsDriver&) = delete;
+
+    void waitUntilReady();
+
+private:
+    std::thread m_readying;
+};
 
 } // namespace oskelund

@@ -143,11 +143,10 @@ constexpr char frameView[] = "qrc:/qml/Oskelund/Ui/Frame.qml";
 
 } // namespace
 
-// The graphics driver takes a while to load, and the window needs it from the start: made first, the window
-// would wait for it before making its first page. So the page comes first, while another thread loads the
-// driver. Every view that the page needs is read before that thread starts, since loading their libraries
-// would wait for it as well (as would starting a thread).
-FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& translator, QSize size)
+// The graphics driver takes a while to ready, and the window needs it from the start: made first, the window
+// would wait for it before making its first page. So the page comes first, while another thread readies it.
+FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& translator,
+                     GraphicsDriver* graphics, QSize size)
     : m_viewTranslator(std::make_unique<ViewTranslator>(translator)), m_engine(std::make_unique<QQmlEngine>())
 {
     // The theme's family has no Chinese, and the system's first fallback draws the Japanese forms.
@@ -162,19 +161,20 @@ FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& tra
         page.emplace(m_engine.get(), screens.current()->view());
     if (!m_frame->isReady())
         throw oskelund::Error("The window cannot be shown: " + m_frame->errorString());
-    loadGraphicsDriverAhead();
     // Made at the window's size, the first page is laid out once; sized afterwards, one side at a time, it
     // would be laid out first at a passing size (10240 x 0), asking for its pictures at that size too.
     m_root = m_frame->createWithInitialProperties(
         {{"screens", QVariant::fromValue(&screens)}, {"width", size.width()}, {"height", size.height()}});
     if (!m_root)
         throw oskelund::Error("The window cannot be shown: " + m_frame->errorString());
+    if (graphics)
+        graphics->waitUntilReady();
 }
 
 FirstPage::~FirstPage() = default;
 
-Window::Window(Screens& screens, Pictures& pictures, const Translator& translator)
-    : FirstPage(screens, pictures, translator, firstSize), QQuickView(m_engine.get(), nullptr),
+Window::Window(Screens& screens, Pictures& pictures, const Translator& translator, GraphicsDriver* graphics)
+    : FirstPage(screens, pictures, translator, graphics, firstSize), QQuickView(m_engine.get(), nullptr),
       m_screens(screens)
 {
     setResizeMode(SizeRootObjectToView);

@@ -10,14 +10,16 @@
 
 namespace oskelund {
 
+class GraphicsDriver;
 class Pictures;
 class Screens;
 class Translator;
 
-// The window's views and its first page, made before the window itself, while the graphics driver loads.
+// The window's views and its first page, made before the window itself, while the graphics driver is readied.
 class FirstPage {
 protected:
-    FirstPage(Screens& screens, Pictures& pictures, const Translator& translator, QSize size);
+    FirstPage(Screens& screens, Pictures& pictures, const Translator& translator, GraphicsDriver* graphics,
+              QSize size);
     ~FirstPage();
 
     std::unique_ptr<QTranslator> m_viewTranslator;
@@ -30,7 +32,9 @@ protected:
 // "image://package/" and its texts through qsTr().
 class Window : private FirstPage, public QQuickView {
 public:
-    Window(Screens& screens, Pictures& pictures, const Translator& translator);
+    // Made once `graphics`, if given, is ready.
+    Window(Screens& screens, Pictures& pictures, const Translator& translator,
+           GraphicsDriver* graphics = nullptr);
     ~Window() override;
 
 protected:

@@ -117,13 +117,6 @@ private:
     const Translator& m_translator;
 };
 
-// Told by class name, as our buttons are made in a module above this one; the switches are still Qt's, and
-// Enter on one of them presses no other button.
-bool isButton(const QQuickItem* item)
-{
-    return item && (item->inherits("oskelund::ButtonBase") || item->inherits("QQuickAbstractButton"));
-}
-
 // The first button within reach that its view has marked `primary`.
 QQuickItem* primaryButton(QQuickItem* item)
 {
@@ -142,6 +135,12 @@ constexpr QSize firstSize(1024, 768);
 constexpr char frameView[] = "qrc:/qml/Oskelund/Ui/Frame.qml";
 
 } // namespace
+
+// Told by class name, as our buttons are made in a module above this one.
+bool isButton(const QQuickItem* item)
+{
+    return item && (item->inherits("oskelund::ButtonBase") || item->inherits("QQuickAbstractButton"));
+}
 
 // The graphics driver takes a while to ready, and the window needs it from the start: made first, the window
 // would wait for it before making its first page. So the page comes first, while another thread readies it.

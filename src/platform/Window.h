@@ -15,6 +15,9 @@ class Pictures;
 class Screens;
 class Translator;
 
+// One of our buttons or one of Qt's (the switches): what Enter presses when it has the focus.
+bool isButton(const QQuickItem* item);
+
 // The window's views and its first page, made before the window itself, while the graphics driver is readied.
 class FirstPage {
 protected:

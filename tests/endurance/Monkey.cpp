@@ -18,8 +18,7 @@ void collectControls(QQuickItem* item, std::vector<QQuickItem*>& controls)
 {
     if (!item->isVisible() || !item->isEnabled())
         return;
-    if (item->inherits("oskelund::ButtonBase") || item->inherits("QQuickAbstractButton") ||
-        item->inherits("QQuickMouseArea") || item->activeFocusOnTab())
+    if (isButton(item) || item->inherits("QQuickMouseArea") || item->activeFocusOnTab())
         controls.push_back(item);
     for (QQuickItem* child : item->childItems())
         collectControls(child, controls);

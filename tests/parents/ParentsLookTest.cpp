@@ -47,8 +47,7 @@ protected:
             EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
             EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
         }
-        if ((item->inherits("oskelund::ButtonBase") || item->inherits("QQuickAbstractButton")) &&
-            item->isEnabled()) {
+        if (isButton(item) && item->isEnabled()) {
             EXPECT_GE(std::min(item->width(), item->height()), 44) << item->objectName().toStdString();
         }
         for (const QQuickItem* child : item->childItems())

@@ -170,7 +170,7 @@ void ButtonBase::setAutoRepeat(bool autoRepeat)
         return;
     m_autoRepeat = autoRepeat;
     if (!autoRepeat)
-        stopRepeating();
+        m_repeat.stop();
     emit autoRepeatChanged();
 }
 
@@ -184,7 +184,7 @@ void ButtonBase::setDown(bool& which, bool down)
         m_repeated = false;
         m_repeat.start(repeatPause, this);
     } else if (!this->down()) {
-        stopRepeating();
+        m_repeat.stop();
     }
     emit downChanged();
 }
@@ -199,11 +199,6 @@ void ButtonBase::release(bool& which)
     setDown(which, false);
     if (!repeated && !down())
         emit clicked();
-}
-
-void ButtonBase::stopRepeating()
-{
-    m_repeat.stop();
 }
 
 void ButtonBase::timerEvent(QTimerEvent* event)
@@ -283,8 +278,7 @@ void ButtonBase::focusOutEvent(QFocusEvent* event)
 void ButtonBase::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if ((change == ItemEnabledHasChanged && !value.boolValue) ||
-        (change == ItemVisibleHasChanged && !value.boolValue)) {
+    if ((change == ItemEnabledHasChanged || change == ItemVisibleHasChanged) && !value.boolValue) {
         setDown(m_pointerDown, false);
         setDown(m_keyDown, false);
     }

@@ -125,7 +125,6 @@ private:
     void adopt(QQuickItem* item, double z);
     void setDown(bool& which, bool down);
     void release(bool& which);
-    void stopRepeating();
 
     QString m_text;
     QFont m_font;

@@ -10,7 +10,7 @@
 #include "playtime/PlayTime.h"
 #include "playtime/VideoScreen.h"
 #include "playtime/arcade/screens/ArcadeScreens.h"
-#include "playtime/colouring/ColouringScreens.h"
+#include "playtime/colouring/ColouringScreen.h"
 #include "puzzle/PuzzleScreen.h"
 #include "restore/Restore.h"
 #include "storage/Files.h"

@@ -19,6 +19,16 @@ void countPlayTime(Preferences& preferences)
     qCInfo(logApp) << "todayPlayTimeCompleted=" << completed;
 }
 
+// The record that the cloud uploads. A developer's key leaves the stored ending as it was.
+void storeEnding(Preferences& preferences, int minutes, ExitType exit)
+{
+    preferences.set(keys::lastPlayTimeDuration, QString::number(minutes));
+    if (exit != ExitType::DeveloperKey)
+        preferences.set(keys::lastPlayTimeExit,
+                        exit == ExitType::Finished ? QStringLiteral("a") : QStringLiteral("m"));
+    preferences.set(keys::playTimeToSync, true);
+}
+
 } // namespace
 
 void markPlayTimeStart(Preferences& preferences, const QDateTime& now)
@@ -44,18 +54,21 @@ void recordPlayTime(Preferences& preferences, const QDateTime& now, ExitType exi
 {
     const int minutes = playTimeMinutes(preferences, now);
     preferences.transact([&] {
-        preferences.set(keys::lastPlayTimeDuration, QString::number(minutes));
-        if (exit == ExitType::Finished) {
+        if (exit == ExitType::Finished ||
+            (exit == ExitType::LeftByUser && minutes >= countedAfterMinutes && minutes != unknownMinutes))
             countPlayTime(preferences);
-            preferences.set(keys::lastPlayTimeExit, QStringLiteral("a"));
-        } else if (exit == ExitType::LeftByUser) {
-            preferences.set(keys::lastPlayTimeExit, QStringLiteral("m"));
-            if (minutes >= countedAfterMinutes && minutes != unknownMinutes)
-                countPlayTime(preferences);
-        }
-        preferences.set(keys::playTimeToSync, true);
+        storeEnding(preferences, minutes, exit);
     });
     qCInfo(logApp) << "The play time lasted" << minutes << "minutes and ended with exit type" << int(exit);
+}
+
+void recordColouringBook(Preferences& preferences, const QDateTime& now, ExitType exit)
+{
+    const int minutes = exit == ExitType::LeftByUser ? playTimeMinutes(preferences, now) : unknownMinutes;
+    preferences.transact([&] {
+        preferences.set(keys::lastPlayTimeName, QStringLiteral("Drawing"));
+        storeEnding(preferences, minutes, exit);
+    });
 }
 
 } // namespace oskelund

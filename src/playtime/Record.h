@@ -22,4 +22,9 @@ int playTimeMinutes(const Preferences& preferences, const QDateTime& now);
 // finished, or left after five minutes. One transaction.
 void recordPlayTime(Preferences& preferences, const QDateTime& now, ExitType exit);
 
+// Stores the same for the colouring book, which has no end of its own and never counts: left by the user it
+// lasted since the play time began; closed by itself for a new day (`ExitType::Finished`), its length is
+// unknown. One transaction.
+void recordColouringBook(Preferences& preferences, const QDateTime& now, ExitType exit);
+
 } // namespace oskelund

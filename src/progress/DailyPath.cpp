@@ -12,6 +12,8 @@ constexpr int breakBeforeNewSession = 121; // minutes
 constexpr int openingGame = 8;
 
 const Key<int> storedLength{"gameSequence_nGames"};
+// Play times note their activity for the device, under the key that the first student's puzzles use too.
+const Key<int> playTimeActivity{keys::lastActivityMinutes.name};
 
 Key<int> storedGame(int step)
 {
@@ -39,6 +41,12 @@ std::vector<int> drawGames(const std::vector<int>& selected, int length, Random&
     std::vector<int> games = random.sample(important, share);
     std::ranges::copy(random.sample(others, length - share), std::back_inserter(games));
     return games;
+}
+
+// Since the last activity, counted from the session's day.
+bool tookLongBreak(const Preferences& preferences, int lastActivity, const QDateTime& now)
+{
+    return minutesPassedSince(preferences.get(keys::sessionDate), lastActivity, now) >= breakBeforeNewSession;
 }
 
 bool contains(const std::vector<int>& games, int game)
@@ -71,11 +79,21 @@ bool needsNewSession(const Student& student, const QDateTime& now)
     if (!began.isValid() || began != now.date())
         return !began.isValid() || began < now.date();
 
-    // Puzzles note their time for the student, play times for the device.
-    const int lastActivity = std::max(student.get(keys::lastActivityMinutes),
-                                      Student(student.preferences(), 0).get(keys::lastActivityMinutes));
+    const int lastActivity =
+        std::max(student.get(keys::lastActivityMinutes), preferences.get(playTimeActivity));
     return preferences.get(keys::todayPlayTimeCompleted) >= 1 &&
-           minutesFromMidnight(now.time()) - lastActivity >= breakBeforeNewSession;
+           tookLongBreak(preferences, lastActivity, now);
+}
+
+void notePlayTimeActivity(Preferences& preferences, const QDateTime& now)
+{
+    preferences.set(playTimeActivity, minutesFromMidnight(now.time()));
+}
+
+bool playTimeOutlivedSession(const Preferences& preferences, const QDateTime& now)
+{
+    return preferences.get(keys::sessionDate) != shortDateString(now.date()) &&
+           tookLongBreak(preferences, preferences.get(playTimeActivity), now);
 }
 
 std::vector<int> chooseGames(const std::vector<int>& selected, int length, Random& random)

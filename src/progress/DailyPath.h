@@ -10,6 +10,15 @@ class Random;
 // back starts no new session.
 bool needsNewSession(const Student& student, const QDateTime& now);
 
+// Play times note their activity for the device, puzzles theirs for the student; a session's break is counted
+// from the later.
+void notePlayTimeActivity(Preferences& preferences, const QDateTime& now);
+
+// True when a play time that stays open, such as the colouring book, is come back to on another day than the
+// session's, after a long break since its last activity: it then closes for a new session. Its minutes are
+// counted from the midnight of the session's day.
+bool playTimeOutlivedSession(const Preferences& preferences, const QDateTime& now);
+
 // The games of a path of `length` steps, from the indexes in `selected`: ascending and not empty.
 std::vector<int> chooseGames(const std::vector<int>& selected, int length, Random& random);
 

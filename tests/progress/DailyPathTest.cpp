@@ -80,6 +80,35 @@ TEST(NeedsNewSession, OnALaterDayOrAfterALongBreakThatFollowedPlayTime)
     }
 }
 
+// A play time left open, such as the colouring book, is closed only when it is come back to on a later day
+// and a long break after its last tap; the minutes run from the midnight of the session's day.
+TEST(PlayTimeOutlivedSession, OnlyOnALaterDayAfterALongBreak)
+{
+    const QDateTime late(today, {23, 59});
+    const std::tuple<QDateTime, QDateTime, bool> cases[] = {
+        {QDateTime(today, {8, 0}), late, false},             // the same day, however long
+        {late, QDateTime(today.addDays(1), {1, 59}), false}, // 1440 + 119 - 1439 = 120 minutes
+        {late, QDateTime(today.addDays(1), {2, 0}), true},
+        {QDateTime(today, {8, 0}), QDateTime(today.addDays(-1), {23, 0}), false}, // the clock went back
+    };
+    for (const auto& [tapped, now, closes] : cases) {
+        Preferences preferences;
+        preferences.set(keys::sessionDate, shortDateString(today));
+        notePlayTimeActivity(preferences, tapped);
+        EXPECT_EQ(playTimeOutlivedSession(preferences, now), closes) << now.toString().toStdString();
+    }
+}
+
+TEST(NeedsNewSession, CountsFromThePlayTimesActivityForEveryStudent)
+{
+    Preferences preferences;
+    preferences.set(keys::sessionDate, shortDateString(today));
+    preferences.set(keys::todayPlayTimeCompleted, 1);
+    notePlayTimeActivity(preferences, QDateTime(today, {10, 0}));
+    EXPECT_FALSE(needsNewSession(Student(preferences, 2), QDateTime(today, {12, 0})));
+    EXPECT_TRUE(needsNewSession(Student(preferences, 2), QDateTime(today, {12, 1})));
+}
+
 // At step 4 of 6, with ten games selected.
 class DailyPathTest : public testing::Test {
 protected:

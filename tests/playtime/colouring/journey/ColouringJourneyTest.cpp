@@ -2,7 +2,8 @@
 #include "platform/Handover.h"
 #include "playtime/PlayTimeKeys.h"
 #include "playtime/Record.h"
-#include "playtime/colouring/ColouringScreens.h"
+#include "playtime/colouring/Choosers.h"
+#include "playtime/colouring/DrawingScreen.h"
 #include "progress/Keys.h"
 #include "support/Dates.h"
 
@@ -150,6 +151,17 @@ TEST_F(ColouringJourney, ALaterDaySendsTheUserHome)
     EXPECT_EQ(app.screens().currentName(), "KIVO_Home");
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeExit), "a");
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeDuration), "999");
+}
+
+TEST_F(ColouringJourney, ALaterDayClosesTheAlbumsWithoutARecord)
+{
+    app.preferences().set(keys::sessionDate, shortDateString(app.clock.now().date().addDays(-1)));
+    app.clock.set(app.clock.now().addDays(1));
+    app.screens().current()->focusChanged(true);
+    app.wait(0ms);
+    EXPECT_EQ(app.screens().currentName(), "KIVO_Home");
+    EXPECT_FALSE(app.preferences().has(keys::lastPlayTimeExit));
+    EXPECT_FALSE(app.preferences().get(keys::playTimeToSync));
 }
 
 TEST_F(ColouringJourney, TwoExportsInOneSecondMakeTwoFiles)

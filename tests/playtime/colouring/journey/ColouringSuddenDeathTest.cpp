@@ -3,7 +3,8 @@
 
 #include "harness/Setup.h"
 #include "playtime/Record.h"
-#include "playtime/colouring/ColouringScreens.h"
+#include "playtime/colouring/Choosers.h"
+#include "playtime/colouring/DrawingScreen.h"
 #include "playtime/colouring/Palette.h"
 #include "testing/Folders.h"
 

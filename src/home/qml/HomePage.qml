@@ -10,12 +10,13 @@ Item {
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
     readonly property bool coversWindow: true // the meadow does
 
-    // The software renderer draws the whole window for every frame of the current step's breath. So what
-    // stands still is drawn once into a picture of the window's own size, which each frame copies whole. The
-    // first frame is drawn directly, sooner than the picture could be made.
+    // OpenGL on a software rasteriser draws the whole window for every frame of the current step's breath. So
+    // what stands still is drawn once into a picture of the window's own size, which each frame copies whole.
+    // The first frame is drawn directly, sooner than the picture could be made. Qt Quick's software adaptation
+    // draws again only what changed, and cannot draw the picture's effect: there it is drawn directly.
     Meadow {
         anchors.fill: parent
-        layer.enabled: !drawing.running
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && !drawing.running
         layer.smooth: false
         layer.textureSize.width: Window.width * Screen.devicePixelRatio
         layer.textureSize.height: Window.height * Screen.devicePixelRatio

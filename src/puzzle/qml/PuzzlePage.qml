@@ -23,11 +23,14 @@ Item {
     }
 
     // While nothing but the mascot moves, what stands still is drawn once into a picture of the window's own
-    // size, which each frame copies whole: the software renderer would draw it all again 60 times a second.
+    // size, which each frame copies whole: OpenGL on a software rasteriser would draw it all again 60 times a
+    // second. Qt Quick's software adaptation needs no picture, as it draws again only what changed, and it
+    // cannot draw the picture's effect at all, which would leave the window empty.
     Rectangle {
         anchors.fill: parent
         color: page.play.stage.surround
-        layer.enabled: !input.pressed && !page.play.stage.moving && page.play.transitionEffect === 0
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && !input.pressed && !page.play.stage.moving
+                       && page.play.transitionEffect === 0
         layer.smooth: false
         layer.textureSize.width: Window.width * Screen.devicePixelRatio
         layer.textureSize.height: Window.height * Screen.devicePixelRatio

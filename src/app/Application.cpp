@@ -121,6 +121,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .random = surroundings.random,
           .speaker = surroundings.speaker,
           .device = surroundings.device,
+          .network = m_network,
           .navigator = m_screens,
           .deployment = m_deployment,
           .preferences = m_preferences,

@@ -16,6 +16,7 @@
 #include "support/Error.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
 
 namespace oskelund {
 
@@ -92,6 +93,7 @@ private:
     Translator m_translator;
     std::optional<GameVisit> m_visit;
     Handover m_handover;
+    QNetworkAccessManager m_network;
     Screens m_screens;
     Services m_services;
     LazyHttp m_http;

@@ -5,8 +5,6 @@
 #include "platform/Handover.h"
 #include "support/Log.h"
 
-#include <QNetworkAccessManager>
-
 namespace oskelund {
 
 VideoRefresh::VideoRefresh(ParentCorner& corner)
@@ -32,9 +30,8 @@ void VideoRefresh::refresh()
         return;
     }
     qCInfo(logApp) << "Fetching a new list of videos";
-    m_network = std::make_unique<QNetworkAccessManager>();
     m_refresh = std::make_unique<VideoListRefresh>(
-        *m_network, m_search, m_corner.services().preferences,
+        m_corner.services().network, m_search, m_corner.services().preferences,
         [this](const QString& text, int seconds) { m_corner.displayShortMessage(text, seconds); });
     connect(m_refresh.get(), &VideoListRefresh::finished, this, [this](const QStringList& ids) {
         m_corner.services().handover.videoIds = ids;

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
-
 namespace oskelund {
 
 class ParentCorner;
@@ -37,7 +35,6 @@ signals:
 private:
     ParentCorner& m_corner;
     VideoSearch m_search;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<VideoListRefresh> m_refresh;
 };
 

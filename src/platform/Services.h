@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QNetworkAccessManager;
+
 namespace oskelund {
 
 class Clock;
@@ -27,6 +29,7 @@ struct Services {
     Random& random;
     Speaker& speaker;
     Device& device;
+    QNetworkAccessManager& network; // for what is fetched from the web
     Navigator& navigator;
     const Deployment& deployment;
 

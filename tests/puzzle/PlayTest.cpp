@@ -247,9 +247,9 @@ TEST_F(PlayTest, APuzzleThatThePackageCannotSupplyIsReportedAndLeft)
     PuzzleSource puzzles(pictures(), none);
     Services lacking = [&] {
         const Services& all = app.services();
-        return Services{all.clock,      all.random,      all.speaker,    all.device,  all.navigator,
-                        all.deployment, all.preferences, all.playerHash, puzzles,     none,
-                        all.pictures,   all.translator,  all.visit,      all.handover};
+        return Services{all.clock,     all.random,     all.speaker,     all.device,     all.network,
+                        all.navigator, all.deployment, all.preferences, all.playerHash, puzzles,
+                        none,          all.pictures,   all.translator,  all.visit,      all.handover};
     }();
     app.screens().add(screenName::puzzles, [&] { return std::make_unique<PuzzleScreen>(lacking); });
     app.startGame(0, 3);

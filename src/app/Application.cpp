@@ -16,6 +16,7 @@
 #include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
+#include "ui/CloudWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +144,6 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .cloud = m_cloud,
           .preferences = m_preferences,
           .clock = surroundings.clock,
-          .translator = m_translator,
           .device = {surroundings.device.identifier(), QSysInfo::prettyProductName(),
                      QSysInfo::machineHostName()},
           .dataDir = options.dataDir,
@@ -154,7 +154,6 @@ Application::Application(const Options& options, const Surroundings& surrounding
           .statistics = m_statistics,
           .preferences = m_preferences,
           .clock = surroundings.clock,
-          .translator = m_translator,
       }),
       m_graphics(surroundings.graphics)
 {
@@ -173,9 +172,11 @@ Application::Application(const Options& options, const Surroundings& surrounding
     }
     addScreens(surroundings);
     // The outcome of an upload that a caregiver started shows in the parents' area while it is open.
-    m_statistics.setReport([this](const QString& text, int seconds) {
-        if (auto* corner = qobject_cast<ParentCorner*>(m_screens.current()))
-            corner->displayShortMessage(text, seconds);
+    m_statistics.setReport([this](const UploadOutcome& outcome) {
+        if (auto* corner = qobject_cast<ParentCorner*>(m_screens.current())) {
+            const Notice notice = uploadNotice(outcome, m_translator);
+            corner->displayShortMessage(notice.text, notice.seconds);
+        }
     });
 }
 

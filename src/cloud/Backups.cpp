@@ -2,7 +2,6 @@
 
 #include "cloud/RestorePlan.h"
 #include "cloud/Safely.h"
-#include "language/Translator.h"
 #include "progress/Keys.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
@@ -11,15 +10,13 @@
 namespace oskelund {
 namespace {
 
-constexpr int reportSeconds = 10;
 const QString information = QStringLiteral("V1");
 
 } // namespace
 
 Backups::Backups(const Surroundings& surroundings)
     : m_cloud(surroundings.cloud), m_statistics(surroundings.statistics),
-      m_preferences(surroundings.preferences), m_clock(surroundings.clock),
-      m_translator(surroundings.translator)
+      m_preferences(surroundings.preferences), m_clock(surroundings.clock)
 {
 }
 
@@ -30,41 +27,35 @@ void Backups::setListener(Report report, Question ask)
     m_statistics.setReport(std::move(report));
 }
 
-void Backups::report(const QString& english, int seconds)
+void Backups::report(UploadOutcome::Kind outcome)
 {
     if (m_report)
-        m_report(m_translator.translate(english), seconds);
+        m_report({outcome});
 }
 
-// Only what the user started is reported, and only once.
-void Backups::reportOutcome(const QString& english)
+void Backups::reportOutcome(UploadOutcome::Kind outcome)
 {
     if (!m_preferences.get(keys::uploadStartedByUser))
         return;
     m_preferences.set(keys::uploadStartedByUser, false);
-    report(english, reportSeconds);
+    report(outcome);
 }
 
 void Backups::uploadOnRequest(bool online)
 {
     if (!m_statistics.collecting()) {
-        report("No data is collected in this application", reportSeconds);
+        report(UploadOutcome::NotCollecting);
         return;
     }
     if (!online) {
-        if (m_report)
-            m_report(m_translator.translate("Your device is not connected to internet") + ". " +
-                         m_translator.translate("Please connect to internet!!!"),
-                     20);
+        report(UploadOutcome::Offline);
         return;
     }
     if (m_statistics.syncBusy()) {
-        report("I am still uploading data. Please wait 5 seconds and tap the 'Upload Data and Evaluations' "
-               "button again",
-               reportSeconds);
+        report(UploadOutcome::StillUploading);
         return;
     }
-    report("I am uploading data into the cloud...", 20);
+    report(UploadOutcome::Uploading);
     const auto step = [this](bool due, void (Statistics::*send)()) {
         if (m_statistics.syncBusy() || !due)
             return;
@@ -93,14 +84,14 @@ void Backups::userAccountCreate()
     const QString email = m_preferences.get(keys::registrationEmail);
     if (email.size() < 2) {
         qCInfo(logApp) << "###ERROR: EMPTY EMAIL";
-        reportOutcome("The backup was not uploaded, because no email is registered on this device.");
+        reportOutcome(UploadOutcome::NoEmail);
         return;
     }
     const BackupProperties properties = backupProperties(m_preferences);
     const qsizetype size = backupItemSize(email, information, properties);
     if (size > backupItemLimit) {
         qCInfo(logApp) << "KIVOUSer FAILED: the backup has" << size << "bytes, more than the cloud takes";
-        reportOutcome("The backup was not uploaded, because it is larger than the cloud accepts.");
+        reportOutcome(UploadOutcome::TooLarge);
         return;
     }
     // A backup that this installation neither wrote nor restored may hold what it does not.
@@ -117,7 +108,7 @@ void Backups::lookUpBeforeReplacing(const QString& email)
         m_statistics.setSyncBusy(false);
         if (error) {
             qCInfo(logApp) << "KIVOUSer FAILED" << error.message;
-            safely([this] { reportOutcome(Statistics::uploadFailed); });
+            safely([this] { reportOutcome(UploadOutcome::Failed); });
             return;
         }
         if (!user) {
@@ -128,9 +119,7 @@ void Backups::lookUpBeforeReplacing(const QString& email)
         m_awaitingConfirmation = email;
         safely([this] { m_preferences.set(keys::uploadStartedByUser, false); });
         if (m_ask)
-            m_ask(m_translator.translate("The cloud already holds a backup under this email, made on another "
-                                         "device or before this app was installed again. Replace it with the "
-                                         "data of this device?"));
+            m_ask();
     });
 }
 
@@ -140,7 +129,7 @@ void Backups::replaceConfirmed()
     if (email.isEmpty() || email != m_preferences.get(keys::registrationEmail) || m_statistics.syncBusy())
         return;
     m_preferences.set(keys::uploadStartedByUser, true);
-    report("I am uploading data into the cloud...", 20);
+    report(UploadOutcome::Uploading);
     put(email, backupProperties(m_preferences));
 }
 
@@ -152,12 +141,12 @@ void Backups::put(const QString& email, const BackupProperties& properties)
         safely([&] {
             if (error) {
                 qCInfo(logApp) << "KIVOUSer FAILED" << error.message;
-                reportOutcome(Statistics::uploadFailed);
+                reportOutcome(UploadOutcome::Failed);
                 return;
             }
             qCInfo(logApp) << "KIVOUSer saved";
             m_preferences.set(keys::cloudBackupAddress, email);
-            reportOutcome("I have uploaded account information. All data have been uploaded. Thank you!");
+            reportOutcome(UploadOutcome::BackupSaved);
         });
     });
 }

@@ -15,11 +15,11 @@ public:
         Statistics& statistics;
         Preferences& preferences;
         const Clock& clock;
-        const Translator& translator;
     };
     using Report = Statistics::Report;
-    // Asks the user whether to go on; their yes comes back as replaceConfirmed().
-    using Question = std::function<void(const QString& question)>;
+    // Asks the user whether to replace a backup that this installation did not write; their yes comes back as
+    // replaceConfirmed().
+    using Question = std::function<void()>;
 
     // An answer that comes later than this is ignored: the screens stop waiting after five minutes.
     static constexpr Duration restoreTimeout{240'000};
@@ -42,8 +42,9 @@ public:
     void abandonRestore() { ++m_restoreRequest; }
 
 private:
-    void report(const QString& english, int seconds);
-    void reportOutcome(const QString& english);
+    void report(UploadOutcome::Kind outcome);
+    // Only what the user started is reported, and only once.
+    void reportOutcome(UploadOutcome::Kind outcome);
     void lookUpBeforeReplacing(const QString& email);
     void put(const QString& email, const BackupProperties& properties);
     void restoreRecord(const QString& email, const std::optional<User>& user);
@@ -52,7 +53,6 @@ private:
     Statistics& m_statistics;
     Preferences& m_preferences;
     const Clock& m_clock;
-    const Translator& m_translator;
     Report m_report;
     Question m_ask;
     QString m_awaitingConfirmation; // the address whose backup the user was asked to replace

@@ -1,7 +1,6 @@
 #include "cloud/Statistics.h"
 
 #include "cloud/Safely.h"
-#include "language/Translator.h"
 #include "progress/Evaluations.h"
 #include "progress/Keys.h"
 #include "progress/Student.h"
@@ -10,16 +9,9 @@
 #include "support/Log.h"
 
 namespace oskelund {
-namespace {
-
-constexpr int reportSeconds = 10;
-const char tapAgain[] = "Please tap the 'Upload Data and Evaluations' button again to upload other data.";
-
-} // namespace
 
 Statistics::Statistics(const Surroundings& surroundings)
     : m_cloud(surroundings.cloud), m_preferences(surroundings.preferences), m_clock(surroundings.clock),
-      m_translator(surroundings.translator),
       m_device(deviceValuesToSend(surroundings.device, surroundings.cloud.settings().deviceIdKey)),
       m_file(surroundings.dataDir + "/KIVOfull.csv"), m_debugging(surroundings.debugging),
       m_hasDataDir(!surroundings.dataDir.isEmpty())
@@ -143,7 +135,7 @@ void Statistics::sendStatisticsFromLocalFileToParse()
                 << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
                    "cloud. I have left the file untouched"
                 << error.message;
-            reportFailure();
+            reportToUser({UploadOutcome::Failed});
             return;
         }
         const qsizetype left = m_file.removeSent(lines, sent);
@@ -155,8 +147,7 @@ void Statistics::sendStatisticsFromLocalFileToParse()
                                         QString::number(left) +
                                         " remaining Puzzle-lines were written back into the local file";
         m_preferences.set(keys::localFileLastSyncedOn, shortDateString(m_clock.today()));
-        reportSuccess(m_translator.translate("I have uploaded") + ' ' + QString::number(sent) + ' ' +
-                      m_translator.translate("puzzles") + ". ");
+        reportToUser({UploadOutcome::PuzzlesSent, int(sent)});
     });
 }
 
@@ -168,12 +159,12 @@ void Statistics::sendUserInfoToParse()
         if (error) {
             qCInfo(logApp) << "###STATISTICS: Cloud not accessible!!! I did NOT sync the device info to cloud"
                            << error.message;
-            reportFailure();
+            reportToUser({UploadOutcome::Failed});
             return;
         }
         m_preferences.set(keys::synchedDeviceInfo, true);
         qCInfo(logApp) << "###STATISTICS: I have synced the device info to cloud";
-        reportSuccess(m_translator.translate("I have uploaded registration info.") + ' ');
+        reportToUser({UploadOutcome::DeviceSent});
     });
 }
 
@@ -227,7 +218,7 @@ void Statistics::sendChecklistToParse()
     send(record, "EVAL", [this, index = *index](const CloudError& error) {
         if (error) {
             qCInfo(logApp) << "###STATISTICS: I did NOT sync any evaluations to the cloud" << error.message;
-            reportFailure();
+            reportToUser({UploadOutcome::Failed});
             return;
         }
         const QString queue =
@@ -235,7 +226,7 @@ void Statistics::sendChecklistToParse()
         m_preferences.set(keys::checklistsToSync, queue);
         qCInfo(logApp).noquote() << "###STATISTICS: I have just synced Checklist number " +
                                         QString::number(index) + queue;
-        reportSuccess(m_translator.translate("I have uploaded one evaluation.") + ' ');
+        reportToUser({UploadOutcome::EvaluationSent});
     });
 }
 
@@ -246,12 +237,12 @@ void Statistics::sendPlayTimeInfoToParse()
     send(playTimeRecord(m_preferences), "PLAY", [this](const CloudError& error) {
         if (error) {
             qCInfo(logApp) << "###STATISTICS: I did NOT sync the PlayTime info to cloud" << error.message;
-            reportFailure();
+            reportToUser({UploadOutcome::Failed});
             return;
         }
         m_preferences.set(keys::playTimeToSync, false);
         qCInfo(logApp) << "###STATISTICS: I have synced the PlayTime info to cloud";
-        reportSuccess(m_translator.translate("I have uploaded PlayTime info.") + ' ');
+        reportToUser({UploadOutcome::PlayTimeSent});
     });
 }
 
@@ -266,23 +257,13 @@ void Statistics::logProgress(const SerializableObject& record) const
     }
 }
 
-void Statistics::reportToUser(const QString& message)
+void Statistics::reportToUser(const UploadOutcome& outcome)
 {
     if (!m_preferences.get(keys::uploadStartedByUser))
         return;
     m_preferences.set(keys::uploadStartedByUser, false);
     if (m_report)
-        m_report(message, reportSeconds);
-}
-
-void Statistics::reportFailure()
-{
-    reportToUser(m_translator.translate(uploadFailed));
-}
-
-void Statistics::reportSuccess(const QString& sentence)
-{
-    reportToUser(sentence + m_translator.translate(tapAgain));
+        m_report(outcome);
 }
 
 } // namespace oskelund

@@ -3,11 +3,10 @@
 #include "cloud/Records.h"
 #include "cloud/Serializable.h"
 #include "cloud/StatisticsFile.h"
+#include "progress/UploadOutcome.h"
 #include "storage/Key.h"
 
 namespace oskelund {
-
-class Translator;
 
 namespace keys {
 inline const Key<QString> pingedInternetOn{"CheckIfWeHavePingedInternetToday"};
@@ -24,19 +23,15 @@ public:
         Serializable& cloud;
         Preferences& preferences;
         const Clock& clock;
-        const Translator& translator;
         DeviceValues device; // as the device gives them
         QString dataDir;
         bool debugging = false; // sends no puzzle line or play time, and stores no line
     };
 
     // Shows the outcome of an upload that the user started.
-    using Report = std::function<void(const QString& message, int seconds)>;
+    using Report = std::function<void(const UploadOutcome& outcome)>;
 
     static constexpr char delimiter[] = "$D$";
-    static constexpr char uploadFailed[] =
-        "Upload failed. Please check you connection to internet and tap the "
-        "'Upload Data and Evaluations' button again.";
     static constexpr qsizetype batchLimit = 200;
 
     explicit Statistics(const Surroundings& surroundings);
@@ -67,15 +62,13 @@ private:
     std::optional<int> takeQueuedChecklist();
     void send(const SerializableObject& record, const QString& kind,
               std::function<void(const CloudError&)> done);
-    void reportToUser(const QString& message);
-    void reportFailure();
-    void reportSuccess(const QString& sentence);
+    // Only what the user started is reported, and only once.
+    void reportToUser(const UploadOutcome& outcome);
     void logProgress(const SerializableObject& record) const;
 
     Serializable& m_cloud;
     Preferences& m_preferences;
     const Clock& m_clock;
-    const Translator& m_translator;
     DeviceValues m_device;
     StatisticsFile m_file;
     bool m_debugging;

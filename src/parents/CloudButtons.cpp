@@ -6,6 +6,7 @@
 #include "platform/Navigator.h"
 #include "progress/Keys.h"
 #include "storage/Preferences.h"
+#include "ui/CloudWords.h"
 
 namespace oskelund {
 namespace {
@@ -19,9 +20,12 @@ CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corne
     if (!m_cloud)
         return;
     m_cloud->setListener(
-        [this](const QString& message, int seconds) { m_corner.displayShortMessage(message, seconds); },
-        [this](const QString& question) {
-            m_question = question;
+        [this](const UploadOutcome& outcome) {
+            const Notice notice = uploadNotice(outcome, m_corner.services().translator);
+            m_corner.displayShortMessage(notice.text, notice.seconds);
+        },
+        [this] {
+            m_question = replaceQuestion(m_corner.services().translator);
             emit changed();
         });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/UploadOutcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,8 +12,9 @@ namespace oskelund {
 // listener while one is set; a restore's outcome also arrives in "CloudRestoreMessage".
 class CloudRequests {
 public:
-    using Report = std::function<void(const QString& message, int seconds)>;
-    using Question = std::function<void(const QString& question)>;
+    using Report = std::function<void(const UploadOutcome& outcome)>;
+    // Whether to replace a backup that this installation did not write.
+    using Question = std::function<void()>;
 
     virtual ~CloudRequests() = default;
 

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Handover.h"
 #include "support/Log.h"
+#include "ui/CloudWords.h"
 
 namespace oskelund {
 
@@ -24,9 +25,8 @@ void VideoRefresh::refresh()
     if (!m_search.usable() || running())
         return;
     if (!m_corner.services().device.isOnline()) {
-        m_corner.displayShortMessage(m_corner.translate("Your device is not connected to internet") + ". " +
-                                         m_corner.translate("Please connect to internet!!!"),
-                                     20);
+        const Notice offline = offlineNotice(m_corner.services().translator);
+        m_corner.displayShortMessage(offline.text, offline.seconds);
         return;
     }
     qCInfo(logApp) << "Fetching a new list of videos";

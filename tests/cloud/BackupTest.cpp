@@ -8,6 +8,7 @@
 #include "progress/Student.h"
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
+#include "ui/CloudWords.h"
 
 #include <QJsonArray>
 
@@ -88,18 +89,16 @@ struct Installation {
           statistics({.cloud = cloud,
                       .preferences = preferences,
                       .clock = clock,
-                      .translator = translator,
                       .device = {"machine", "model", "name"},
                       .dataDir = folder.path()}),
-          backups({.cloud = cloud,
-                   .statistics = statistics,
-                   .preferences = preferences,
-                   .clock = clock,
-                   .translator = translator})
+          backups({.cloud = cloud, .statistics = statistics, .preferences = preferences, .clock = clock})
     {
         preferences.set(keys::synchedDeviceInfo, true);
-        backups.setListener([this](const QString& message, int) { reports << message; },
-                            [this](const QString& question) { questions << question; });
+        backups.setListener(
+            [this, &translator](const UploadOutcome& outcome) {
+                reports << uploadNotice(outcome, translator).text;
+            },
+            [this, &translator] { questions << replaceQuestion(translator); });
     }
 
     // Taps the upload button and waits for its answer.

@@ -276,12 +276,10 @@ TEST_F(CloudTest, TheLogKeepsSecretsAndAddressesOut)
         [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
     QLoggingCategory::setFilterRules("*.debug=true");
     preferences.set(keys::registrationEmail, "private.person@example.org");
-    Translator translator;
     const QTemporaryDir folder;
     Statistics statistics({.cloud = *cloud,
                            .preferences = preferences,
                            .clock = clock,
-                           .translator = translator,
                            .device = {"raw-machine-id", "model", "name"},
                            .dataDir = folder.path()});
     for (const char* mode : {"pass", "500", "garbage", "alter", "refuse"}) {

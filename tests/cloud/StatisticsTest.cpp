@@ -6,6 +6,7 @@
 #include "progress/Keys.h"
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
+#include "ui/CloudWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,11 @@ protected:
             .cloud = *cloud,
             .preferences = preferences,
             .clock = clock,
-            .translator = translator,
             .device = {"machine", "model", "name"},
             .dataDir = folder.path(),
         });
-        statistics->setReport([this](const QString& message, int) { reports << message; });
+        statistics->setReport(
+            [this](const UploadOutcome& outcome) { reports << uploadNotice(outcome, translator).text; });
     }
 
     // As if the app were killed and started again: what was on its way is abandoned.

@@ -1,0 +1,29 @@
+#pragma once
+
+// What came of an upload that the user started, for the screen that shows it to word. The cloud reports it;
+// it never says how.
+namespace oskelund {
+
+struct UploadOutcome {
+    enum Kind {
+        NotCollecting,  // this installation collects no data
+        Offline,        // nothing was tried
+        StillUploading, // another upload is under way: tap again soon
+        Uploading,      // the first step has begun
+        NoEmail,        // a backup needs the registration e-mail
+        TooLarge,       // the backup is larger than the cloud takes
+        Failed,
+        BackupSaved, // the last step: all data are in the cloud
+        PuzzlesSent, // `puzzles` lines of the statistics file; each "Sent" asks for another tap
+        DeviceSent,
+        EvaluationSent,
+        PlayTimeSent,
+    };
+
+    Kind kind;
+    int puzzles = 0;
+
+    bool operator==(const UploadOutcome&) const = default;
+};
+
+} // namespace oskelund

@@ -1,0 +1,79 @@
+#include "ui/CloudWords.h"
+
+#include "language/Translator.h"
+
+namespace oskelund {
+namespace {
+
+// Long enough to read twice.
+constexpr int reportSeconds = 10;
+// While something is under way, or must be done before anything can be.
+constexpr int waitSeconds = 20;
+
+} // namespace
+
+Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
+{
+    // Each step uploads one kind of data; the next tap uploads the next.
+    const auto sent = [&](const QString& sentence) {
+        return Notice{sentence + translator.translate(
+                                     "Please tap the 'Upload Data and Evaluations' button again to upload "
+                                     "other data."),
+                      reportSeconds};
+    };
+    switch (outcome.kind) {
+    case UploadOutcome::NotCollecting:
+        return {translator.translate("No data is collected in this application"), reportSeconds};
+    case UploadOutcome::Offline: return offlineNotice(translator);
+    case UploadOutcome::StillUploading:
+        return {translator.translate(
+                    "I am still uploading data. Please wait 5 seconds and tap the 'Upload Data and "
+                    "Evaluations' button again"),
+                reportSeconds};
+    case UploadOutcome::Uploading:
+        return {translator.translate("I am uploading data into the cloud..."), waitSeconds};
+    case UploadOutcome::NoEmail:
+        return {translator.translate(
+                    "The backup was not uploaded, because no email is registered on this device."),
+                reportSeconds};
+    case UploadOutcome::TooLarge:
+        return {
+            translator.translate("The backup was not uploaded, because it is larger than the cloud accepts."),
+            reportSeconds};
+    case UploadOutcome::Failed:
+        return {translator.translate(
+                    "Upload failed. Please check you connection to internet and tap the 'Upload Data and "
+                    "Evaluations' button again."),
+                reportSeconds};
+    case UploadOutcome::BackupSaved:
+        return {translator.translate(
+                    "I have uploaded account information. All data have been uploaded. Thank you!"),
+                reportSeconds};
+    case UploadOutcome::PuzzlesSent:
+        return sent(translator.translate("I have uploaded") + ' ' + QString::number(outcome.puzzles) + ' ' +
+                    translator.translate("puzzles") + ". ");
+    case UploadOutcome::DeviceSent:
+        return sent(translator.translate("I have uploaded registration info.") + ' ');
+    case UploadOutcome::EvaluationSent:
+        return sent(translator.translate("I have uploaded one evaluation.") + ' ');
+    case UploadOutcome::PlayTimeSent:
+        return sent(translator.translate("I have uploaded PlayTime info.") + ' ');
+    }
+    return {};
+}
+
+QString replaceQuestion(const Translator& translator)
+{
+    return translator.translate(
+        "The cloud already holds a backup under this email, made on another device or "
+        "before this app was installed again. Replace it with the data of this device?");
+}
+
+Notice offlineNotice(const Translator& translator)
+{
+    return {translator.translate("Your device is not connected to internet") + ". " +
+                translator.translate("Please connect to internet!!!"),
+            waitSeconds};
+}
+
+} // namespace oskelund

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "progress/UploadOutcome.h"
+
+#include <QString>
+
+namespace oskelund {
+
+class Translator;
+
+// A short message: its text, translated, and how long it shows.
+struct Notice {
+    QString text;
+    int seconds = 0;
+};
+
+// The words of what the cloud and the web report, which every screen that shows them shares.
+Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator);
+// Asked before a backup that this installation did not write is replaced.
+QString replaceQuestion(const Translator& translator);
+// Shown instead of a request that needs the internet.
+Notice offlineNotice(const Translator& translator);
+
+} // namespace oskelund

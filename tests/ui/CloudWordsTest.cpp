@@ -1,0 +1,60 @@
+#include "ui/CloudWords.h"
+#include "language/Translator.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+// The English of each outcome is the key of its translations, so it must stay to the letter.
+TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
+{
+    const QString tapAgain =
+        "Please tap the 'Upload Data and Evaluations' button again to upload other data.";
+    const std::tuple<UploadOutcome, QString, int> cases[] = {
+        {{UploadOutcome::NotCollecting}, "No data is collected in this application", 10},
+        {{UploadOutcome::Offline},
+         "Your device is not connected to internet. Please connect to internet!!!",
+         20},
+        {{UploadOutcome::StillUploading},
+         "I am still uploading data. Please wait 5 seconds and tap the 'Upload Data and Evaluations' button "
+         "again",
+         10},
+        {{UploadOutcome::Uploading}, "I am uploading data into the cloud...", 20},
+        {{UploadOutcome::NoEmail},
+         "The backup was not uploaded, because no email is registered on this device.",
+         10},
+        {{UploadOutcome::TooLarge},
+         "The backup was not uploaded, because it is larger than the cloud accepts.",
+         10},
+        {{UploadOutcome::Failed},
+         "Upload failed. Please check you connection to internet and tap the 'Upload Data and Evaluations' "
+         "button again.",
+         10},
+        {{UploadOutcome::BackupSaved},
+         "I have uploaded account information. All data have been uploaded. Thank you!",
+         10},
+        {{UploadOutcome::PuzzlesSent, 200}, "I have uploaded 200 puzzles. " + tapAgain, 10},
+        {{UploadOutcome::DeviceSent}, "I have uploaded registration info. " + tapAgain, 10},
+        {{UploadOutcome::EvaluationSent}, "I have uploaded one evaluation. " + tapAgain, 10},
+        {{UploadOutcome::PlayTimeSent}, "I have uploaded PlayTime info. " + tapAgain, 10},
+    };
+    const Translator english;
+    for (const auto& [outcome, text, seconds] : cases) {
+        const Notice notice = uploadNotice(outcome, english);
+        EXPECT_EQ(notice.text, text);
+        EXPECT_EQ(notice.seconds, seconds) << text.toStdString();
+    }
+}
+
+// A count is written into the sentence, which is translated piece by piece.
+TEST(CloudWords, TranslatesThePiecesAroundACount)
+{
+    const Notice german = uploadNotice({UploadOutcome::PuzzlesSent, 3}, Translator(Language::DE));
+    EXPECT_TRUE(german.text.contains(" 3 "));
+    EXPECT_FALSE(german.text.contains("I have uploaded")) << german.text.toStdString();
+    EXPECT_NE(offlineNotice(Translator(Language::DE)).text, offlineNotice(Translator()).text);
+}
+
+} // namespace
+} // namespace oskelund::test

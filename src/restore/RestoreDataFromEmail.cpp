@@ -8,6 +8,7 @@
 #include "storage/Preferences.h"
 #include "support/Log.h"
 #include "support/Mail.h"
+#include "ui/CloudWords.h"
 
 namespace oskelund {
 
@@ -83,9 +84,8 @@ void RestoreDataFromEmail::restoreData()
 {
     qCInfo(logApp) << "Restore Data button clicked";
     if (!services().device.isOnline()) {
-        setHeading(translate("Your device is not connected to internet"),
-                   translate("Please connect to internet"), translate("Then click the 'Restore' button"),
-                   true);
+        const OfflineHeading offline = offlineHeading(services().translator);
+        setHeading(offline.title, offline.advice, translate("Then click the 'Restore' button"), true);
         return;
     }
     if (!emailPasses()) {

@@ -69,10 +69,15 @@ QString replaceQuestion(const Translator& translator)
         "before this app was installed again. Replace it with the data of this device?");
 }
 
+OfflineHeading offlineHeading(const Translator& translator)
+{
+    return {translator.translate("Your device is not connected to internet"),
+            translator.translate("Please connect to internet")};
+}
+
 Notice offlineNotice(const Translator& translator)
 {
-    return {translator.translate("Your device is not connected to internet") + ". " +
-                translator.translate("Please connect to internet!!!"),
+    return {offlineHeading(translator).title + ". " + translator.translate("Please connect to internet!!!"),
             waitSeconds};
 }
 

@@ -21,4 +21,11 @@ QString replaceQuestion(const Translator& translator);
 // Shown instead of a request that needs the internet.
 Notice offlineNotice(const Translator& translator);
 
+// The same as a screen's heading, which goes on to name the button to tap again.
+struct OfflineHeading {
+    QString title;
+    QString advice;
+};
+OfflineHeading offlineHeading(const Translator& translator);
+
 } // namespace oskelund

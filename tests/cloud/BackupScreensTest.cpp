@@ -137,6 +137,7 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     EXPECT_TRUE(screen.warning());
     EXPECT_EQ(screen.title(),
               app.services().translator.translate("Your device is not connected to internet"));
+    look("offline");
     app.wait(Duration(3'000));
     EXPECT_FALSE(app.preferences().has(keys::cloudRestoreMessage)) << "nothing was asked of the cloud";
     app.device.online = true;

@@ -97,8 +97,7 @@ void arcadeRules()
     flight::FlightGame flying(1, endless);
     measureTicks<flight::FlightGame>("sky flight's rules, a tick, 99th percentile", flying, steerForTheRing);
     for (const chase::Track& track : chase::tracks()) {
-        Preferences preferences;
-        chase::ChaseGame chasing(preferences, track, Key<int>{"CarChase_numOfGamesOver"}, 1);
+        chase::ChaseGame chasing(track, 0, 0, {}, 1);
         const QByteArray what = "car chase's rules on " + track.screen.toUtf8() + ", a tick, 99th percentile";
         measureTicks<chase::ChaseGame>(what.constData(), chasing, weave);
     }

@@ -33,11 +33,18 @@ void Frame::leaveOn(const Controls& controls, ExitType backKey)
         leave(m_begun ? backKey : ExitType::LeftByUser);
 }
 
-GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds)
+GameOver roundOver(int score, int& highScore)
 {
-    GameOver over{score, std::nullopt, gameOvers + 1};
+    GameOver over{.score = score};
     if (score > highScore)
         over.newBest = highScore = score;
+    return over;
+}
+
+GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds)
+{
+    GameOver over = roundOver(score, highScore);
+    over.counted = over.gameOvers = gameOvers + 1;
     if (over.gameOvers >= last) {
         over.gameOvers = 0;
         frame.finishAfter(seconds);

@@ -43,14 +43,21 @@ private:
     std::optional<ExitType> m_exit;
 };
 
-// What a game over leaves to be stored, at once, before the next round begins.
+// What a round's end leaves to be stored, at once, before the next round begins. The rules return it and the
+// screen that hosts them stores it: no rules class touches storage.
 struct GameOver {
     int score = 0;
     std::optional<int> newBest;
-    int gameOvers = 0; // the counter as it now stands: 0 again after the last game over of a play time
+    int gameOvers = 0; // the counter as it is to be stored: 0 again after the last game over of a play time
+    int counted = 0;   // which game over of the play time this was, for the log
+    int money = 0;     // what the round adds to the money
 
     friend bool operator==(const GameOver&, const GameOver&) = default;
 };
+
+// The end of a round that scored `score`, raising `highScore` when it is beaten; for a game that counts no
+// game overs.
+GameOver roundOver(int score, int& highScore);
 
 // Counts a game over of a round that scored `score`, raising `highScore` when it is beaten. The `last`-th
 // game over starts the counter again and ends the play time as finished `seconds` later.

@@ -1,5 +1,4 @@
 #include "ArcadeChecks.h"
-#include "playtime/arcade/ArcadeKeys.h"
 #include "playtime/arcade/Runner.h"
 #include "playtime/arcade/chase/ChaseGame.h"
 #include "support/Error.h"
@@ -11,11 +10,16 @@
 namespace oskelund::arcade::chase {
 namespace {
 
-const Key<int> counter{"CarChase_numOfGamesOver"};
+// What the screen would have stored before the game began.
+struct Stored {
+    int money = 0;
+    int highScore = 0;
+    int gameOvers = 0;
+};
 
 struct Fixture {
-    explicit Fixture(const QString& screen = "ECCGame", std::uint32_t seed = 1)
-        : game(preferences, track(screen), counter, seed)
+    explicit Fixture(const QString& screen = "ECCGame", std::uint32_t seed = 1, Stored stored = {})
+        : game(track(screen), stored.highScore, stored.gameOvers, Stock{.money = stored.money}, seed)
     {
     }
 
@@ -30,7 +34,6 @@ struct Fixture {
         run(seconds);
     }
 
-    Preferences preferences;
     ChaseGame game;
 };
 
@@ -75,38 +78,26 @@ Controls carefulDriver(const ChaseGame& game)
 TEST(CarChase, AScriptedDriverScoresCrashesAndTheTwentyFirstGameOverEndsThePlayTimeOnce)
 {
     for (const Track& each : tracks()) {
-        Preferences preferences;
-        preferences.set(counter, 0);
-        ChaseGame game(preferences, each, counter, 7);
-        int gameOvers = 0, scored = 0, lastCount = 0;
-        Phase was = game.phase();
-        const RunResult result = runHeadless<ChaseGame>(
-            game,
-            [&](const ChaseGame& g) {
-                if (g.phase() == Phase::Over && was != Phase::Over) {
-                    ++gameOvers;
-                    scored += g.score();
-                    if (gameOvers < gameOversToFinish) {
-                        EXPECT_EQ(preferences.get(counter), lastCount + 1) << each.screen.toStdString();
-                        lastCount = preferences.get(counter);
-                    }
-                }
-                was = g.phase();
-                return carefulDriver(g);
-            },
-            ticksIn(4 * 3600));
         const std::string name = each.screen.toStdString();
         SCOPED_TRACE(name);
-        EXPECT_EQ(result.exit, ExitType::Finished) << name;
-        if (result.exit) { // the last game over leaves at once, with no panel to see
-            ++gameOvers;
-            scored += game.score();
+        ChaseGame game(each, 0, 0, {}, 7);
+        const PlayedRounds played = playTakingGameOvers(game, carefulDriver, ticksIn(4 * 3600));
+        EXPECT_EQ(played.result.exit, ExitType::Finished);
+        ASSERT_EQ(int(played.overs.size()), gameOversToFinish)
+            << "the last leaves at once, with no panel to see";
+        int scored = 0, best = 0;
+        for (std::size_t i = 0; i < played.overs.size(); ++i) {
+            const GameOver& over = played.overs[i];
+            EXPECT_EQ(over.counted, int(i) + 1);
+            EXPECT_EQ(over.gameOvers, std::min(int(i) + 1, 20)) << "the twenty-first is not kept";
+            EXPECT_EQ(over.money, over.score) << "every game's points, once";
+            EXPECT_EQ(over.newBest, over.score > best ? std::optional(over.score) : std::nullopt) << i + 1;
+            scored += over.score;
+            best = std::max(best, over.score);
         }
-        EXPECT_EQ(gameOvers, gameOversToFinish) << name;
-        EXPECT_EQ(preferences.get(counter), 20) << name << ": the twenty-first is not kept";
-        EXPECT_EQ(preferences.get(keys::arcadeMoney), scored) << name << ": every game's points, once";
-        EXPECT_GT(scored, 21 * 30) << name << ": the driver takes coins and lives a while";
-        EXPECT_GT(preferences.get(keys::arcadeHighScore(each.screen)), 0) << name;
+        EXPECT_GT(scored, 21 * 30) << "the driver takes coins and lives a while";
+        EXPECT_EQ(game.garage().money(), scored) << "the shop has every game's points";
+        EXPECT_EQ(game.highScore(), best);
         expectExitKept(game, ExitType::Finished);
     }
 }
@@ -141,8 +132,7 @@ std::vector<WayOut> chaseWaysOut()
         for (const auto& [key, press] : {std::pair{", back key", Controls{.cancel = true}},
                                          std::pair{", exit button", Controls{.leave = true}}}) {
             const auto playUntil = [before] {
-                auto f = std::make_shared<Fixture>();
-                f->preferences.set(counter, 4);
+                auto f = std::make_shared<Fixture>("ECCGame", 1, Stored{.gameOvers = 4});
                 before(*f);
                 return std::shared_ptr<Rules>(f, &f->game);
             };
@@ -155,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(CarChase, WaysOut, testing::ValuesIn(chaseWaysOut()), W
 
 TEST(CarChase, TheCrashStopsThePointsAndThePanelKeepsTheScoreMoneyAndBestOnce)
 {
-    Fixture f;
-    f.preferences.set(keys::arcadeMoney, 40);
-    f.preferences.set(keys::arcadeHighScore("ECCGame"), 3);
+    Fixture f("ECCGame", 1, {.money = 40, .highScore = 3});
     f.game.select();
     EXPECT_EQ(f.game.phase(), Phase::Starting);
     f.run(0.98);
@@ -185,15 +173,16 @@ TEST(CarChase, TheCrashStopsThePointsAndThePanelKeepsTheScoreMoneyAndBestOnce)
     EXPECT_EQ(f.game.health(), 0) << "the read-out never goes below 0";
     f.run(ChaseGame::crashSeconds * 2 - 0.05);
     EXPECT_EQ(f.game.phase(), Phase::Crashed) << "1.2 s of game time at half speed";
-    EXPECT_EQ(f.preferences.get(counter), 0);
+    EXPECT_EQ(f.game.takeGameOver(), std::nullopt);
     f.run(0.1);
     EXPECT_EQ(f.game.phase(), Phase::Over);
     EXPECT_EQ(f.game.score(), 106) << "no points after the crash";
     f.run(10);
     EXPECT_EQ(f.game.score(), 106);
-    EXPECT_EQ(f.preferences.get(counter), 1);
-    EXPECT_EQ(f.preferences.get(keys::arcadeMoney), 146);
-    EXPECT_EQ(f.preferences.get(keys::arcadeHighScore("ECCGame")), 106);
+    EXPECT_EQ(f.game.takeGameOver(),
+              (GameOver{.score = 106, .newBest = 106, .gameOvers = 1, .counted = 1, .money = 106}));
+    EXPECT_EQ(f.game.takeGameOver(), std::nullopt) << "kept once";
+    EXPECT_EQ(f.game.garage().money(), 146);
     EXPECT_EQ(f.game.highScore(), 106);
     EXPECT_EQ(f.game.exit(), std::nullopt);
 
@@ -204,20 +193,22 @@ TEST(CarChase, TheCrashStopsThePointsAndThePanelKeepsTheScoreMoneyAndBestOnce)
     EXPECT_EQ(f.game.health(), shopCars()[0].health);
     f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
     f.run(3);
-    EXPECT_EQ(f.preferences.get(counter), 2);
-    EXPECT_EQ(f.preferences.get(keys::arcadeMoney), 147);
+    EXPECT_EQ(f.game.takeGameOver(), (GameOver{.score = 1, .gameOvers = 2, .counted = 2, .money = 1}));
+    EXPECT_EQ(f.game.garage().money(), 147);
     EXPECT_EQ(f.game.highScore(), 106) << "a lower score leaves the best";
 }
 
 TEST(CarChase, TheTwentyFirstGameOverLeavesAsFinishedAndTheTwentiethDoesNot)
 {
     for (const int stored : {19, 20}) {
-        Fixture f;
-        f.preferences.set(counter, stored);
+        Fixture f("ECCGame", 1, {.gameOvers = stored});
         f.startAndDrive(1.5);
         f.game.changeHealth(const_cast<Car&>(*f.game.userCar()), -100);
         f.run(3);
-        EXPECT_EQ(f.preferences.get(counter), 20) << stored;
+        const auto over = f.game.takeGameOver();
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->counted, stored + 1);
+        EXPECT_EQ(over->gameOvers, 20) << stored;
         EXPECT_EQ(f.game.exit(), stored == 20 ? std::optional(ExitType::Finished) : std::nullopt) << stored;
     }
 }

@@ -55,8 +55,8 @@ TEST(Gallery, ASharpshooterScoresAndTheGameEndsFinishedOnce)
     EXPECT_GT(gallery.level(), 0);
     EXPECT_NE(gallery.ending(), Ending::None);
     EXPECT_EQ(gallery.highScore(), gallery.score()) << "the panel shows the new best";
-    EXPECT_EQ(gallery.takeNewBest(), gallery.score());
-    EXPECT_EQ(gallery.takeNewBest(), std::nullopt);
+    EXPECT_EQ(gallery.takeGameOver(), (GameOver{.score = gallery.score(), .newBest = gallery.score()}));
+    EXPECT_EQ(gallery.takeGameOver(), std::nullopt) << "taken once";
     EXPECT_LT(took, std::chrono::seconds(2)) << "a game of " << result.ticks / ticksPerSecond << " s";
 
     expectExitKept(gallery, ExitType::Finished);
@@ -167,7 +167,7 @@ TEST(Gallery, PassingTheLastLevelIsAVictoryUnlessEndless)
             continue;
         EXPECT_TRUE(gallery.panelShown());
         EXPECT_EQ(gallery.highScore(), 25) << "ten is no new best";
-        EXPECT_EQ(gallery.takeNewBest(), std::nullopt);
+        EXPECT_EQ(gallery.takeGameOver(), (GameOver{.score = 10}));
         run(gallery, 3);
         EXPECT_EQ(gallery.exit(), ExitType::Finished);
     }
@@ -199,7 +199,7 @@ TEST(Gallery, NoShotCountsOnceTheGameIsOver)
     const int before = gallery.score();
     run(gallery, 2, sharpshooter);
     EXPECT_EQ(gallery.score(), before);
-    EXPECT_EQ(gallery.takeNewBest(), std::nullopt);
+    EXPECT_EQ(gallery.takeGameOver(), (GameOver{.score = before})) << "the score that ended the game";
 }
 
 // The back key and the exit button leave at once until the game ends; on the game-over panel only the exit
@@ -234,7 +234,7 @@ const auto noBestKept = on<Gallery>([](Gallery& gallery) {
     const int best = gallery.highScore();
     nothingGoesOn(gallery);
     EXPECT_EQ(gallery.highScore(), best);
-    EXPECT_EQ(gallery.takeNewBest(), std::nullopt) << "no best kept from a game left";
+    EXPECT_EQ(gallery.takeGameOver(), std::nullopt) << "nothing kept from a game left";
 });
 
 std::vector<WayOut> galleryWaysOut()

@@ -3,7 +3,7 @@
 #include "playtime/arcade/Frame.h"
 #include "playtime/arcade/chase/Cars.h"
 #include "playtime/arcade/chase/Garage.h"
-#include "storage/Key.h"
+#include "playtime/arcade/chase/Things.h"
 #include "support/Random.h"
 
 #include <cstdint>
@@ -13,20 +13,6 @@ namespace oskelund::arcade::chase {
 
 // The twenty-first game over ends the play time.
 inline constexpr int gameOversToFinish = 21;
-
-enum class ThingKind { Cone, Barrel, Rock, Barrier, Coin, Toolbox };
-
-// An obstacle, which costs the car that touches it some health and goes, or an item, which only the
-// user's car picks up.
-struct Thing {
-    int id = 0;
-    ThingKind kind = ThingKind::Cone;
-    Flat at;
-    double height = 0;
-    double turn = 0; // degrees, drawn once so that no two look placed by hand
-};
-
-bool isItem(ThingKind kind);
 
 enum class EffectKind { ReadyGo, Hit, Wreck, Crash, Pickup, Repair, Unlock };
 
@@ -50,8 +36,8 @@ enum class Phase { Choosing, Starting, Driving, Crashed, Over };
 // second; at 0 health the car is wrecked, the points are added to the money, and the game-over panel shows
 // the score. From there the user plays again; the twenty-first game over ends the play time.
 //
-// The game keeps its own figures: the money, the track's best score and the count of game overs (under
-// `gameOvers`), and through its garage the chosen and unlocked cars.
+// Each game over is handed on whole for the screen to store (the score, the best, the money it earns and the
+// count of game overs), and so is every change of the garage's: the rules touch no storage.
 class ChaseGame final : public Rules {
 public:
     static constexpr double crashSeconds = 1.2; // of game time, from the crash to the panel
@@ -60,7 +46,8 @@ public:
     // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
     static constexpr int mostChasers = 5, mostObstacles = 14, mostItems = 8;
 
-    ChaseGame(Preferences& preferences, const Track& track, const Key<int>& gameOvers, std::uint32_t seed);
+    // `highScore` is the track's best so far, `gameOvers` the count of this play time's game overs so far.
+    ChaseGame(const Track& track, int highScore, int gameOvers, Stock stock, std::uint32_t seed);
 
     void step(const Controls& controls) override;
     std::optional<ExitType> exit() const override { return m_frame.exit(); }
@@ -95,6 +82,10 @@ public:
     double healthMax() const;
     double timeScale() const { return m_phase == Phase::Crashed || m_phase == Phase::Over ? 0.5 : 1.0; }
     std::vector<Sound> takeSounds() { return std::exchange(m_sounds, {}); }
+    // The last game over, once its panel shows (or the play time ends with it); taken once.
+    std::optional<GameOver> takeGameOver() { return std::exchange(m_gameOver, std::nullopt); }
+    // The garage after the user chose or bought a car; taken once.
+    std::optional<Stock> takeGarageChange() { return m_garage.takeChange(); }
 
     // The spawners' own ways of putting things on the track; also how a test sets a scene.
     Car& addCar(const CarModel& model, Flat at, double heading, bool user = false);
@@ -131,9 +122,7 @@ private:
     void effect(EffectKind kind, Flat at, double height);
     Car* carById(int id);
 
-    Preferences& m_preferences;
     const Track& m_track;
-    Key<int> m_gameOversKey;
     Random m_random;
     Garage m_garage;
     Frame m_frame;
@@ -158,6 +147,7 @@ private:
     double m_lastHealth = 0;
     double m_lastHealthMax = 0;
     std::vector<Sound> m_sounds;
+    std::optional<GameOver> m_gameOver;
 };
 
 } // namespace oskelund::arcade::chase

@@ -1,20 +1,12 @@
 #include "playtime/arcade/chase/Garage.h"
 
-#include "playtime/arcade/ArcadeKeys.h"
-
 #include <algorithm>
 
 namespace oskelund::arcade::chase {
 
 namespace {
 
-const Key<int> currentCar{"CurrentCar"};
 const QString moneySign = "$";
-
-Key<int> unlockKey(const CarModel& car)
-{
-    return {car.name, car.unlockedAtStart ? 1 : 0};
-}
 
 } // namespace
 
@@ -30,21 +22,20 @@ CarStats statMaxima()
     return most;
 }
 
-Garage::Garage(Preferences& preferences) : m_preferences(preferences)
+Garage::Garage(Stock stock) : m_stock(std::move(stock))
 {
-    const int stored = m_preferences.get(currentCar);
+    m_stock.unlocked.resize(shopCars().size());
+    for (std::size_t car = 0; car < shopCars().size(); ++car)
+        if (shopCars()[car].unlockedAtStart)
+            m_stock.unlocked[car] = true;
+    const int stored = m_stock.current;
     m_shown = stored >= 0 && stored < int(shopCars().size()) ? stored : 0;
     change(0);
 }
 
 bool Garage::unlocked(int car) const
 {
-    return car >= 0 && car < int(shopCars().size()) && m_preferences.get(unlockKey(shopCars()[car])) != 0;
-}
-
-int Garage::money() const
-{
-    return m_preferences.get(keys::arcadeMoney);
+    return car >= 0 && car < int(shopCars().size()) && m_stock.unlocked[std::size_t(car)];
 }
 
 QString Garage::priceText() const
@@ -62,7 +53,7 @@ void Garage::change(int step)
     const int count = int(shopCars().size());
     m_shown = ((m_shown + step) % count + count) % count;
     if (unlocked(m_shown))
-        m_preferences.set(currentCar, m_shown);
+        choose(m_shown);
 }
 
 Garage::Outcome Garage::select()
@@ -72,12 +63,25 @@ Garage::Outcome Garage::select()
     // A balance of exactly the price is enough, and leaves nothing.
     if (money() < car().price)
         return Outcome::Refused;
-    m_preferences.transact([&] {
-        m_preferences.set(keys::arcadeMoney, money() - car().price);
-        m_preferences.set(unlockKey(car()), 1);
-        m_preferences.set(currentCar, m_shown);
-    });
+    m_stock.money -= car().price;
+    m_stock.unlocked[std::size_t(m_shown)] = true;
+    m_changed = true;
+    choose(m_shown);
     return Outcome::Unlocked;
+}
+
+std::optional<Stock> Garage::takeChange()
+{
+    if (!std::exchange(m_changed, false))
+        return std::nullopt;
+    return m_stock;
+}
+
+void Garage::choose(int car)
+{
+    if (m_stock.current != car)
+        m_changed = true;
+    m_stock.current = car;
 }
 
 } // namespace oskelund::arcade::chase

@@ -154,10 +154,12 @@ void JumpGame::die()
     m_sounds.push_back(Sound::Death);
 }
 
-// The score and the best are kept, and the game over counted, before anything begins again.
+// The score and the best are kept, and the game over counted, before anything begins again. The round's
+// points are its money.
 void JumpGame::endRound()
 {
     m_gameOver = countGameOver(m_frame, m_score, m_highScore, m_gameOvers, gameOversToFinish, panelSeconds);
+    m_gameOver->money = m_score;
     m_phase = Phase::Panel;
     m_phaseTime = 0;
     m_sounds.push_back(Sound::GameOver);

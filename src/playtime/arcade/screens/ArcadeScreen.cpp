@@ -123,26 +123,21 @@ int ArcadeScreen::storedHighScore(const Services& services, const QString& name)
     return services.preferences.get(keys::arcadeHighScore(name));
 }
 
-void ArcadeScreen::keepHighScore(int score)
+void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>* counter,
+                                const std::function<void(Preferences&)>& also)
 {
-    if (score > storedHighScore(services(), m_name))
-        services().preferences.set(keys::arcadeHighScore(m_name), score);
-}
-
-void ArcadeScreen::addMoney(int amount)
-{
-    services().preferences.set(keys::arcadeMoney, services().preferences.get(keys::arcadeMoney) + amount);
-}
-
-void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>& counter, int last, int money)
-{
-    qCInfo(logApp).nospace().noquote()
-        << counter.name << '=' << (over.gameOvers == 0 ? last : over.gameOvers);
-    services().preferences.transact([&] {
-        services().preferences.set(counter, over.gameOvers);
-        keepHighScore(over.score);
-        if (money != 0)
-            addMoney(money);
+    Preferences& preferences = services().preferences;
+    if (counter)
+        qCInfo(logApp).nospace().noquote() << counter->name << '=' << over.counted;
+    preferences.transact([&] {
+        if (counter)
+            preferences.set(*counter, over.gameOvers);
+        if (over.score > storedHighScore(services(), m_name))
+            preferences.set(keys::arcadeHighScore(m_name), over.score);
+        if (over.money != 0)
+            preferences.set(keys::arcadeMoney, preferences.get(keys::arcadeMoney) + over.money);
+        if (also)
+            also(preferences);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 #include "playtime/PlayTimeKeys.h"
+#include "playtime/arcade/ArcadeKeys.h"
+#include "storage/Preferences.h"
 #include "support/Random.h"
 
 #include <cmath>
@@ -26,12 +28,44 @@ QString soundFile(chase::Sound sound)
     return QString("Audio/playtime/chase_%1.ogg").arg(names[int(sound)]);
 }
 
+// The shop's stock: the money that the jump game shares, a preference under each car's name that says it is
+// unlocked, and the car of the next game.
+const Key<int> currentCar{"CurrentCar"};
+
+Key<int> unlockKey(const chase::CarModel& car)
+{
+    return {car.name, car.unlockedAtStart ? 1 : 0};
+}
+
+chase::Stock storedStock(const Preferences& preferences)
+{
+    chase::Stock stock{preferences.get(keys::arcadeMoney), {}, preferences.get(currentCar)};
+    for (const chase::CarModel& car : chase::shopCars())
+        stock.unlocked.push_back(preferences.get(unlockKey(car)) != 0);
+    return stock;
+}
+
+void keepStock(Preferences& preferences, const chase::Stock& stock)
+{
+    preferences.set(keys::arcadeMoney, stock.money);
+    for (std::size_t car = 0; car < chase::shopCars().size(); ++car)
+        if (stock.unlocked[car])
+            preferences.set(unlockKey(chase::shopCars()[car]), 1);
+    preferences.set(currentCar, stock.current);
+}
+
+std::unique_ptr<chase::ChaseGame> newGame(Services& services, const chase::Track& track)
+{
+    return std::make_unique<chase::ChaseGame>(track, ArcadeScreen::storedHighScore(services, track.screen),
+                                              services.preferences.get(keys::carChaseGameOvers),
+                                              storedStock(services.preferences),
+                                              std::uint32_t(services.random.below(1 << 30)));
+}
+
 } // namespace
 
 ChaseScreen::ChaseScreen(Services& services, const chase::Track& track)
-    : Arcade3DScreen(services, track.screen, "Arcade/ChasePage",
-                     std::make_unique<chase::ChaseGame>(services.preferences, track, keys::carChaseGameOvers,
-                                                        std::uint32_t(services.random.below(1 << 30))),
+    : Arcade3DScreen(services, track.screen, "Arcade/ChasePage", newGame(services, track),
                      "Audio/playtime/chase_music.ogg", "chase"),
       m_cars({"place", "heading", "drift", "lean", "pitch", "steer", "spin", "look", "flash", "user",
               "health", "wrecked"}),
@@ -78,6 +112,7 @@ QVariantList ChaseScreen::shopStats() const
 
 void ChaseScreen::afterStep()
 {
+    keep();
     const chase::Phase now = game().phase();
     if (now == chase::Phase::Starting || now == chase::Phase::Choosing) {
         m_bestBefore = game().highScore();
@@ -87,6 +122,27 @@ void ChaseScreen::afterStep()
     }
     playSounds();
     updateLists();
+}
+
+// A car bought or chosen is stored at once, not at the next tick: the user may leave in between.
+void ChaseScreen::select()
+{
+    game().select();
+    keep();
+}
+
+void ChaseScreen::changeCar(int step)
+{
+    game().changeCar(step);
+    keep();
+}
+
+void ChaseScreen::keep()
+{
+    if (const auto stock = game().takeGarageChange())
+        services().preferences.transact([&] { keepStock(services().preferences, *stock); });
+    if (const auto over = game().takeGameOver())
+        keepGameOver(*over, &keys::carChaseGameOvers);
 }
 
 void ChaseScreen::playSounds()

@@ -40,8 +40,8 @@ public:
 
     // The shop's select button (the start button for a car the user has), its arrows, and the panel's
     // play-again button.
-    Q_INVOKABLE void select() { game().select(); }
-    Q_INVOKABLE void changeCar(int step) { game().changeCar(step); }
+    Q_INVOKABLE void select();
+    Q_INVOKABLE void changeCar(int step);
     Q_INVOKABLE void playAgain() { game().playAgain(); }
     // An on-screen steering button held down (-1 left, +1 right) or let go (0), as the arrow keys are.
     Q_INVOKABLE void holdSteer(int direction) { holdHorizontal(direction < 0 ? -1 : direction > 0 ? 1 : 0); }
@@ -81,6 +81,8 @@ protected:
 
 private:
     arcade::chase::ChaseGame& game() { return rules<arcade::chase::ChaseGame>(); }
+    // Stores what the rules hand on: a change of the garage's, a game over.
+    void keep();
     void playSounds();
     void updateLists();
 

@@ -73,9 +73,9 @@ arcade::Point GalleryScreen::toPlay(QPointF at, QSizeF area) const
 void GalleryScreen::afterStep()
 {
     playSounds();
-    if (const auto best = rules<Gallery>().takeNewBest()) {
-        keepHighScore(*best);
-        m_newBest = true;
+    if (const auto over = rules<Gallery>().takeGameOver()) {
+        keepGameOver(*over);
+        m_newBest = over->newBest.has_value();
     }
     refreshTargets();
     refreshEffects();

@@ -48,7 +48,7 @@ void JumpScreen::afterStep()
     auto& game = rules<JumpGame>();
     // The round is kept whole before the next begins: the count of game overs, the best and the money.
     if (const auto over = game.takeGameOver()) {
-        keepGameOver(*over, keys::jumpGameOvers, gameOversToFinish, over->score);
+        keepGameOver(*over, &keys::jumpGameOvers);
         m_newBest = over->newBest.has_value();
         emit shopChanged();
     }

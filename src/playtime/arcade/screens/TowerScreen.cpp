@@ -67,7 +67,7 @@ void TowerScreen::afterStep()
 {
     // Kept at the miss, so that the best and the count hold however the play time goes on.
     if (const auto over = playedGame().takeGameOver()) {
-        keepGameOver(*over, keys::towerGameOvers, gameOversToFinish);
+        keepGameOver(*over, &keys::towerGameOvers);
         m_newBest = over->newBest.has_value();
     }
     play(playedGame().takeSounds());

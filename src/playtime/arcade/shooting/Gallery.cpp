@@ -223,10 +223,7 @@ void Gallery::end(Ending ending)
 void Gallery::showPanel()
 {
     m_panelShown = true;
-    if (m_score > m_highScore) {
-        m_highScore = m_score;
-        m_newBest = m_score;
-    }
+    m_gameOver = roundOver(m_score, m_highScore);
     m_sounds.push_back(m_ending == Ending::Victory ? Sound::Victory : Sound::GameOver);
 }
 
@@ -235,11 +232,6 @@ void Gallery::ageEffects()
     for (Effect& effect : m_effects)
         effect.age += tickSeconds;
     std::erase_if(m_effects, [](const Effect& effect) { return effect.age >= effectSeconds; });
-}
-
-std::optional<int> Gallery::takeNewBest()
-{
-    return std::exchange(m_newBest, std::nullopt);
 }
 
 std::vector<Sound> Gallery::takeSounds()

@@ -90,8 +90,8 @@ public:
     bool keyboardAiming() const { return !m_usingPointer; }
     int score() const override { return m_score; }
     int highScore() const override { return m_highScore; }
-    // A best beaten in this game, to be stored; taken once.
-    std::optional<int> takeNewBest();
+    // The game's end, to be stored, once its panel shows; taken once.
+    std::optional<GameOver> takeGameOver() { return std::exchange(m_gameOver, std::nullopt); }
     int ammo() const { return m_ammo; }
     int ammoLeft() const { return m_ammoLeft; }
     int streak() const { return m_streak; }
@@ -139,7 +139,7 @@ private:
     int m_streak = 1;
     int m_score = 0;
     int m_highScore;
-    std::optional<int> m_newBest;
+    std::optional<GameOver> m_gameOver;
     int m_level = 0;
     Ending m_ending = Ending::None;
     bool m_panelShown = false;

@@ -59,14 +59,25 @@ void JumpGame::step(const Controls& controls)
         if (m_phaseTime >= panelSeconds && !m_frame.over())
             newRound();
         return;
-    case Phase::Shop: return;
+    case Phase::Shop:
+        if (m_phaseTime >= shopIdleSeconds)
+            closeShop();
+        return;
     }
 }
 
 void JumpGame::openShop()
 {
-    if (canOpenShop())
-        m_phase = Phase::Shop;
+    if (!canOpenShop())
+        return;
+    m_phase = Phase::Shop;
+    m_phaseTime = 0;
+}
+
+void JumpGame::touchShop()
+{
+    if (m_phase == Phase::Shop)
+        m_phaseTime = 0;
 }
 
 void JumpGame::closeShop()

@@ -45,6 +45,8 @@ public:
     // Long enough to read the score and reach the shop's button with a slow hand.
     static constexpr double dyingSeconds = 0.5, panelSeconds = 3.5;
     static constexpr double floorTop = -ballRadius;
+    // A shop left untouched this long closes, and play goes on: nobody waits in a shop they did not mean.
+    static constexpr double shopIdleSeconds = 15;
 
     JumpGame(std::uint32_t seed, int highScore, int gameOvers, std::vector<const SectionKind*> kinds = {});
 
@@ -72,6 +74,8 @@ public:
     bool canOpenShop() const { return m_phase == Phase::Panel && !m_frame.over(); }
     void openShop();
     void closeShop();
+    // A touch in the open shop: it stays open for another while.
+    void touchShop();
     std::optional<GameOver> takeGameOver() { return std::exchange(m_gameOver, std::nullopt); }
     std::vector<Sound> takeSounds() { return std::exchange(m_sounds, {}); }
 

@@ -69,6 +69,7 @@ void ArcadeScreen::pointerPressed(QPointF at, QSizeF area, bool rightButton)
 {
     if (area.isEmpty())
         return;
+    m_lastPress = ticks();
     using Button = arcade::InputMapper::Button;
     m_input.pointerPressed(toPlay(at, area), rightButton ? Button::Right : Button::Left);
     if (swipeLeaves() && !rightButton)

@@ -20,6 +20,10 @@ class Preferences;
 // The view forwards the pointer on its play area (pointerPressed, pointerMoved, pointerReleased) and its
 // on-screen buttons by name (pressControl); the keys come from the window. A press on a button of the
 // view never reaches the play area, so it is never taken as play.
+//
+// A panel that shows in play, such as a game over, shows under a finger that may still be playing. Its
+// buttons take a press only once the hand has rested (`rested`): no press has reached the page, on the
+// play area, a control of play or a panel beside its buttons (handPressed), for `restSeconds`.
 class ArcadeScreen : public PlayTimeScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +34,12 @@ class ArcadeScreen : public PlayTimeScreen {
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY ticked)
     Q_PROPERTY(QString highScoreText READ highScoreText NOTIFY ticked)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundChanged)
+    Q_PROPERTY(bool rested READ rested NOTIFY ticked)
 
 public:
+    // Longer than the pause between two slow taps of one hand that is still playing.
+    static constexpr double restSeconds = 1.5;
+
     // `name` is the screen's name, under which the best score is kept; `view` as for every screen; `music`
     // plays over and over while the game's sound is on.
     ArcadeScreen(Services& services, const QString& name, const QString& view,
@@ -50,6 +58,8 @@ public:
     // One of the view's own buttons: "Fire1", "Submit", "Cancel", "Jump" or "Leave" (the exit button).
     Q_INVOKABLE void pressControl(const QString& name);
     Q_INVOKABLE void toggleSound();
+    // A press on a control of play, or on a panel that missed its buttons or found them not yet awake.
+    Q_INVOKABLE void handPressed() { m_lastPress = ticks(); }
 
     bool starting() const { return m_rules->starting(); }
     int score() const { return m_rules->score(); }
@@ -57,6 +67,7 @@ public:
     QString scoreText() const { return arcade::scoreText(score()); }
     QString highScoreText() const { return arcade::highScoreText(highScore()); }
     bool soundOn() const { return m_volume > 0; }
+    bool rested() const { return ticks() - m_lastPress >= arcade::ticksIn(restSeconds); }
     double volume() const { return m_volume; }
     QString name() const { return m_name; }
 
@@ -105,6 +116,7 @@ private:
     arcade::InputMapper m_input;
     double m_volume;
     QString m_music;
+    std::int64_t m_lastPress = -arcade::ticksIn(restSeconds); // the tick of the last press on the page
 };
 
 } // namespace oskelund

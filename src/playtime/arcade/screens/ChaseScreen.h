@@ -44,7 +44,12 @@ public:
     Q_INVOKABLE void changeCar(int step);
     Q_INVOKABLE void playAgain() { game().playAgain(); }
     // An on-screen steering button held down (-1 left, +1 right) or let go (0), as the arrow keys are.
-    Q_INVOKABLE void holdSteer(int direction) { holdHorizontal(direction < 0 ? -1 : direction > 0 ? 1 : 0); }
+    Q_INVOKABLE void holdSteer(int direction)
+    {
+        if (direction != 0)
+            handPressed();
+        holdHorizontal(direction < 0 ? -1 : direction > 0 ? 1 : 0);
+    }
 
     int phase() const { return int(game().phase()); }
     int terrain() const { return int(game().track().terrain); }

@@ -54,6 +54,9 @@ void JumpScreen::afterStep()
     }
     if (game.phase() == Phase::Playing)
         m_newBest = false;
+    // The ball wears its new look from the next round on, however the shop closed.
+    if (std::exchange(m_shopWasOpen, game.phase() == Phase::Shop) && game.phase() != Phase::Shop)
+        m_scene.setLook(m_shop.selected());
     const std::vector<Sound> sounds = game.takeSounds();
     for (const Sound sound : sounds)
         effect(soundFile(sound));
@@ -80,13 +83,12 @@ QVariantList JumpScreen::looks() const
 void JumpScreen::openShop()
 {
     rules<JumpGame>().openShop();
+    m_shopWasOpen = shopOpen();
     emit ticked();
 }
 
 void JumpScreen::closeShop()
 {
-    // The ball wears its new look from the next round on.
-    m_scene.setLook(m_shop.selected());
     rules<JumpGame>().closeShop();
     afterStep();
     emit ticked();
@@ -94,6 +96,7 @@ void JumpScreen::closeShop()
 
 bool JumpScreen::chooseLook(int look)
 {
+    rules<JumpGame>().touchShop();
     const Shop::Outcome outcome = m_shop.tryUnlock(look);
     effect(outcome == Shop::Outcome::Selected   ? "Audio/playtime/jump_select.ogg"
            : outcome == Shop::Outcome::Unlocked ? "Audio/playtime/jump_unlock.ogg"

@@ -46,6 +46,8 @@ public:
 
     Q_INVOKABLE void openShop();
     Q_INVOKABLE void closeShop();
+    // Any touch in the open shop, which keeps it open.
+    Q_INVOKABLE void touchShop() { rules<arcade::jump::JumpGame>().touchShop(); }
     // Wears a bought look, or buys one; false when the money does not reach.
     Q_INVOKABLE bool chooseLook(int look);
 
@@ -63,6 +65,7 @@ private:
     arcade::jump::SpriteRows m_rows;
     ArcadeList m_sprites;
     bool m_newBest = false;
+    bool m_shopWasOpen = false;
 };
 
 } // namespace oskelund

@@ -25,6 +25,13 @@ protected:
     void photograph(const QString& name) { ArcadeJourney::photograph(name, 450ms); }
 
     int jumpEffects() const { return int(app.speaker.effects.count("jump_jump")); }
+    // A hand that rests a moment before it reaches for the shop.
+    void openTheShop()
+    {
+        while (!jump().rested())
+            app.wait(100ms);
+        app.click("jumpOpenShop");
+    }
 };
 
 // Taps about three times a second, as an eager player does: it takes the coins over the ground and climbs
@@ -70,7 +77,7 @@ TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFi
             EXPECT_EQ(app.item("arcadePanelHighScore")->property("text"), QString("HIGH SCORE %1").arg(best));
             if (!shopped) {
                 photograph("jump-panel");
-                app.click("jumpOpenShop");
+                openTheShop();
                 ASSERT_TRUE(app.item("jumpShop"));
                 app.wait(5s);
                 EXPECT_EQ(jump().game().phase(), Phase::Shop) << "the next round waits for the shop";
@@ -89,6 +96,34 @@ TEST_F(JumpJourney, AScriptedPlayerScoresKeepsEachRoundAndTheThirtiethGameOverFi
     EXPECT_GT(scored, 30) << "the player takes coins";
     EXPECT_EQ(app.preferences().get(keys::jumpGameOvers), 0);
     expectRecordedOnce(ExitType::Finished);
+}
+
+// A player who only ever taps, fast or slowly, and goes on tapping through every game over, right where the
+// panel's shop button shows: the taps are the game's, and the game goes on round after round.
+TEST_F(JumpJourney, APlayerTappingOnThroughTheGameOversNeverLandsInTheShop)
+{
+    for (const auto pause : {340ms, 600ms}) {
+        SCOPED_TRACE(pause.count());
+        begin();
+        int rounds = 0;
+        bool wasPanel = false;
+        for (Duration played{}; rounds < 3 && played < 3min; played += pause) {
+            const QQuickItem* shopButton = app.item("jumpOpenShop");
+            if (shopButton && shopButton->isVisible())
+                QTest::mouseClick(&window(), Qt::LeftButton, {},
+                                  shopButton->mapToScene(shopButton->boundingRect().center()).toPoint());
+            else
+                tap();
+            app.wait(pause);
+            ASSERT_NE(jump().game().phase(), Phase::Shop) << "after round " << rounds;
+            const bool panel = jump().game().phase() == Phase::Panel;
+            rounds += panel && !wasPanel;
+            wasPanel = panel;
+        }
+        EXPECT_EQ(rounds, 3) << "the rounds go on";
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
 }
 
 TEST_F(JumpJourney, EscapeAndTheExitButtonLeaveBeforePlayBeginsAndTheBackKeyFinishesInPlay)
@@ -144,7 +179,7 @@ TEST_F(JumpJourney, ACarefulPlayerClimbsThroughTheSectionsAndBuysALookForTheNext
     while (jump().game().phase() != Phase::Panel) // it stops tapping and falls out of the view
         app.wait(100ms);
     const int money = app.preferences().get(keys::arcadeMoney);
-    app.click("jumpOpenShop");
+    openTheShop();
     app.click("jumpLook1");
     EXPECT_EQ(app.preferences().get(keys::arcadeMoney), money - 10);
     app.click("jumpCloseShop");

@@ -161,6 +161,8 @@ ArcadePage {
             objectName: "chasePlayAgain"
             anchors { horizontalCenter: parent.horizontalCenter; top: panel.bottom; topMargin: Theme.gap }
             visible: page.over
+            // Not under a finger that is still steering: it wakes once the hand has rested.
+            enabled: page.model.rested
             glyph: "repeat"
             text: qsTr("Play again")
             onClicked: page.game.playAgain()

@@ -9,6 +9,9 @@ Item {
 
     required property ChaseScreen game
 
+    // Its buttons wake once the hand has rested, so that a finger still steering changes nothing here.
+    enabled: game.rested
+
     Rectangle {
         objectName: "chaseMoney"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
@@ -31,7 +34,7 @@ Item {
     Rectangle {
         objectName: "chaseStats"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
-        width: 250
+        width: 260
         height: stats.height + 2 * Theme.gap
         radius: Theme.radius
         color: "#e6fffdf9"
@@ -44,39 +47,66 @@ Item {
             spacing: Theme.gap
 
             Repeater {
-                // Speed, turning, health and the knock it gives.
-                model: ["next", "repeat", "heart", "sparkle"]
+                // Each figure is named as well as pictured: a glyph alone says little to someone new.
+                model: [
+                    { glyph: "next", word: qsTr("Speed") },
+                    { glyph: "compass", word: qsTr("Turning") },
+                    { glyph: "heart", word: qsTr("Strength") },
+                    { glyph: "sparkle", word: qsTr("Knock") }
+                ]
 
-                Row {
+                Column {
+                    id: stat
+
                     required property int index
-                    required property string modelData
-                    spacing: 10
+                    required property var modelData
 
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: parent.modelData
-                        color: Theme.accent
-                        size: 30
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 130
-                        height: 14
-                        radius: 7
-                        color: "#d9d2c3"
+                    objectName: "chaseStat" + index
+                    spacing: 4
 
-                        Rectangle {
-                            width: parent.width * shop.game.shopStats[parent.parent.index]
-                            height: parent.height
-                            radius: 7
-                            color: "#eeab2b"
+                    Row {
+                        spacing: 8
+
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: stat.modelData.glyph
+                            color: Theme.accent
+                            size: 28
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 150
+                            text: stat.modelData.word
+                            color: Theme.ink
+                            elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.smallText
+                            font { family: Theme.fontFamily; pixelSize: Theme.bodyText; weight: Font.DemiBold }
                         }
                     }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Math.round(shop.game.shopStats[4 + parent.index])
-                        color: Theme.softInk
-                        font { family: Theme.fontFamily; pixelSize: Theme.smallText; weight: Font.DemiBold }
+                    Row {
+                        spacing: 10
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 170
+                            height: 14
+                            radius: 7
+                            color: "#d9d2c3"
+
+                            Rectangle {
+                                width: parent.width * shop.game.shopStats[stat.index]
+                                height: parent.height
+                                radius: 7
+                                color: "#eeab2b"
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Math.round(shop.game.shopStats[4 + stat.index])
+                            color: Theme.softInk
+                            font { family: Theme.fontFamily; pixelSize: Theme.smallText; weight: Font.DemiBold }
+                        }
                     }
                 }
             }

@@ -93,10 +93,11 @@ ArcadePage {
     }
 
     overlay: [
-        // A tap on the panel, beside its button, reaches nothing below it.
+        // A tap on the panel, beside its button or on it before the hand has rested, reaches nothing below it.
         MouseArea {
             anchors.fill: gameOver
             visible: gameOver.visible
+            onPressed: page.model.handPressed()
         },
         JumpPanel {
             id: gameOver

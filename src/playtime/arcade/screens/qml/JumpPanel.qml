@@ -19,6 +19,8 @@ GameOverPanel {
         objectName: "jumpOpenShop"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: panel.jump.canOpenShop
+        // A finger still tapping to jump must not open the shop: the button wakes once the hand has rested.
+        enabled: panel.model.rested
         text: qsTr("Ball shop")
         glyph: "sparkle"
         onClicked: panel.jump.openShop()

@@ -3,7 +3,8 @@ import Oskelund.Ui
 import Oskelund.Arcade
 
 // The ball shop: six looks for the ball, each worn at a tap once bought. A look costs its price in coins, and
-// is bought when more than the price is left. The next round begins when the shop is closed.
+// is bought when more than the price is left. The next round begins when the shop is closed, or when it has
+// been left untouched for a while.
 Rectangle {
     id: shop
 
@@ -17,7 +18,10 @@ Rectangle {
     border.color: Theme.accent
     border.width: 4
 
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        onPressed: shop.model.touchShop()
+    }
 
     Column {
         id: column

@@ -10,6 +10,8 @@ namespace oskelund::arcade::chase {
 namespace {
 
 constexpr double shakeSeconds = 0.35;
+constexpr double lookHeight = 1.2;  // the camera looks at the car's roof
+constexpr double reachEasing = 0.8; // of the rig's length a second, as it lets out again
 
 } // namespace
 
@@ -206,6 +208,26 @@ void ChaseGame::moveCamera(double seconds)
     m_cameraHeight = user->height;
     m_cameraHeading =
         std::fmod(turnTowards(m_cameraHeading, user->heading, cameraRotate * seconds) + 360, 360);
+    // In at once, so that no wall is ever seen from inside; out again gently, so that the view never jumps.
+    const double clear = cameraClearance();
+    m_cameraReach = clear < m_cameraReach ? clear : std::min(clear, m_cameraReach + reachEasing * seconds);
+}
+
+double ChaseGame::cameraClearance() const
+{
+    const Flat behind = Car{.heading = m_cameraHeading}.forward();
+    const Flat back{m_cameraAt.x - behind.x * cameraBack, m_cameraAt.z - behind.z * cameraBack};
+    const double share = m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, back,
+                                            m_cameraHeight + cameraUp, cameraMargin);
+    return share >= 1 ? 1.0 : std::clamp(share * 0.98, 0.05, 1.0);
+}
+
+Eye ChaseGame::cameraEye() const
+{
+    const Flat behind = Car{.heading = m_cameraHeading}.forward();
+    const double back = cameraBack * m_cameraReach;
+    const double up = lookHeight + (cameraUp - lookHeight) * m_cameraReach;
+    return {{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + up};
 }
 
 void ChaseGame::effect(EffectKind kind, Flat at, double height)

@@ -14,6 +14,12 @@ namespace oskelund::arcade::chase {
 // The twenty-first game over ends the play time.
 inline constexpr int gameOversToFinish = 21;
 
+// Where the camera looks from, without its shake.
+struct Eye {
+    Flat at;
+    double height = 0;
+};
+
 enum class EffectKind { ReadyGo, Hit, Wreck, Crash, Pickup, Repair, Unlock };
 
 // Something that shows for a moment where it happened and then goes.
@@ -42,6 +48,9 @@ class ChaseGame final : public Rules {
 public:
     static constexpr double crashSeconds = 1.2; // of game time, from the crash to the panel
     static constexpr double cameraRotate = 2;
+    // The camera rig: this far behind the car along the camera's heading and this far up, looking at the car,
+    // pulled in along the same line wherever a building or a hill would come between, or stand this near.
+    static constexpr double cameraBack = 9.6, cameraUp = 6.4, cameraMargin = 1.5;
     static constexpr double removeBeyond = 100; // what drives this far from the user's car goes
     // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
     static constexpr int mostChasers = 5, mostObstacles = 14, mostItems = 8;
@@ -73,6 +82,9 @@ public:
     Flat cameraAt() const { return m_cameraAt; }
     double cameraHeight() const { return m_cameraHeight; }
     double cameraHeading() const { return m_cameraHeading; }
+    // The share of the rig's length that the camera stands out at, 1 where nothing is in the way.
+    double cameraReach() const { return m_cameraReach; }
+    Eye cameraEye() const;
     double shake() const { return m_shake; }
     // The steering of the last tick: -1 left, 0 straight, +1 right.
     double steering() const { return m_steering; }
@@ -119,6 +131,7 @@ private:
     void removeFar();
     void makeRoom(bool items);
     void moveCamera(double seconds);
+    double cameraClearance() const;
     void effect(EffectKind kind, Flat at, double height);
     Car* carById(int id);
 
@@ -143,6 +156,7 @@ private:
     Flat m_cameraAt;
     double m_cameraHeight = 0;
     double m_cameraHeading = 0;
+    double m_cameraReach = 1;
     double m_shake = 0;
     double m_lastHealth = 0;
     double m_lastHealthMax = 0;

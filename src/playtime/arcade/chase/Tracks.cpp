@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace oskelund::arcade::chase {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double tau = 2 * std::numbers::pi;
 constexpr double blockHalf = (cityBlock - streetWidth) / 2;
+constexpr double nearMargin = 0.6;
 
 // Waves whose lengths divide the period, so the hills repeat without a seam. Long and low: a slope of at
 // most about ten degrees, which a car takes without a jump.
@@ -105,6 +107,71 @@ bool Track::pushOut(Flat& at, double radius) const
 bool Track::blocked(Flat at, double radius) const
 {
     return pushOut(at, radius);
+}
+
+namespace {
+
+// Where a segment, at 0 from its start and 1 at its end, first enters a box; none when it misses it.
+std::optional<double> entersBox(const double (&from)[3], const double (&way)[3], const double (&low)[3],
+                                const double (&high)[3])
+{
+    double enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-12) {
+            if (from[axis] < low[axis] || from[axis] > high[axis])
+                return std::nullopt;
+            continue;
+        }
+        double t0 = (low[axis] - from[axis]) / way[axis], t1 = (high[axis] - from[axis]) / way[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return enter;
+}
+
+} // namespace
+
+double Track::clearShare(Flat from, double fromHeight, Flat to, double toHeight, double margin) const
+{
+    double clear = 1;
+    // The ground, in steps of half a unit: the hills are long and low, so nothing narrower hides between.
+    const double length = std::hypot(to.x - from.x, to.z - from.z);
+    const int steps = std::max(1, int(std::ceil(length / 0.5)));
+    for (int k = 1; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const Flat at{from.x + (to.x - from.x) * t, from.z + (to.z - from.z) * t};
+        // Off the ground by the margin where the camera is, by less nearer the start, which is low.
+        if (fromHeight + (toHeight - fromHeight) * t < height(at) + margin * t) {
+            clear = double(k - 1) / steps;
+            break;
+        }
+    }
+    if (terrain != Terrain::City)
+        return clear;
+    const double start[3] = {from.x, fromHeight, from.z};
+    const double way[3] = {to.x - from.x, toHeight - fromHeight, to.z - from.z};
+    const auto [i0, j0] = blockOf({std::min(from.x, to.x) - margin, std::min(from.z, to.z) - margin});
+    const auto [i1, j1] = blockOf({std::max(from.x, to.x) + margin, std::max(from.z, to.z) + margin});
+    std::vector<Building> buildings;
+    for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+            addBlock(buildings, i, j);
+    for (const Building& b : buildings) {
+        // A building that the start already stands within the margin of is kept off by a little less.
+        double off = margin;
+        if (from.x > b.min.x - off && from.x < b.max.x + off && from.z > b.min.z - off &&
+            from.z < b.max.z + off && fromHeight < b.height + off)
+            off = nearMargin;
+        const double low[3] = {b.min.x - off, -1e9, b.min.z - off};
+        const double high[3] = {b.max.x + off, b.height + off, b.max.z + off};
+        if (const auto enters = entersBox(start, way, low, high))
+            clear = std::min(clear, *enters);
+    }
+    return clear;
 }
 
 std::vector<Building> Track::cityTileBuildings()

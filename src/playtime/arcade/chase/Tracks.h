@@ -35,6 +35,9 @@ struct Track {
     bool pushOut(Flat& at, double radius) const;
     // True when a round thing of this radius here would stand in a building.
     bool blocked(Flat at, double radius) const;
+    // How much of the straight way from one place above the ground (at `fromHeight`) to another is clear,
+    // from 0 to 1, keeping `margin` off every building and above the ground.
+    double clearShare(Flat from, double fromHeight, Flat to, double toHeight, double margin) const;
     // The buildings of the city's blocks from (0, 0) to (`cityTile`, `cityTile`); the city repeats them.
     static std::vector<Building> cityTileBuildings();
 };

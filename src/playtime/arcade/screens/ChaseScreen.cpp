@@ -82,11 +82,12 @@ QVector3D ChaseScreen::cameraPosition() const
 {
     if (game().phase() == chase::Phase::Choosing)
         return {0, float(showroomHeight() + 2.6), 0.5f};
-    // The rig's offset, turned with it: the view turns the other way from the rules' headings.
+    // The rules' eye, shaken sideways by a knock: the view turns the other way from the rules' headings.
+    const chase::Eye eye = game().cameraEye();
     const double turn = -game().cameraHeading() * std::numbers::pi / 180;
-    const double side = std::sin(double(ticks()) * 1.7) * game().shake(), up = 6.4, back = 9.6;
-    return camera() + QVector3D(float(side * std::cos(turn) + back * std::sin(turn)), float(up),
-                                float(-side * std::sin(turn) + back * std::cos(turn)));
+    const double side = std::sin(double(ticks()) * 1.7) * game().shake();
+    return seen(eye.at, eye.height) +
+           QVector3D(float(side * std::cos(turn)), 0, float(-side * std::sin(turn)));
 }
 
 QQuaternion ChaseScreen::cameraRotation() const

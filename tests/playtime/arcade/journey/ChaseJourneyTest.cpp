@@ -3,6 +3,8 @@
 #include "playtime/arcade/screens/ChaseScreen.h"
 
 #include <cmath>
+#include <iostream>
+#include <set>
 
 namespace oskelund::test {
 namespace {
@@ -178,6 +180,84 @@ TEST_P(ChaseJourney, HoldingAHalfOrASteeringButtonTurnsTheCarUntilLetGo)
     EXPECT_EQ(chase().steering(), -1) << "the key is still held";
     QTest::keyRelease(&window(), Qt::Key_Left);
     EXPECT_EQ(openScreen(app), GetParam()) << "still driving";
+}
+
+// Whether a place above the ground stands clear of the track's scenery by `margin`: over the ground, and out
+// of every building of the city's tile and of the tiles round it.
+bool standsClear(const chase::Track& track, double x, double height, double z, double margin)
+{
+    if (height < track.height({x, z}) + margin)
+        return false;
+    if (track.terrain != chase::Terrain::City)
+        return true;
+    static const std::vector<chase::Building> tile = chase::Track::cityTileBuildings();
+    const double ox = std::floor(x / chase::cityTile) * chase::cityTile;
+    const double oz = std::floor(z / chase::cityTile) * chase::cityTile;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            for (const chase::Building& b : tile) {
+                const double x0 = b.min.x + ox + i * chase::cityTile, x1 = b.max.x + ox + i * chase::cityTile;
+                const double z0 = b.min.z + oz + j * chase::cityTile, z1 = b.max.z + oz + j * chase::cityTile;
+                if (x > x0 - margin && x < x1 + margin && z > z0 - margin && z < z1 + margin &&
+                    height < b.height + margin)
+                    return false;
+            }
+    return true;
+}
+
+// A drive of a minute and more on each track, turning at times into side streets and bumping along walls: at
+// every tick the camera that the view uses stands clear of every building and hill, and nothing stands
+// between it and the car.
+TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
+{
+    const chase::Track& track = chase::track(GetParam());
+    openTrack();
+    app.click("chaseSelect");
+    QQuickWindow& held = window();
+    const Qt::Key turns[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left};
+    int checked = 0, pulledIn = 0, worst = 0;
+    std::set<std::pair<int, int>> blocks;
+    for (int tick = 0; tick < 50 * 80; ++tick) {
+        const int phase = tick % (50 * 6);
+        const Qt::Key key = turns[tick / (50 * 6) % 4];
+        if (phase == 50 * 4)
+            QTest::keyPress(&held, key);
+        if (phase == 50 * 4 + 40)
+            QTest::keyRelease(&held, key);
+        if (chase().phase() != int(chase::Phase::Driving)) {
+            if (chase().phase() == int(chase::Phase::Over) || chase().phase() == int(chase::Phase::Choosing))
+                app.pressKey(Qt::Key_Return);
+            app.wait(20ms);
+            continue;
+        }
+        app.wait(20ms);
+        const chase::Car* car = chase().game().userCar();
+        if (!car || chase().phase() != int(chase::Phase::Driving))
+            continue;
+        const QVector3D eye = chase().cameraPosition();
+        const double ex = eye.x(), ey = eye.y(), ez = -eye.z(); // the view's z runs the other way
+        ASSERT_TRUE(standsClear(track, ex, ey, ez, 0.5))
+            << "tick " << tick << ": the camera at " << ex << ", " << ey << ", " << ez;
+        const double cx = car->at.x, cy = car->height + 1.2, cz = car->at.z;
+        for (int k = 1; k < 40; ++k) {
+            const double t = k / 40.0;
+            ASSERT_TRUE(standsClear(track, cx + (ex - cx) * t, cy + (ey - cy) * t, cz + (ez - cz) * t, 0.2))
+                << "tick " << tick << ": something stands between the camera and the car, " << t
+                << " of the way";
+        }
+        ++checked;
+        pulledIn += chase().game().cameraReach() < 0.99;
+        worst = std::max(worst, int(100 * (1 - chase().game().cameraReach())));
+        blocks.insert({int(std::floor(cx / chase::cityBlock)), int(std::floor(cz / chase::cityBlock))});
+    }
+    EXPECT_GT(checked, 50 * 50) << "the drive went on";
+    EXPECT_GT(blocks.size(), 8u) << "through many blocks of the track";
+    if (track.terrain == chase::Terrain::City) {
+        EXPECT_GT(pulledIn, 0) << "a wall came between at times, and the camera came in";
+    }
+    std::cout << GetParam().toStdString() << ": camera pulled in on " << pulledIn << " of " << checked
+              << " ticks, at most by " << worst << " %\n";
+    app.click("arcadeExit");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, ChaseJourney, testing::Values("ECCGame", "ECCGameTerrain", "ECCGameCity"));

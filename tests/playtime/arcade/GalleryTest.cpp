@@ -62,6 +62,49 @@ TEST(Gallery, ASharpshooterScoresAndTheGameEndsFinishedOnce)
     expectExitKept(gallery, ExitType::Finished);
 }
 
+// A slow hand: it notices a target as it begins to rise and needs `seconds` more to bring the finger over it
+// and tap, one tap for each target; it reloads when the magazine is empty.
+struct SlowHand {
+    double seconds;
+    int aimed = -1; // the target it reaches for
+    int ticks = 0;
+
+    Controls operator()(const Gallery& gallery)
+    {
+        if (gallery.ammoLeft() == 0)
+            return {.jump = true};
+        const auto& targets = gallery.targets();
+        if (aimed < 0) {
+            for (int i = 0; i < int(targets.size()); ++i)
+                if (targets[std::size_t(i)].phase == TargetPhase::Showing) {
+                    aimed = i;
+                    ticks = 0;
+                    break;
+                }
+            return {};
+        }
+        if (++ticks < ticksIn(seconds))
+            return {};
+        const Target& target = targets[std::size_t(aimed)];
+        aimed = -1;
+        return {.fire = true, .pointer = gallery.centreOf(target), .pressed = true};
+    }
+};
+
+// The standard gallery at the first level, for a hand that needs two and a half seconds for each target, and
+// for one that needs three: both pass the first level within its time.
+TEST(Gallery, ASlowHandPassesTheFirstLevel)
+{
+    for (const double seconds : {2.5, 3.0}) {
+        Random random(11);
+        Gallery gallery(Settings::standard(), 0, random);
+        SlowHand hand{seconds};
+        while (gallery.ending() == Ending::None && gallery.level() == 0)
+            gallery.step(hand(gallery));
+        EXPECT_GE(gallery.level(), 1) << seconds << " s a target, scored " << gallery.score();
+    }
+}
+
 TEST(Gallery, TheClockStartsAt35AndThePlayTimeEndsThreeSecondsAfterIt)
 {
     Random random(1);

@@ -18,7 +18,8 @@ Settings Settings::standard()
     Settings settings;
     // A slower hand needs the crosshair to cross the booth in two seconds, not one.
     settings.crosshairSpeed = 8;
-    settings.hideDelay = 2.5;
+    // A target stays up long enough for a hand that needs three seconds to reach it and tap.
+    settings.hideDelay = 4;
     // clang-format off
     // Each a little more than the last; a player who needs half a second for a target reaches the last.
     settings.levels = {

@@ -108,14 +108,6 @@ ArcadePage {
             }
         }
 
-        GalleryCrosshair {
-            z: 20
-            x: booth.px(page.game.aimX) - width / 2
-            y: booth.py(page.game.aimY) - height / 2
-            width: 2 * page.game.hitRadius * page.unit
-            height: width
-            visible: !page.game.panelShown
-        }
     }
 
     overlay: [
@@ -134,6 +126,15 @@ ArcadePage {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             empty: page.game.ammoLeft === 0
             onClicked: page.model.pressControl("Jump")
+        },
+        // Above the clock and every other panel, so that it is seen wherever it is aimed. It takes no press.
+        GalleryCrosshair {
+            objectName: "galleryCrosshair"
+            x: booth.x + booth.px(page.game.aimX) - width / 2
+            y: booth.y + booth.py(page.game.aimY) - height / 2
+            width: 2 * page.game.hitRadius * page.unit
+            height: width
+            visible: !page.game.panelShown
         },
         GameOverPanel {
             model: page.model

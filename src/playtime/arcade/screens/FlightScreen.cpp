@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace oskelund {
 namespace {
 
@@ -49,6 +51,10 @@ FlightScreen::FlightScreen(Services& services)
 
 void FlightScreen::afterStep()
 {
+    // Once the bird is steered in play, by keys or a held finger, the picture of how to steer goes.
+    const arcade::Point turn = flight().bird().turn;
+    if (!flight().starting() && std::hypot(turn.x, turn.y) > 0.3)
+        m_steered = true;
     if (flight().ground().pieces() != m_pieces) {
         m_pieces = flight().ground().pieces();
         emit piecesMoved();

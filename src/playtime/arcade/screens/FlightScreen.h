@@ -28,6 +28,9 @@ class FlightScreen final : public oskelund::Arcade3DScreen {
     Q_PROPERTY(double ringRadius READ ringRadius CONSTANT)
     Q_PROPERTY(int ringNumber READ score NOTIFY ticked)
     Q_PROPERTY(int lives READ lives NOTIFY ticked)
+    Q_PROPERTY(bool over READ over NOTIFY ticked)
+    // Before the first ring is reached and while nothing has steered yet: the picture of how to steer.
+    Q_PROPERTY(bool showHowToSteer READ showHowToSteer NOTIFY ticked)
     Q_PROPERTY(int mostLives READ mostLives CONSTANT)
     Q_PROPERTY(QVariantList pieces READ pieces NOTIFY piecesMoved)
     Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
@@ -56,6 +59,8 @@ public:
     double ringSpin() const { return flight().ring().spin; }
     double ringRadius() const { return flight().settings().ringSize; }
     int lives() const { return flight().bird().lives; }
+    bool over() const { return flight().over(); }
+    bool showHowToSteer() const { return flight().score() == 1 && !m_steered && !over(); }
     int mostLives() const { return flight().settings().lives; }
     QVariantList pieces() const;
     QVariantList scenery() const;
@@ -90,6 +95,7 @@ private:
     arcade::flight::FlightGame& game() { return rules<arcade::flight::FlightGame>(); }
 
     Light m_light;
+    bool m_steered = false;
     std::vector<double> m_pieces; // as the view last read them
 };
 

@@ -3,7 +3,8 @@ import Oskelund.Ui
 import Oskelund.Arcade
 
 // Sky flight: the bird over the ground, steered by holding or dragging anywhere on the play area, or by the
-// arrow keys; the lives at the top left. The ring's number is the only score.
+// arrow keys; the lives at the top left, and a lost one shown as it goes. The ring's number is the only
+// score, shown on the panel at the end with the way to fly again.
 ArcadePage {
     id: page
 
@@ -16,22 +17,74 @@ ArcadePage {
         game: page.game
     }
 
-    overlay: Row {
-        x: Theme.gap
-        y: Theme.gap
-        spacing: 6
+    overlay: [
+        Row {
+            objectName: "flightLives"
+            x: Theme.gap
+            y: Theme.gap
+            spacing: 6
 
-        Repeater {
-            model: page.game.mostLives
-            Text {
-                required property int index
+            Repeater {
+                model: page.game.mostLives
+                Text {
+                    required property int index
 
-                text: "\u2665"
-                color: index < page.game.lives ? "#c8643b" : "#d8cfc4"
-                style: Text.Outline
-                styleColor: "#faf5ec"
-                font.pixelSize: 44
+                    text: "\u2665"
+                    color: index < page.game.lives ? "#c8643b" : "#d8cfc4"
+                    style: Text.Outline
+                    styleColor: "#faf5ec"
+                    font.pixelSize: 44
+                }
             }
+        },
+        // A life lost is shown as it happens: one large heart that swells and fades in the middle of the view.
+        Text {
+            id: lostLife
+            objectName: "flightLifeLost"
+            anchors.centerIn: parent
+            opacity: 0
+            text: "\u2665"
+            color: "#c8643b"
+            style: Text.Outline
+            styleColor: "#faf5ec"
+            font.pixelSize: 160
+
+            SequentialAnimation {
+                id: loseLife
+                ParallelAnimation {
+                    NumberAnimation { target: lostLife; property: "opacity"; from: 0; to: 0.9; duration: 150 }
+                    NumberAnimation { target: lostLife; property: "scale"; from: 0.6; to: 1.2; duration: 450 }
+                }
+                NumberAnimation { target: lostLife; property: "opacity"; to: 0; duration: 650 }
+            }
+        },
+        FlightHowToSteer {
+            objectName: "flightHowToSteer"
+            x: parent.width / 2 - width / 2
+            y: 0.7 * parent.height - height / 2
+            visible: page.game.showHowToSteer
+        },
+        GameOverPanel {
+            id: panel
+            objectName: "flightGameOver"
+            visible: page.game.over
+            model: page.model
+            showBest: false
+            anchors.verticalCenterOffset: -50
+        },
+        Button {
+            objectName: "flightPlayAgain"
+            anchors { horizontalCenter: parent.horizontalCenter; top: panel.bottom; topMargin: Theme.gap }
+            visible: page.game.over
+            enabled: page.model.rested
+            glyph: "repeat"
+            text: qsTr("Play again")
+            onClicked: page.model.pressControl("Submit")
         }
+    ]
+
+    Component.onCompleted: {
+        game.missed.connect(() => loseLife.restart())
+        game.hurt.connect(() => loseLife.restart())
     }
 }

@@ -10,6 +10,8 @@ Rectangle {
     required property ArcadeScreen model
     property string picture
     property bool newBest: false
+    // A game that keeps no best shows only the score.
+    property bool showBest: true
     default property alias content: column.data
 
     objectName: "arcadeGameOver"
@@ -46,6 +48,7 @@ Rectangle {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: panel.showBest
             spacing: Theme.gap / 2
 
             Icon {

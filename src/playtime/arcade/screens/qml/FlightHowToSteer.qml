@@ -1,0 +1,48 @@
+import QtQuick
+import Oskelund.Ui
+
+// How to steer, without a word: a fingertip where a held finger flies straight on, and round it the four ways
+// it moves the bird. It breathes slowly, so that it is noticed and never flashes.
+Item {
+    id: hint
+
+    width: 220
+    height: 220
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 74
+        height: 74
+        radius: width / 2
+        color: "#d9fffdf9"
+        border.color: Theme.accent
+        border.width: 5
+
+        SequentialAnimation on scale {
+            loops: Animation.Infinite
+            running: hint.visible
+            NumberAnimation { to: 0.85; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutSine }
+        }
+    }
+    Repeater {
+        // Right, down, left and up.
+        model: [0, 90, 180, 270]
+
+        Item {
+            required property int modelData
+
+            anchors.centerIn: parent
+            width: hint.width
+            height: hint.height
+            rotation: modelData
+
+            Icon {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "next"
+                color: Theme.accent
+                size: 56
+            }
+        }
+    }
+}

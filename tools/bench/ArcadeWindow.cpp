@@ -221,7 +221,7 @@ public:
             }
         }
         const QString name = screen.toString();
-        reportAtLeast(qPrintable(name + ": frames drawn a second, slowest second"),
+        reportAtLeast(qPrintable(name + ": frames drawn a second beside half the cores busy, slowest second"),
                       percentile(framesEachSecond, 0.1), 30, "/s",
                       QString::asprintf("median %.0f /s over %zu seconds of play, %d openings left out",
                                         percentile(framesEachSecond, 50), framesEachSecond.size(), opened));
@@ -242,8 +242,10 @@ private:
 
 } // namespace
 
+// Beside half the cores kept busy, as the next puzzle's figure is: a tablet that updates its apps meanwhile.
 void arcadeWindows()
 {
+    const Load load(std::thread::hardware_concurrency() / 2);
     for (const auto& [screen, player] : games) {
         ArcadeWindow window;
         window.play(screen, player);

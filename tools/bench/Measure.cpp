@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace oskelund::bench {
@@ -174,6 +176,25 @@ QString packageDir()
 QString program(const char* name)
 {
     return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+Load::Load(unsigned processes)
+{
+    for (unsigned core = 0; core < processes; ++core) {
+        auto& process = m_processes.emplace_back(std::make_unique<QProcess>());
+        process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process->start("/bin/sh", {"-c", "while :; do :; done"});
+        if (!process->waitForStarted())
+            throw Error("cannot start a busy process");
+    }
+}
+
+Load::~Load()
+{
+    for (const auto& process : m_processes) {
+        process->kill();
+        process->waitForFinished();
+    }
 }
 
 } // namespace oskelund::bench

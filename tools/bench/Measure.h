@@ -4,7 +4,11 @@
 
 class QQuickWindow;
 
+#include <QProcess>
+
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace oskelund::bench {
@@ -50,5 +54,18 @@ void awaitFrame(QQuickWindow& window);
 
 QString packageDir();
 QString program(const char* name);
+
+// Busy processes, one per core unless told, for as long as it lives. Each is killed with the bench, too,
+// should the bench be stopped or crash: left running, they would skew every later measurement.
+class Load {
+public:
+    explicit Load(unsigned processes = std::thread::hardware_concurrency());
+    ~Load();
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
 
 } // namespace oskelund::bench

@@ -63,32 +63,6 @@ private:
     AudioPlayer m_player{packageDir()};
 };
 
-// Busy processes, one per core unless told, for as long as it lives. Each is killed with the bench, too,
-// should the bench be stopped or crash: left running, they would skew every later measurement.
-class Load {
-public:
-    explicit Load(unsigned processes = std::thread::hardware_concurrency())
-    {
-        for (unsigned core = 0; core < processes; ++core) {
-            auto& process = m_processes.emplace_back(std::make_unique<QProcess>());
-            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-            process->start("/bin/sh", {"-c", "while :; do :; done"});
-            if (!process->waitForStarted())
-                throw Error("cannot start a busy process");
-        }
-    }
-    ~Load()
-    {
-        for (const auto& process : m_processes) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<QProcess>> m_processes;
-};
-
 // The real app and window, on a clock that skips the pauses.
 class Player {
 public:

@@ -149,6 +149,7 @@ ArcadePage {
             anchors.fill: parent
             visible: page.choosing
             game: page.game
+            rested: page.model.rested
         },
         GameOverPanel {
             id: panel

@@ -8,9 +8,10 @@ Item {
     id: shop
 
     required property ChaseScreen game
-
     // Its buttons wake once the hand has rested, so that a finger still steering changes nothing here.
-    enabled: game.rested
+    property bool rested: true
+
+    enabled: rested
 
     Rectangle {
         objectName: "chaseMoney"

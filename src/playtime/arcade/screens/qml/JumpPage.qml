@@ -105,6 +105,17 @@ ArcadePage {
             model: page.model
             jump: page.jump
         },
+        // Beside the column, in the corner, away from where a finger taps to jump; and it wakes only once the
+        // hand has rested, so that a finger still tapping never opens the shop.
+        Button {
+            objectName: "jumpOpenShop"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 2 * Theme.gap }
+            visible: page.jump.canOpenShop
+            enabled: page.model.rested
+            text: qsTr("Ball shop")
+            glyph: "sparkle"
+            onClicked: page.jump.openShop()
+        },
         JumpShop {
             objectName: "jumpShop"
             visible: page.jump.shopOpen

@@ -2,7 +2,8 @@ import QtQuick
 import Oskelund.Ui
 import Oskelund.Arcade
 
-// The panel of a game over: every arcade game's score and best, then the money and the way to the ball shop.
+// The panel of a game over: every arcade game's score and best, then the money. The way to the ball shop lies
+// beside the play, in the page's corner.
 GameOverPanel {
     id: panel
 
@@ -14,15 +15,5 @@ GameOverPanel {
     Money {
         anchors.horizontalCenter: parent.horizontalCenter
         amount: panel.jump.money
-    }
-    Button {
-        objectName: "jumpOpenShop"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: panel.jump.canOpenShop
-        // A finger still tapping to jump must not open the shop: the button wakes once the hand has rested.
-        enabled: panel.model.rested
-        text: qsTr("Ball shop")
-        glyph: "sparkle"
-        onClicked: panel.jump.openShop()
     }
 }

@@ -63,6 +63,11 @@ ArcadePage {
                 required property int kind
                 required property real turn
                 readonly property bool item: kind >= 4
+                // Far off a thing is drawn larger, up to nearly twice its size, so that it is seen in time to
+                // steer; near the car, where it counts, it has its own size.
+                readonly property real away: Math.hypot(place.x - page.game.camera.x, place.z - page.game.camera.z)
+                readonly property real enlarged: 1 + 0.9 * Math.min(1, Math.max(0, (away - 8) / 18))
+                scale: Qt.vector3d(enlarged, enlarged, enlarged)
                 source: page.game.meshes + ["cone", "barrel", "rock", "barrier", "coin", "toolbox"][kind] + ".mesh"
                 // Items turn and bob, so that they are seen as worth having.
                 position: Qt.vector3d(thing.place.x,
@@ -164,7 +169,7 @@ ArcadePage {
             visible: page.over
             // Not under a finger that is still steering: it wakes once the hand has rested.
             enabled: page.model.rested
-            glyph: "repeat"
+            glyph: "play"
             text: qsTr("Play again")
             onClicked: page.game.playAgain()
         }

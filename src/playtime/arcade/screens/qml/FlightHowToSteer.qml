@@ -6,8 +6,8 @@ import Oskelund.Ui
 Item {
     id: hint
 
-    width: 220
-    height: 220
+    width: 300
+    height: 300
 
     Rectangle {
         anchors.centerIn: parent

@@ -77,14 +77,15 @@ ArcadePage {
             anchors { horizontalCenter: parent.horizontalCenter; top: panel.bottom; topMargin: Theme.gap }
             visible: page.game.over
             enabled: page.model.rested
-            glyph: "repeat"
+            glyph: "play"
             text: qsTr("Play again")
             onClicked: page.model.pressControl("Submit")
         }
     ]
 
     Component.onCompleted: {
-        game.missed.connect(() => loseLife.restart())
-        game.hurt.connect(() => loseLife.restart())
+        // The last life's loss shows the panel instead.
+        game.missed.connect(() => { if (!game.over) loseLife.restart() })
+        game.hurt.connect(() => { if (!game.over) loseLife.restart() })
     }
 }

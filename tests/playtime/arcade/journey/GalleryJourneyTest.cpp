@@ -3,6 +3,8 @@
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "progress/Keys.h"
 
+#include <cmath>
+
 namespace oskelund::test {
 namespace {
 
@@ -120,6 +122,33 @@ TEST_F(GalleryJourney, KeysAimAndShootAndATouchShootsWhereItLands)
     }
     EXPECT_GT(game().score(), 0) << "a tap on a target that is up hits it";
     EXPECT_TRUE(playing()) << "a tap is no swipe";
+}
+
+// Aimed high, at the clock itself: the crosshair's red ring is seen on top of the clock's panel.
+TEST_F(GalleryJourney, TheCrosshairIsSeenOverTheClock)
+{
+    app.wait(1500ms);
+    const QQuickItem* clock = app.item("galleryClock");
+    ASSERT_TRUE(clock);
+    const QPoint middle = clock->mapToScene(clock->boundingRect().center()).toPoint();
+    QTest::mouseMove(&window(), middle);
+    app.wait(100ms);
+    const QImage seen = window().grabWindow();
+    const QQuickItem* sight = app.item("galleryCrosshair");
+    ASSERT_TRUE(sight);
+    const QPointF centre = sight->mapToScene(sight->boundingRect().center());
+    const double radius = sight->width() / 2 - 4;
+    const double scale = seen.width() / double(window().width());
+    int red = 0;
+    for (int step = 0; step < 36; ++step) {
+        const double angle = step * 10 * 3.14159265358979 / 180;
+        const QColor pixel = seen.pixelColor(int((centre.x() + radius * std::cos(angle)) * scale),
+                                             int((centre.y() + radius * std::sin(angle)) * scale));
+        red += pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 110;
+    }
+    EXPECT_GT(red, 18) << "of 36 points round the ring, over the clock at " << middle.x() << ", "
+                       << middle.y();
+    photograph("gallery-aimed-high");
 }
 
 TEST_F(GalleryJourney, EscapeAndTheExitButtonLeaveBeforeTheStartDelayEnds)

@@ -180,7 +180,8 @@ void Backups::restoreRecord(const QString& email, const std::optional<User>& use
     }
     qCInfo(logApp) << "Restore this KIVO user (KIVO user found)";
     m_preferences.set(keys::cloudRestoreMessage, restoreMessage::found);
-    const RestorePlan plan = planRestore(m_preferences, user->mapProperties);
+    const RestorePlan plan = user->damaged.isEmpty() ? planRestore(m_preferences, user->mapProperties)
+                                                     : RestorePlan{.damaged = user->damaged};
     if (!plan.damaged.isEmpty()) {
         qCInfo(logApp).noquote() << "Restore: the backup's value of " + plan.damaged +
                                         " cannot be read; I restored nothing";

@@ -9,7 +9,8 @@
 namespace oskelund {
 
 // Where the cloud is, from the installation's settings (section "cloud"). Statistics are collected only
-// where the installation says so; an installation without a pool never reaches the cloud.
+// where the installation says so; an installation without a pool never reaches the cloud, and neither does
+// one with a setting that would lead elsewhere or in the clear.
 struct CloudSettings {
     static CloudSettings read(const QHash<QString, QString>& values);
 
@@ -21,8 +22,12 @@ struct CloudSettings {
     QByteArray deviceIdKey; // keys the hash that stands for the device's identifier
     bool collectStatistics = false;
     Duration timeout{20'000}; // of each request, from first byte to last
+    QString unusable;         // the first setting at fault, such as "cloud/databaseRegion"; empty if none
 
-    bool configured() const { return !identityPool.isEmpty() && !databaseRegion.isEmpty(); }
+    bool configured() const
+    {
+        return unusable.isEmpty() && !identityPool.isEmpty() && !databaseRegion.isEmpty();
+    }
 };
 
 } // namespace oskelund

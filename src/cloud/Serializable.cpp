@@ -19,15 +19,25 @@ QJsonObject userItem(const QString& email, const QString& information, const QMa
             {"properties", QJsonObject{{"M", properties}}}};
 }
 
-std::optional<User> userOf(const QJsonObject& item)
+// A record of another shape is kept whole but marked: what it would restore could not be told from what it
+// lacks, so the restore refuses it rather than take a part.
+User userOf(const QJsonObject& item)
 {
     User user{.email = item.value("Email").toObject().value("S").toString(),
               .information = item.value("Information").toObject().value("S").toString()};
-    const QJsonObject properties = item.value("properties").toObject().value("M").toObject();
+    const QJsonObject attribute = item.value("properties").toObject();
+    if (attribute.size() != 1 || !attribute.value("M").isObject()) {
+        user.damaged = "properties";
+        return user;
+    }
+    const QJsonObject properties = attribute.value("M").toObject();
     for (auto entry = properties.constBegin(); entry != properties.constEnd(); ++entry) {
-        const QJsonValue text = entry.value().toObject().value("S");
-        if (text.isString())
-            user.mapProperties.insert(entry.key(), text.toString());
+        const QJsonObject value = entry.value().toObject();
+        if (value.size() != 1 || !value.value("S").isString()) {
+            user.damaged = entry.key();
+            return user;
+        }
+        user.mapProperties.insert(entry.key(), value.value("S").toString());
     }
     return user;
 }
@@ -101,7 +111,7 @@ void Serializable::getUser(const QString& email, Loaded loaded)
     m_database.getItem(
         usersTable, {{"Email", textAttribute(email)}},
         [loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
-            loaded(error, item ? userOf(*item) : std::nullopt);
+            loaded(error, item ? std::optional(userOf(*item)) : std::nullopt);
         });
 }
 

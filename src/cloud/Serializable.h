@@ -21,6 +21,9 @@ struct User {
     QString email; // as given: neither trimmed nor folded
     QString information;
     QMap<QString, QString> mapProperties; // stored as "properties"
+    // In a record that is not all text: its first property of another type, or "properties" when they are
+    // not a map. Empty otherwise.
+    QString damaged;
 
     void setProperty(const QString& name, const QString& value) { mapProperties[name] = value; }
     QString getProperty(const QString& name) const { return mapProperties.value(name); }

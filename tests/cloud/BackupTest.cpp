@@ -239,6 +239,52 @@ TEST_F(BackupTest, ADamagedValueOrIndexRestoresNothingAndSaysWhich)
     }
 }
 
+// Written by another program or by hand: the properties are no map, or a value is not text.
+TEST_F(BackupTest, ARecordOfAnotherShapeRestoresNothingAndSaysWhich)
+{
+    const auto source = install();
+    fill(source->preferences);
+    QJsonObject sound;
+    const BackupProperties good = backupProperties(source->preferences);
+    for (auto entry = good.cbegin(); entry != good.cend(); ++entry)
+        sound[entry.key()] = QJsonObject{{"S", entry.value()}};
+    const auto withValue = [&](const QString& name, const QJsonObject& value) {
+        QJsonObject map = sound;
+        map[name] = value;
+        return QJsonObject{{"M", map}};
+    };
+    const std::vector<std::pair<QJsonValue, QString>> shapes{
+        {QJsonValue::Undefined, "properties"},
+        {QJsonObject{{"S", "AppDifficultyLevel=1"}}, "properties"},
+        {QJsonObject{{"L", QJsonArray{QJsonObject{{"M", sound}}}}}, "properties"},
+        {withValue("LevelInGame3016", {{"N", "5"}}), "LevelInGame3016"},
+        {withValue("RegistrationDate", {{"L", QJsonArray{QJsonObject{{"S", "3/1/2025"}}}}}),
+         "RegistrationDate"},
+        {withValue("StudentName3", {{"NULL", true}}), "StudentName3"},
+    };
+    const auto target = install();
+    target->preferences.transact([&] {
+        target->preferences.set(keys::totalSolvedPuzzles, 5000);
+        target->preferences.set(keys::registrationEmail, "local@example.org");
+        target->preferences.set(keys::registrationDate, "12/1/2026");
+        target->preferences.set(Key<int>{"LevelInGame3016"}, 12);
+    });
+    for (const auto& [properties, name] : shapes) {
+        QJsonObject item{{"Email", QJsonObject{{"S", testAddress()}}},
+                         {"Information", QJsonObject{{"S", "V1"}}}};
+        if (!properties.isUndefined())
+            item["properties"] = properties;
+        peers->putUser(item);
+        const auto before = everything(target->preferences);
+        EXPECT_EQ(target->restore(), "damaged_backup") << name.toStdString();
+        EXPECT_EQ(target->preferences.get(keys::cloudRestoreProblem), name);
+        target->preferences.remove(keys::cloudRestoreMessage);
+        target->preferences.remove(keys::cloudRestoreProblem);
+        EXPECT_EQ(everything(target->preferences), before) << name.toStdString();
+        EXPECT_FALSE(target->preferences.has(keys::cloudBackupAddress)) << "the next upload would replace it";
+    }
+}
+
 TEST_F(BackupTest, OnlyTheEvaluationsThatTheRecordHoldsAreTaken)
 {
     Preferences local;

@@ -227,6 +227,46 @@ TEST_F(CloudTest, WithoutACloudNothingIsSentAndTheAnswerStillComes)
               Kind::NotConfigured);
 }
 
+// A region ends up in a host name, and an endpoint is where the credentials go: neither may lead to another
+// host, nor in the clear beyond this computer.
+TEST(CloudSettingsTest, ARegionOrEndpointThatWouldLeadElsewhereLeavesTheCloudOutAndIsNamed)
+{
+    const QHash<QString, QString> sound{
+        {"cloud/identityPool", "eu-west-1:00000000-0000-4000-8000-000000000000"},
+        {"cloud/databaseRegion", "eu-west-1"}};
+    const struct {
+        const char* setting;
+        const char* value;
+        bool usable;
+    } cases[] = {
+        {"cloud/databaseRegion", "eu-west-1", true},
+        {"cloud/databaseRegion", "attacker.example@eu-west-1", false},
+        {"cloud/databaseRegion", "attacker.example/", false},
+        {"cloud/databaseRegion", "attacker.example#", false},
+        {"cloud/databaseRegion", "eu.west", false},
+        {"cloud/identityRegion", "a:b@attacker.example", false},
+        {"cloud/identityPool", "x@attacker.example#:00000000-0000-4000-8000-000000000000", false},
+        {"cloud/databaseEndpoint", "https://dynamodb.example.org/", true},
+        {"cloud/databaseEndpoint", "http://127.0.0.1:8000/", true},
+        {"cloud/databaseEndpoint", "http://localhost:8000/", true},
+        {"cloud/identityEndpoint", "http://[::1]:8000/", true},
+        {"cloud/databaseEndpoint", "http://dynamodb.example.org/", false},
+        {"cloud/databaseEndpoint", "http://127.0.0.1.attacker.example/", false},
+        {"cloud/identityEndpoint", "ftp://127.0.0.1/", false},
+        {"cloud/identityEndpoint", "file:///etc/passwd", false},
+        {"cloud/identityEndpoint", "https:///no-host", false},
+    };
+    for (const auto& [setting, value, usable] : cases) {
+        SCOPED_TRACE(std::string(setting) + "=" + value);
+        QHash<QString, QString> values = sound;
+        values[setting] = value;
+        const ExpectedWarnings warnings;
+        EXPECT_EQ(CloudSettings::read(values).configured(), usable);
+        const QString said = warnings.messages().join('\n');
+        EXPECT_EQ(said.contains(setting), !usable) << said.toStdString();
+    }
+}
+
 // How often the stand-in was asked for an identity and for credentials.
 std::pair<int, int> identityCalls(const Peer& identity)
 {

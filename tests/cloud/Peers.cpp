@@ -109,6 +109,16 @@ QJsonObject CloudPeers::user(const QString& email) const
     return QJsonDocument::fromJson(read.readAllStandardOutput()).object();
 }
 
+void CloudPeers::putUser(const QJsonObject& item) const
+{
+    QProcess put;
+    put.start("/usr/bin/python3", {peersScript(), "put", QString::number(m_database.port())});
+    put.write(QJsonDocument(item).toJson());
+    put.closeWriteChannel();
+    if (!put.waitForFinished(30'000) || put.exitCode() != 0)
+        throw std::runtime_error("cannot write the user: " + put.readAllStandardError().toStdString());
+}
+
 QList<QJsonObject> CloudPeers::items(const QString& table) const
 {
     QProcess scan;

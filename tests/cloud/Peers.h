@@ -45,6 +45,8 @@ public:
     QList<QJsonObject> items(const QString& table) const;
     // The user record of the e-mail as boto3 reads it, attributes as plain values; empty if there is none.
     QJsonObject user(const QString& email) const;
+    // Writes a user record as the database's JSON gives it, whatever its shape.
+    void putUser(const QJsonObject& item) const;
 
     const Peer& database() const { return m_database; }
 

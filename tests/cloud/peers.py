@@ -11,6 +11,7 @@
   tables PORT       makes the app's two tables in the database at PORT
   scan PORT TABLE   prints the items of a table, one JSON object a line
   user PORT EMAIL   prints the user record of EMAIL as boto3 reads it
+  put PORT          writes the user record on standard input, given in the database's own JSON, as it stands
 """
 
 import argparse
@@ -262,6 +263,10 @@ def user(args):
     print(json.dumps(item, sort_keys=True))
 
 
+def put(args):
+    client(args.port).put_item(TableName="KIVOUsers", Item=json.load(sys.stdin))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     commands = parser.add_subparsers(dest="command", required=True)
@@ -280,11 +285,12 @@ def main():
         command.add_argument("port", type=int)
         if name == "scan":
             command.add_argument("table")
+    commands.add_parser("put").add_argument("port", type=int)
     command = commands.add_parser("user")
     command.add_argument("port", type=int)
     command.add_argument("email")
     args = parser.parse_args()
-    {"user": user, "database": database, "tls": tls, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
+    {"user": user, "put": put, "database": database, "tls": tls, "identity": identity, "verify": verify, "fault": fault, "tables": tables, "scan": scan}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -41,7 +41,7 @@ VideoScreen::VideoScreen(Services& services, const Setup& setup)
     }
     connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
-            videoEnded();
+            videoEndedLater();
     });
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error) { videoFailed(error); });
@@ -128,7 +128,7 @@ void VideoScreen::step()
     }
 }
 
-// A video without an address counts as played.
+// A video without an address counts as played, as one that cannot be.
 void VideoScreen::play(const QUrl& address)
 {
     if (address.isEmpty())
@@ -136,6 +136,13 @@ void VideoScreen::play(const QUrl& address)
     m_player.setSource(address);
     m_player.play();
     emit changed();
+}
+
+// The player is never stopped or given a source from within its own signals: after an error its back end
+// may be taking itself down then, and would be handed the next video while it goes.
+void VideoScreen::videoEndedLater()
+{
+    timers().after(Duration(0), [this] { videoEnded(); });
 }
 
 void VideoScreen::videoEnded()
@@ -157,7 +164,8 @@ void VideoScreen::videoFailed(QMediaPlayer::Error error)
     if (!m_player.source().isEmpty())
         qCWarning(logApp) << "A video could not be played: error" << int(error);
     m_failed = true;
-    videoEnded();
+    emit changed();
+    videoEndedLater();
 }
 
 void chooseVideoBackend()

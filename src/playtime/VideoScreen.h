@@ -89,6 +89,7 @@ private:
     void resolved(const QUrl& address);
     void play(const QUrl& address);
     // The player is done with the video: it came to its end, or could not be played.
+    void videoEndedLater();
     void videoEnded();
     void videoFailed(QMediaPlayer::Error error);
 

@@ -335,6 +335,69 @@ TEST_F(VideoJourney, AResolverThatNeverAnswersGivesUpInTime)
     EXPECT_TRUE(warnings.messages().join("\n").contains("no address in time"));
 }
 
+// A host on loopback that takes each connection and closes it in the midst of the TLS handshake, as a
+// stream host that refuses the player does. Ends with this object.
+class ClosingHost {
+public:
+    ClosingHost()
+    {
+        m_host.start("/usr/bin/python3", {"-c", R"(
+import os, socket, sys, threading
+listener = socket.create_server(("127.0.0.1", 0))
+print("port", listener.getsockname()[1], flush=True)
+threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
+while True:
+    connection, _ = listener.accept()
+    connection.recv(4096)
+    connection.close()
+)"});
+        while (!m_host.canReadLine() && m_host.waitForReadyRead(10'000)) {
+        }
+        m_port = QString::fromLatin1(m_host.readLine()).section(' ', 1).trimmed().toInt();
+        EXPECT_GT(m_port, 0);
+    }
+    ~ClosingHost()
+    {
+        m_host.closeWriteChannel();
+        if (!m_host.waitForFinished(5000))
+            m_host.kill();
+    }
+    Q_DISABLE_COPY_MOVE(ClosingHost)
+
+    QUrl address() const { return QUrl(QString("https://127.0.0.1:%1/clip.mp4").arg(m_port)); }
+
+private:
+    QProcess m_host;
+    int m_port = 0;
+};
+
+// Each video's stream is cut off before it opens: each counts as one that cannot be played, the next one is
+// tried after the pause, and the play time ends as it does after videos that played.
+TEST_F(VideoJourney, AStreamWhoseHostClosesTheConnectionCountsAsSeenAndThePlayTimeGoesOn)
+{
+    const ExpectedWarnings warnings;
+    const ClosingHost host;
+    qputenv("STAND_IN_STREAM", host.address().toEncoded());
+    storeVideoIds(app.preferences(), {"abcdefghijk", "bcdefghijkl"});
+    window = &app.showWindow();
+    markPlayTimeStart(app.preferences(), app.clock.now());
+    app.services().handover.videosToPlay = 2;
+    app.open(screenName::videos);
+    for (int video = 0; video < 2; ++video) {
+        play(15s, [&] {
+            return openScreen(app) == screenName::videos && videos().failed() && !videos().showing();
+        });
+        ASSERT_EQ(openScreen(app), screenName::videos) << "video " << video;
+        EXPECT_TRUE(videos().failed()) << "video " << video;
+        EXPECT_FALSE(videos().showing()) << "video " << video;
+        play(VideoScreen::pause + 500ms,
+             [&] { return openScreen(app) != screenName::videos || !videos().failed(); });
+    }
+    play(3s, [&] { return openScreen(app) != screenName::videos; });
+    expectRecordedOnce(app, ExitType::Finished);
+    EXPECT_EQ(warnings.messages().filter("could not be played").size(), 2);
+}
+
 class DeveloperVideoJourney : public VideoJourney {
 protected:
     DeveloperVideoJourney() : VideoJourney(true) {}

@@ -4,6 +4,7 @@
 #include "playtime/videos/VideoIds.h"
 #include "storage/VideoList.h"
 #include "support/Log.h"
+#include "support/ServiceAddress.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,8 +48,14 @@ std::optional<Page> readPage(const QByteArray& body)
 
 VideoSearch videoSearch(const Deployment& deployment)
 {
-    return {QUrl(deployment.value("videos/address")), deployment.value("videos/key"),
-            deployment.value("videos/channel")};
+    QUrl address(deployment.value("videos/address").trimmed(), QUrl::StrictMode);
+    // The key travels in the address's query.
+    if (!address.isEmpty() && !isServiceAddress(address)) {
+        qCWarning(logApp) << "The setting videos/address is left out: it is not https, or plain http to this "
+                             "computer";
+        address.clear();
+    }
+    return {address, deployment.value("videos/key"), deployment.value("videos/channel")};
 }
 
 VideoListRefresh::VideoListRefresh(QNetworkAccessManager& network, VideoSearch search,

@@ -20,14 +20,14 @@ namespace oskelund {
 struct Deployment;
 
 struct VideoSearch {
-    QUrl address; // the service's base address
+    QUrl address; // the service's base address: https, or plain http to this computer
     QString key;  // never logged
     QString channel;
 
     bool usable() const { return address.isValid() && !key.isEmpty() && !channel.isEmpty(); }
 };
 
-// The service as the installation names it, under "[videos]".
+// The service as the installation names it, under "[videos]"; without an address that may carry the key.
 VideoSearch videoSearch(const Deployment& deployment);
 
 class VideoListRefresh : public QObject {

@@ -2,6 +2,7 @@
 #include "playtime/videos/VideoIds.h"
 
 #include "SearchServer.h"
+#include "platform/Deployment.h"
 #include "storage/VideoList.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,27 @@ protected:
     SearchServer server;
     Preferences preferences;
 };
+
+// The key goes in the query, so the service is reached over https, or in the clear on this computer alone.
+TEST(VideoSearchTest, TheServiceIsReachedOverHttpsOrOnThisComputer)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.example.org", true}, {"https://www.example.org/api/", true},
+        {"http://127.0.0.1:8080", true},   {"http://localhost:8080/", true},
+        {"http://www.example.org", false}, {"http://127.0.0.1.example.org/", false},
+        {"ftp://www.example.org", false},  {"file:///tmp/search", false},
+        {"https:///youtube", false},       {"javascript:alert(1)", false},
+    };
+    for (const auto& [address, usable] : cases) {
+        Deployment deployment;
+        deployment.values = {{"videos/address", address}, {"videos/key", apiKey}, {"videos/channel", "UCx"}};
+        logged.clear();
+        const auto previous = qInstallMessageHandler(keepLog);
+        EXPECT_EQ(videoSearch(deployment).usable(), usable) << address;
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(logged.join('\n').contains("videos/address"), !usable) << address;
+    }
+}
 
 TEST_F(VideoListRefreshTest, AShortChannelIsUsedButNotStored)
 {

@@ -11,6 +11,10 @@ namespace {
 
 const QString english = QStringLiteral("English");
 
+// Far above what ten languages of the questionnaire need, and far below what would keep the window waiting.
+constexpr qint64 largestFile = 1 << 20;
+constexpr qsizetype longestLine = 4000;
+
 // The first four sections, and so the first 77 questions, are the instrument's.
 constexpr int instrumentSections = totalledSections;
 constexpr int instrumentQuestions = 77;
@@ -70,12 +74,20 @@ QSet<QString> instrumentKeys(const QString& language)
 std::vector<Block> parse(const QString& file, const QString& onlyLanguage,
                          const std::function<QSet<QString>(const QString&)>& allowed)
 {
+    // Measured before it is read: a file of any size may stand under the wording's name.
+    if (const qint64 size = QFileInfo(file).size(); size > largestFile)
+        fail(file, 1,
+             QStringLiteral("the file holds %1 bytes, more than the %2 that a wording may.")
+                 .arg(size)
+                 .arg(largestFile));
     const QStringList lines = QString::fromUtf8(readFile(file)).split('\n');
     std::vector<Block> blocks;
     if (!onlyLanguage.isEmpty())
         blocks.push_back({onlyLanguage});
     for (int number = 1; number <= lines.size(); ++number) {
         const QString line = lines[number - 1].trimmed();
+        if (line.size() > longestLine)
+            fail(file, number, QStringLiteral("a line may hold up to %1 characters.").arg(longestLine));
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (onlyLanguage.isEmpty() && line.startsWith('[') && line.endsWith(']')) {

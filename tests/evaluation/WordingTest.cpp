@@ -81,6 +81,9 @@ TEST_F(WordingFile, AFaultIsNamedWithItsLine)
         {replaced("[Russian]", "[German]"), "line 171: German was given before."},
         {"# Nothing but\n0 = a question\n", "line 2: a language such as [English] must come first."},
         {good.mid(good.indexOf("[German]")), "line 1: the questionnaire needs its English wording"},
+        {replaced("12 = Made-up question 12", (QByteArray("12 = ") + QByteArray(4001, 'x')).constData()),
+         "line 16: a line may hold up to 4000 characters."},
+        {good + QByteArray(1 << 20, '\n'), "line 1: the file holds 1056606 bytes, more than the 1048576"},
     };
     for (const auto& [wording, fault] : cases) {
         const QString error = errorOf(wording);

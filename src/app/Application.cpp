@@ -165,6 +165,13 @@ Application::Application(const Options& options, const Surroundings& surrounding
                                                 "starts afresh. The damaged file was kept as:") +
                          "\n\n" + file);
     }
+    if (const QString& file = m_playerHash.replacedFile(); !file.isEmpty()) {
+        m_screens.notify(
+            m_translator.translate("The installation's identifier was damaged, so the app gave the "
+                                   "installation a new one. Settings and progress are not affected. "
+                                   "The damaged file was kept as:") +
+            "\n\n" + file);
+    }
     if (!m_deployment.unusedFile.isEmpty()) {
         m_screens.notify(m_translator.translate("A settings file could not be read, so the app uses the "
                                                 "installation's own settings. The file and line:") +

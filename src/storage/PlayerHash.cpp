@@ -111,6 +111,7 @@ PlayerHash::PlayerHash(const QString& dataDir, QByteArray cipherKey, Preferences
     if (m_values.isEmpty())
         setAsideUnreadable();
     if (playerGuid().isEmpty()) {
+        m_replacedFile = m_keptAside;
         createIdentifier();
         preferences.remove(keys::synchedDeviceInfo);
         flush();
@@ -163,8 +164,9 @@ QString PlayerHash::readText()
         // Now and then a wrong key yields valid padding, but hardly ever valid text as well.
         if (text && text->isValidUtf8())
             return QString::fromUtf8(*text);
-        qCWarning(logApp).noquote() << securePath() << "does not decipher, and is set aside";
-        renameFile(securePath(), nameForDamaged(securePath()));
+        m_keptAside = nameForDamaged(securePath());
+        qCWarning(logApp).noquote() << securePath() << "does not decipher, and is kept as" << m_keptAside;
+        renameFile(securePath(), m_keptAside);
     }
     if (!QFile::exists(plainPath()))
         return {};
@@ -182,9 +184,9 @@ void PlayerHash::setAsideUnreadable()
     // An empty file has nothing to keep, and is simply replaced.
     if (QFileInfo(plainPath()).size() == 0)
         return;
-    const QString kept = nameForDamaged(plainPath());
-    qCWarning(logApp).noquote() << plainPath() << "cannot be read, and is kept as" << kept;
-    renameFile(plainPath(), kept);
+    m_keptAside = nameForDamaged(plainPath());
+    qCWarning(logApp).noquote() << plainPath() << "cannot be read, and is kept as" << m_keptAside;
+    renameFile(plainPath(), m_keptAside);
 }
 
 void PlayerHash::createIdentifier()

@@ -30,6 +30,9 @@ public:
     PlayerHash(const QString& dataDir, QByteArray cipherKey, Preferences& preferences);
 
     QString playerGuid() const;
+    // Where the damaged file was kept when loading it had to give the installation a new identifier; empty
+    // otherwise.
+    const QString& replacedFile() const { return m_replacedFile; }
     QString sceneStatus(const QString& sceneName) const { return find<QString>(sceneName).value_or(""); }
     void setSceneStatus(const QString& sceneName, const QString& status) { set(sceneName, status); }
 
@@ -73,6 +76,8 @@ private:
     QMap<QString, Value> m_values;
     bool m_changed = false;
     bool m_encrypts = false;
+    QString m_keptAside;
+    QString m_replacedFile;
 };
 
 } // namespace oskelund

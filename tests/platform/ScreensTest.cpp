@@ -92,6 +92,19 @@ TEST(StartUp, DamagedPreferencesAreReportedToTheUser)
     EXPECT_TRUE(application.screens().notice().endsWith("preferences.sqlite.damaged"));
 }
 
+TEST(StartUp, ADamagedInstallationIdentifierIsReportedToTheUser)
+{
+    const ExpectedWarnings expected;
+    const QTemporaryDir folder;
+    writeFileAtomically(folder.filePath("PlayerHash.txt"), "nothing that this store writes");
+    TestApp other;
+    Application application({packageDir(), folder.path()},
+                            {other.clock, other.random, other.speaker, other.device});
+    const QString notice = application.screens().notice();
+    EXPECT_TRUE(notice.contains("identifier was damaged")) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith("PlayerHash.txt.damaged")) << notice.toStdString();
+}
+
 TEST(StartUp, AnUnknownStoredLanguageShowsEnglishAndIsLoggedByItsCode)
 {
     TestApp app;

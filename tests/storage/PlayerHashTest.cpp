@@ -90,7 +90,9 @@ TEST_F(PlayerHashTest, AFileThatDoesNotDecipherIsKeptAside)
     writeFileAtomically(plainPath, "PLAYER_GUID : plain : System.String");
     for (const char* wrongKey : {"Wxyz", ""}) {
         writeFileAtomically(securePath, enciphered);
-        EXPECT_EQ(load(wrongKey).playerGuid(), "plain");
+        const PlayerHash hash = load(wrongKey);
+        EXPECT_EQ(hash.playerGuid(), "plain");
+        EXPECT_EQ(hash.replacedFile(), "") << "the identifier stays";
     }
     EXPECT_EQ(readFile(securePath + ".damaged").toStdString(), enciphered);
 }
@@ -102,7 +104,9 @@ TEST_F(PlayerHashTest, AFileThatCannotBeReadIsKeptAsideBeforeANewIdentifierIsMad
     for (const QByteArray& content : unreadable) {
         SCOPED_TRACE(content.toStdString());
         writeFileAtomically(plainPath, content);
-        EXPECT_NE(load().playerGuid(), "");
+        const PlayerHash hash = load();
+        EXPECT_NE(hash.playerGuid(), "");
+        EXPECT_EQ(hash.replacedFile(), plainPath + ".damaged");
         EXPECT_TRUE(readFile(plainPath + ".damaged") == content);
         QFile::remove(plainPath + ".damaged");
     }

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -49,6 +50,30 @@ void readInto(QHash<QString, QString>& values, const QString& file)
     values.insert(read);
 }
 
+// One address or several, separated by commas, of letters, digits and ".+-_" only.
+bool arePlainAddresses(const QString& addresses)
+{
+    static const QRegularExpression plain(R"(^[\w.+-]+@[\w.-]+$)");
+    return std::ranges::all_of(addresses.split(','), [](const QString& address) {
+        return plain.match(address.trimmed()).hasMatch() && isPlausibleAddress(address, {});
+    });
+}
+
+// A mail link names whom to write to, a subject and a body, and nothing more: another field could attach a
+// file or add a hidden addressee.
+bool isPlainMailLink(const QUrl& link)
+{
+    if (!link.isValid() || link.scheme() != "mailto" || link.hasFragment() ||
+        !arePlainAddresses(link.path(QUrl::FullyDecoded)))
+        return false;
+    QStringList fields;
+    for (const auto& [name, value] : QUrlQuery(link).queryItems())
+        fields << name.toLower();
+    return std::ranges::all_of(fields, [&](const QString& name) {
+        return (name == "subject" || name == "body") && fields.count(name) == 1;
+    });
+}
+
 bool isSafe(const QString& key, const QString& value)
 {
     if (value.isEmpty())
@@ -57,13 +82,9 @@ bool isSafe(const QString& key, const QString& value)
         const QUrl link(value, QUrl::StrictMode);
         return link.isValid() && link.scheme() == "https" && !link.host().isEmpty();
     }
-    if (key == "support/mail") {
-        // The app writes the rest of the mail link itself, so the address may add nothing to it.
-        static const QRegularExpression plain(R"(^[\w.+-]+@[\w.-]+$)");
-        return std::ranges::all_of(value.split(','), [](const QString& address) {
-            return plain.match(address.trimmed()).hasMatch() && isPlausibleAddress(address, {});
-        });
-    }
+    // The app writes the rest of the mail link itself, so the address may add nothing to it.
+    if (key == "support/mail")
+        return arePlainAddresses(value);
     return true;
 }
 
@@ -97,8 +118,7 @@ Deployment Deployment::read(const QString& installationFile, const QString& user
 
 bool isOpenableLink(const QUrl& link)
 {
-    return link.isValid() &&
-           ((link.scheme() == "https" && !link.host().isEmpty()) || link.scheme() == "mailto");
+    return (link.isValid() && link.scheme() == "https" && !link.host().isEmpty()) || isPlainMailLink(link);
 }
 
 } // namespace oskelund

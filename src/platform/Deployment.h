@@ -27,7 +27,8 @@ struct Deployment {
     QString unusedFile;
 };
 
-// What the app hands to the desktop: a web page over https, or a mail that the app itself wrote.
+// What the app hands to the desktop: a web page over https, or a mail link of addresses, a subject and a
+// body, and nothing else.
 bool isOpenableLink(const QUrl& link);
 
 } // namespace oskelund

@@ -2,6 +2,7 @@
 #include "harness/Fakes.h"
 #include "storage/Files.h"
 #include "support/Error.h"
+#include "support/Mail.h"
 #include "testing/Printing.h"
 
 #include <QTemporaryDir>
@@ -72,12 +73,23 @@ TEST_F(DeploymentTest, AUsersFileThatCannotBeReadIsLeftOutAndNamedWithItsLine)
     EXPECT_THROW(read("[links\n"), Error);
 }
 
-TEST(Links, TheDesktopIsHandedOnlyWebPagesAndMail)
+// A mail link may carry whom to write to, a subject and a body; nothing else, whatever the settings say.
+TEST(Links, TheDesktopIsHandedOnlyWebPagesAndPlainMail)
 {
-    for (const char* link : {"https://example.org/", "mailto:help@example.org?subject=Hello"})
+    const QUrl written = mailtoLink({.to = "help@example.org,team@example.org",
+                                     .subject = "User Feedback & more",
+                                     .body = "a=b&attach=/etc/shadow\nKIVO_version1"});
+    EXPECT_TRUE(isOpenableLink(written)) << written.toString().toStdString();
+    for (const char* link : {"https://example.org/", "mailto:help@example.org?subject=Hello",
+                             "mailto:help@example.org", "mailto:help@example.org?Subject=Hi&BODY=There"})
         EXPECT_TRUE(isOpenableLink(QUrl(link))) << link;
     for (const char* link :
-         {"http://example.org/", "file:///etc/passwd", "javascript:alert(1)", "https:x", ""})
+         {"http://example.org/", "file:///etc/passwd", "javascript:alert(1)", "https:x", "",
+          "mailto:x@example.org?attach=/etc/shadow",
+          "mailto:x@example.org?subject=Hi&Attachment=%2Fetc%2Fshadow",
+          "mailto:x@example.org?cc=other@example.org", "mailto:x@example.org?bcc=other@example.org",
+          "mailto:x@example.org?subject=a&subject=b", "mailto:?subject=Hi",
+          "mailto:x@example.org#attach=/etc/shadow", "mailto:not an address"})
         EXPECT_FALSE(isOpenableLink(QUrl(link))) << link;
 }
 

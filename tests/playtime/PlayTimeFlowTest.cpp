@@ -136,7 +136,9 @@ TEST_F(PlayTimeFlow, TheSurpriseHintShowsOnTheFirstFiveMenus)
     EXPECT_EQ(shown, 5);
     app.preferences().set(keys::surpriseHintsShown, 0);
     app.preferences().set(keys::playTimeSurprise, 1);
-    EXPECT_EQ(app.screen<MenuScreen>().message()->text(), "");
+    app.open(screenName::selectPlayTime);
+    EXPECT_EQ(app.screen<MenuScreen>().message()->text(), "") << "never while the play time is a surprise";
+    EXPECT_EQ(app.preferences().get(keys::surpriseHintsShown), 0);
 }
 
 TEST_F(PlayTimeFlow, TheVideoCountFollowsTheSettingAndTheDaysScore)

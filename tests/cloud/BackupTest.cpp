@@ -161,6 +161,18 @@ protected:
         return values;
     }
 
+    // The restore of the record in the cloud is refused for the key `name`, and changes nothing but its
+    // message.
+    static void expectRefused(Installation& target, const QString& name)
+    {
+        const auto before = everything(target.preferences);
+        EXPECT_EQ(target.restore(), "damaged_backup") << name.toStdString();
+        EXPECT_EQ(target.preferences.get(keys::cloudRestoreProblem), name);
+        target.preferences.remove(keys::cloudRestoreMessage);
+        target.preferences.remove(keys::cloudRestoreProblem);
+        EXPECT_EQ(everything(target.preferences), before) << name.toStdString();
+    }
+
     static inline CloudPeers* peers = nullptr;
     ManualClock clock{QDateTime({2026, 5, 4}, {9, 0})};
     Translator translator;
@@ -230,12 +242,7 @@ TEST_F(BackupTest, ADamagedValueOrIndexRestoresNothingAndSaysWhich)
         source->cloud.createUser(testAddress(), "V1", record,
                                  [&](const CloudError& error) { saved = !error; });
         ASSERT_TRUE(waitUntil([&] { return saved; }));
-        const auto before = everything(target->preferences);
-        EXPECT_EQ(target->restore(), "damaged_backup") << name.toStdString();
-        EXPECT_EQ(target->preferences.get(keys::cloudRestoreProblem), name);
-        target->preferences.remove(keys::cloudRestoreMessage);
-        target->preferences.remove(keys::cloudRestoreProblem);
-        EXPECT_EQ(everything(target->preferences), before) << name.toStdString();
+        expectRefused(*target, name);
     }
 }
 
@@ -275,12 +282,7 @@ TEST_F(BackupTest, ARecordOfAnotherShapeRestoresNothingAndSaysWhich)
         if (!properties.isUndefined())
             item["properties"] = properties;
         peers->putUser(item);
-        const auto before = everything(target->preferences);
-        EXPECT_EQ(target->restore(), "damaged_backup") << name.toStdString();
-        EXPECT_EQ(target->preferences.get(keys::cloudRestoreProblem), name);
-        target->preferences.remove(keys::cloudRestoreMessage);
-        target->preferences.remove(keys::cloudRestoreProblem);
-        EXPECT_EQ(everything(target->preferences), before) << name.toStdString();
+        expectRefused(*target, name);
         EXPECT_FALSE(target->preferences.has(keys::cloudBackupAddress)) << "the next upload would replace it";
     }
 }

@@ -124,8 +124,7 @@ int ArcadeScreen::storedHighScore(const Services& services, const QString& name)
     return services.preferences.get(keys::arcadeHighScore(name));
 }
 
-void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>* counter,
-                                const std::function<void(Preferences&)>& also)
+void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>* counter)
 {
     Preferences& preferences = services().preferences;
     if (counter)
@@ -137,8 +136,6 @@ void ArcadeScreen::keepGameOver(const arcade::GameOver& over, const Key<int>* co
             preferences.set(keys::arcadeHighScore(m_name), over.score);
         if (over.money != 0)
             preferences.set(keys::arcadeMoney, preferences.get(keys::arcadeMoney) + over.money);
-        if (also)
-            also(preferences);
     });
 }
 

@@ -5,12 +5,9 @@
 #include "playtime/arcade/InputMapper.h"
 #include "storage/Key.h"
 
-#include <functional>
 #include <memory>
 
 namespace oskelund {
-
-class Preferences;
 
 // The screen that hosts one arcade game. It owns the game's rules and steps them once a tick with what the
 // mouse, the touch screen and the keys did since the last tick, as the named controls; it ends the play
@@ -103,10 +100,8 @@ protected:
     // An on-screen control of the game held down that steers as the arrow keys do (-1, +1), or let go (0).
     void holdHorizontal(int direction) { m_input.holdHorizontal(direction); }
     // Keeps a round's end whole, at once, before the next round begins: the best score, the money the round
-    // earned and, for a game that counts its game overs, the count under `counter`. `also` is stored in the
-    // same transaction, for what else the game keeps with it.
-    void keepGameOver(const arcade::GameOver& over, const Key<int>* counter = nullptr,
-                      const std::function<void(Preferences&)>& also = {});
+    // earned and, for a game that counts its game overs, the count under `counter`.
+    void keepGameOver(const arcade::GameOver& over, const Key<int>* counter = nullptr);
 
 private:
     void step() final;

@@ -110,8 +110,11 @@ TEST(JumpGame, ABallBelowTheViewDiesAndItsRoundIsKeptBeforeTheNext)
     game.openShop();
     run(game, 2 * JumpGame::panelSeconds, [](const JumpGame&) { return Controls{.fire = true}; });
     EXPECT_EQ(game.phase(), Phase::Shop) << "the next round waits while the shop is open";
-    game.closeShop();
-    EXPECT_EQ(game.phase(), Phase::Playing);
+    game.touchShop();
+    run(game, JumpGame::shopIdleSeconds - 0.1, [](const JumpGame&) { return Controls{}; });
+    EXPECT_EQ(game.phase(), Phase::Shop) << "a touch keeps it open for another while";
+    run(game, 0.2, [](const JumpGame&) { return Controls{}; });
+    EXPECT_EQ(game.phase(), Phase::Playing) << "left untouched, it closes and play goes on";
     EXPECT_EQ(game.score(), 0);
     EXPECT_TRUE(game.starting());
     game.step({.cancel = true});

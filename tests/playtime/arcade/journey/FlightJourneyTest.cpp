@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace oskelund::test {
@@ -87,35 +88,44 @@ TEST_F(FlightJourney, ALongDragAcrossSteersAndNeverLeaves)
     expectRecordedOnce(ExitType::LeftByUser);
 }
 
-// The pointer held for seconds at each edge and corner of the play area, as the widest steering a hand gives:
-// at every tick the bird stands within the view that the camera draws, a margin inside its edges.
+// The pointer held for seconds at each edge and corner of the play area, as the widest steering a hand gives,
+// and then each arrow key held: at every tick the bird stands within the view that the camera draws, a margin
+// inside its edges.
 TEST_F(FlightJourney, BirdStaysInViewWhateverTheSteering)
 {
-    const FlightScreen& screen = app.screen<FlightScreen>();
     const QQuickItem* area = app.item("playArea");
     const double aspect = area->width() / area->height();
-    const double halfHeight = std::tan(screen.fieldOfView() / 2 * 3.14159265358979 / 180);
     const QPointF holds[] = {{0.99, 0.7},  {0.01, 0.7},  {0.5, 0.01},  {0.5, 0.99},
                              {0.99, 0.01}, {0.01, 0.99}, {0.99, 0.99}, {0.01, 0.01}};
     int checked = 0;
-    QTest::mousePress(&window(), Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
-    for (const QPointF hold : holds) {
-        QTest::mouseMove(&window(), onPlayArea(hold));
-        for (int tick = 0; tick < 50 * 4 && !game().over(); ++tick) {
+    // Steered wide, the bird misses rings: the last life lost ends the flight, and the checks with it.
+    const auto expectBirdInView = [&](const std::string& steering, int ticks) {
+        for (int tick = 0; tick < ticks && !game().over(); ++tick) {
             app.wait(20ms);
+            const FlightScreen& screen = app.screen<FlightScreen>();
+            const double halfHeight = std::tan(screen.fieldOfView() / 2 * 3.14159265358979 / 180);
             const QVector3D seen =
                 screen.cameraRotation().inverted().rotatedVector(screen.birdAt() - screen.cameraPosition());
             const double ahead = -seen.z();
             ASSERT_GT(ahead, 1) << "the bird is in front of the camera";
             EXPECT_LT(std::abs(seen.x() / ahead), 0.85 * halfHeight * aspect)
-                << "held at " << hold.x() << ", " << hold.y() << ", tick " << tick;
-            EXPECT_LT(std::abs(seen.y() / ahead), 0.85 * halfHeight)
-                << "held at " << hold.x() << ", " << hold.y() << ", tick " << tick;
+                << steering << ", tick " << tick;
+            EXPECT_LT(std::abs(seen.y() / ahead), 0.85 * halfHeight) << steering << ", tick " << tick;
             ++checked;
         }
+    };
+    QTest::mousePress(&window(), Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
+    for (const QPointF hold : holds) {
+        QTest::mouseMove(&window(), onPlayArea(hold));
+        expectBirdInView("held at " + std::to_string(hold.x()) + ", " + std::to_string(hold.y()), 50 * 2);
     }
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
-    EXPECT_GT(checked, 50 * 6) << "the bird flew while held at most of them";
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyPress(&window(), key);
+        expectBirdInView("key " + std::to_string(key), 50 * 2);
+        QTest::keyRelease(&window(), key);
+    }
+    EXPECT_GT(checked, 50 * 10) << "the bird flew while steered most of those ways";
 }
 
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)

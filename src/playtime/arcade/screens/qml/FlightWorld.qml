@@ -111,6 +111,6 @@ Scene3D {
         color: Palette3D.paper
         style: Text.Outline
         styleColor: Palette3D.darkGold
-        font { pixelSize: 34; bold: true }
+        font { pixelSize: 56; bold: true }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 #include "support/Log.h"
+#include "support/WrittenDates.h"
 
 namespace oskelund {
 namespace {
@@ -113,8 +114,9 @@ void Record::discard()
     });
 }
 
-QString checklistReport(const Preferences& preferences, int k, const Translate& translate)
+QString checklistReport(const Preferences& preferences, int k, const Translator& translator)
 {
+    const auto translate = [&](const QString& english) { return translator.translate(english); };
     const auto part = [&](int number) {
         const QString stored = preferences.get(keys::checklistSectionScore(number, k)).trimmed();
         bool isNumber = false;
@@ -128,9 +130,11 @@ QString checklistReport(const Preferences& preferences, int k, const Translate& 
 
     const QDate date = parseShortDate(preferences.get(keys::checklistDate(k)));
     const QString newLine = QStringLiteral("\r\n");
-    QString report = monthName(date.month()) + ' ' + QString::number(date.day()) + ", " +
-                     QString::number(date.year()) + newLine;
-    report += translate("ATEC total score") + ": " + (total ? QString::number(*total) : "?") + newLine;
+    const QLocale locale = translator.locale();
+    QString report = writtenDate(date, locale, DateStyle::Written) + newLine;
+    // Some languages write the score's name in lower case, as it also stands inside a sentence.
+    report += capitalised(translate("ATEC total score"), locale) + ": " +
+              (total ? QString::number(*total) : "?") + newLine;
     // The instrument's subscales keep their English names, whose translations it publishes itself.
     const char* subscales[] = {"Subsection I - Speech/Language/Communication", "Subsection II - Sociability",
                                "Subsection III - Sensory/Cognitive Awareness",
@@ -142,13 +146,13 @@ QString checklistReport(const Preferences& preferences, int k, const Translate& 
     return report;
 }
 
-QString studentReports(const Student& student, const Translate& translate)
+QString studentReports(const Student& student, const Translator& translator)
 {
     QString reports;
     for (const int k : completedChecklists(student.preferences())) {
         const QString owner = student.preferences().get(keys::checklistStudent(k));
         if ((owner.isEmpty() ? 0 : owner.toInt()) == student.index())
-            reports += checklistReport(student.preferences(), k, translate) + "\r\n\r\n";
+            reports += checklistReport(student.preferences(), k, translator) + "\r\n\r\n";
     }
     return reports;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/Sections.h"
+#include "language/Translator.h"
 #include "progress/Student.h"
 #include "support/Clock.h"
 
@@ -45,11 +46,11 @@ private:
     QString m_answers;
 };
 
-// Of a completed checklist, as text: its date and its scores. It says "?" for a score that cannot be read.
-using Translate = std::function<QString(const QString&)>;
-QString checklistReport(const Preferences& preferences, int k, const Translate& translate);
+// Of a completed checklist, as text in the app language: its date and its scores. It says "?" for a score
+// that cannot be read.
+QString checklistReport(const Preferences& preferences, int k, const Translator& translator);
 // Those of this student, oldest first.
-QString studentReports(const Student& student, const Translate& translate);
+QString studentReports(const Student& student, const Translator& translator);
 
 // The text that thanks for a submission, with "$tot$" and "$s1$" to "$s5$" filled in.
 QString thanksFor(QString text, const Scores& scores);

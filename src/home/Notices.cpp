@@ -155,9 +155,8 @@ QString Notices::uploadHint() const
 Panel::Button Notices::skipButton()
 {
     const int skips = m_screen.student().get(keys::skipsLeft);
-    const QString left =
-        skips == 1 ? translate("1 skip left") : QString::number(skips) + ' ' + translate("skips left");
-    const QString caption = translate("Skip") + " – " + left + ". " +
+    const QString caption = translate("Skip") + " – " +
+                            m_services.translator.translate("%n skip left", "%n skips left", skips) + ". " +
                             translate("Please Fill Out Evaluation before next Oskelund use");
     return {"skip", caption, {}, [this] {
                 m_screen.student().increment(keys::skipsLeft, -1);

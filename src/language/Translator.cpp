@@ -56,6 +56,20 @@ QString Translator::translate(const QString& english) const
     return translation;
 }
 
+QString Translator::translate(const QString& singular, const QString& plural, int n) const
+{
+    const int count = n < 0 ? -n : n;
+    QString text = count == 1 ? singular : plural;
+    if (m_texts) {
+        const QString translation = m_texts->translate("", singular.toUtf8().constData(), nullptr, count);
+        if (translation.isEmpty())
+            qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << singular;
+        else
+            text = translation;
+    }
+    return text.replace(QStringLiteral("%n"), locale().toString(n));
+}
+
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel)
 {
     return translator.translate(gameName) + ':' + translator.translate(" LEVEL ") + QString::number(level) +

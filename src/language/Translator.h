@@ -24,6 +24,10 @@ public:
     // `english` must match an entry of content/translations exactly; otherwise it comes back unchanged.
     // A message of several pieces is translated piece by piece and joined left to right in every language.
     QString translate(const QString& english) const;
+    // A count, whose "%n" stands for `n` in the locale's digits. The English has a singular and a plural; a
+    // translation has as many forms as its language tells apart (Russian: 1, 2-4, 5 and up), chosen by how
+    // many `n` counts, so that a fall of -2 reads like 2.
+    QString translate(const QString& singular, const QString& plural, int n) const;
 
 private:
     Language m_language;

@@ -16,9 +16,9 @@ Tone rateTone(int rate)
 
 } // namespace
 
-Cell puzzlesCell(int puzzles)
+Cell puzzlesCell(int puzzles, const QLocale& locale)
 {
-    return puzzles == noValue ? absent : Cell{QString::number(puzzles)};
+    return puzzles == noValue ? absent : Cell{locale.toString(puzzles)};
 }
 
 Cell successCell(int rate)
@@ -33,7 +33,7 @@ Cell levelChangeCell(int change, const Translator& translator)
         return absent;
     if (change == 0)
         return {dash + ' ' + translator.translate("no change"), Tone::Fair};
-    const QString amount = QString::number(change) + ' ' + translator.translate("Levels");
+    const QString amount = translator.translate("%n Level", "%n Levels", change);
     return change > 0 ? Cell{QStringLiteral("\u2191 ") + amount, Tone::Good}
                       : Cell{QStringLiteral("\u2193 ") + amount, Tone::Poor};
 }

@@ -16,8 +16,9 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-// Each takes noValue for a period without figures, and shows it as a dash.
-Cell puzzlesCell(int puzzles);
+// Each takes noValue for a period without figures, and shows it as a dash. Numbers are the locale's
+// ("1.234" in German).
+Cell puzzlesCell(int puzzles, const QLocale& locale);
 Cell successCell(int rate);
 Cell levelChangeCell(int change, const Translator& translator);
 Cell highestLevelCell(int level, int maxLevel, const Translator& translator);

@@ -70,16 +70,22 @@ GameChart chartOf(const GameSeries& series, const Game& game, const ProgressPeri
 
 Axis axisOf(const ProgressPeriod& period, const Translator& translator)
 {
-    const auto month = [&](int number) { return translator.translate(shortMonthName(number % 12)); };
+    const QLocale locale = translator.locale();
+    const auto month = [&](QDate day) {
+        return locale.standaloneMonthName(day.month(), QLocale::ShortFormat);
+    };
     Axis axis;
     if (period.length() == PeriodLength::Year) {
-        // From the month after the newest one, a year earlier, to the newest one: each at its first day.
+        // From the month after the newest one, a year earlier, to the newest one: each at its first day. The
+        // ends name the years of the months beside them, even where the period's first day is a day of the
+        // year before.
         const QDate newest = period.newest();
+        const QDate firstMonth = QDate(newest.year(), newest.month(), 1).addMonths(1 - monthsInYear);
         for (int k = 0; k < monthsInYear; ++k) {
-            const QDate first = QDate(newest.year(), newest.month(), 1).addMonths(k + 1 - monthsInYear);
-            axis.marks.push_back({month(newest.month() + k + 1), dayPosition(first, period)});
+            const QDate first = firstMonth.addMonths(k);
+            axis.marks.push_back({month(first), dayPosition(first, period)});
         }
-        axis.oldestEnd = QString::number(period.oldest().year());
+        axis.oldestEnd = QString::number(firstMonth.year());
         axis.newestEnd = QString::number(newest.year());
         return axis;
     }
@@ -87,10 +93,10 @@ Axis axisOf(const ProgressPeriod& period, const Translator& translator)
         const QDate day = period.oldest().addDays(2 * k);
         if (day > period.newest())
             break;
-        axis.marks.push_back({QString::number(day.day()), dayPosition(day, period)});
+        axis.marks.push_back({locale.toString(day.day()), dayPosition(day, period)});
     }
-    axis.oldestEnd = month(period.oldest().month());
-    axis.newestEnd = month(period.newest().month());
+    axis.oldestEnd = month(period.oldest());
+    axis.newestEnd = month(period.newest());
     return axis;
 }
 

@@ -1,15 +1,18 @@
 #include "parents/ProgressPeriod.h"
 
+#include "support/WrittenDates.h"
+
 namespace oskelund {
 
-QString ProgressPeriod::label(QDate today, const TranslateMonth& translate) const
+QString ProgressPeriod::label(QDate today, const Translator& translator) const
 {
+    const QLocale locale = translator.locale();
+    const auto date = [&](QDate day) { return writtenDate(day, locale, DateStyle::Abbreviated); };
     if (!isDay())
-        return monthDayYear(oldest(), translate) + QStringLiteral(" \u2014 ") +
-               monthDayYear(m_newest, translate);
+        return date(oldest()) + QStringLiteral(" \u2014 ") + date(m_newest);
     if (m_newest == today)
-        return translate("Today") + ", " + monthDayYear(m_newest, translate);
-    return weekdayMonthDayYear(m_newest, translate);
+        return translator.translate("Today") + ", " + date(m_newest);
+    return capitalised(writtenDate(m_newest, locale, DateStyle::AbbreviatedWithWeekday), locale);
 }
 
 } // namespace oskelund

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/Translator.h"
 #include "support/Dates.h"
 
 namespace oskelund {
@@ -25,8 +26,9 @@ public:
     void forward() { m_newest = m_newest.addDays(days()); }
     void endOn(QDate newest) { m_newest = newest; }
 
-    // "Today, Jun 16, 2021", "Tuesday, Jun 15, 2021" or "Jun 10, 2021 — Jun 16, 2021".
-    QString label(QDate today, const TranslateMonth& translate) const;
+    // "Today, Jun 16, 2021", "Tuesday, Jun 15, 2021" or "Jun 10, 2021 — Jun 16, 2021", each date in the
+    // locale's own way: "Dienstag, 15. Juni 2021".
+    QString label(QDate today, const Translator& translator) const;
 
     bool operator==(const ProgressPeriod&) const = default;
 

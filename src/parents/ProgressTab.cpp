@@ -51,7 +51,7 @@ void ProgressTab::shown()
 
 QString ProgressTab::periodLabel() const
 {
-    return m_period.label(today(), [this](const QString& english) { return m_corner.translate(english); });
+    return m_period.label(today(), m_corner.services().translator);
 }
 
 int ProgressTab::page() const
@@ -167,10 +167,10 @@ QVariantMap ProgressTab::tableRow(const Game& game, bool active) const
                     : "<i>" +
                           translator.translate("To add this game to daily sessions, go to the Settings tab") +
                           "</i>")},
-        {"cells",
-         QVariantList{cellData(puzzlesCell(figures.puzzles)), cellData(successCell(figures.successRate)),
-                      cellData(levelChangeCell(figures.levelChange, translator)),
-                      cellData(highestLevelCell(figures.highestLevel, game.maxLevel, translator))}},
+        {"cells", QVariantList{cellData(puzzlesCell(figures.puzzles, translator.locale())),
+                               cellData(successCell(figures.successRate)),
+                               cellData(levelChangeCell(figures.levelChange, translator)),
+                               cellData(highestLevelCell(figures.highestLevel, game.maxLevel, translator))}},
     };
 }
 
@@ -213,8 +213,9 @@ void ProgressTab::update()
         const auto total = [this](const QString& value, const char* caption) {
             return QVariantMap{{"value", value}, {"caption", m_corner.translate(caption)}};
         };
-        m_totals = {total(QString::number(totals.gamesFinished), "Games Completed"),
-                    total(QString::number(totals.puzzles), "Puzzles Solved"),
+        const QLocale locale = m_corner.services().translator.locale();
+        m_totals = {total(locale.toString(totals.gamesFinished), "Games Completed"),
+                    total(locale.toString(totals.puzzles), "Puzzles Solved"),
                     total(totalRateText(totals.successRate), "Success Rate"),
                     total(QString::number(achievementScore(student)) + "/100", "Achievement Score")};
     } else {

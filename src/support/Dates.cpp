@@ -97,19 +97,4 @@ QString monthName(int month)
     return month == 0 ? "Month" : englishMonth(month, QLocale::LongFormat);
 }
 
-QString shortMonthName(int month)
-{
-    return englishMonth(month == 0 ? 12 : month, QLocale::ShortFormat);
-}
-
-QString monthDayYear(QDate date, const TranslateMonth& translate)
-{
-    return translate(shortMonthName(date.month())) + QString(" %1, %2").arg(date.day()).arg(date.year());
-}
-
-QString weekdayMonthDayYear(QDate date, const TranslateMonth& translate)
-{
-    return QLocale::c().dayName(date.dayOfWeek()) + ", " + monthDayYear(date, translate);
-}
-
 } // namespace oskelund

@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 
-#include <functional>
-
 // Dates as the app stores and counts them. All times are local, and differences are read off the wall
 // clock: a day on which the clocks change has 24 hours like any other.
 namespace oskelund {
@@ -51,15 +49,7 @@ QDate lastSunday(QDate today);
 // The first day of the `days` days that end on `last`.
 QDate windowStart(QDate last, int days);
 
-// In English, which is the key to their translations. Month 0 is the heading of a list of months, or, in
-// the short form, a December counted modulo 12.
+// In English, which is the key to their translations. Month 0 is the heading of a list of months.
 QString monthName(int month);
-QString shortMonthName(int month);
-
-using TranslateMonth = std::function<QString(const QString&)>;
-// "Mar 7, 2021"
-QString monthDayYear(QDate date, const TranslateMonth& translate);
-// "Sunday, Mar 7, 2021"; the weekday stays in English.
-QString weekdayMonthDayYear(QDate date, const TranslateMonth& translate);
 
 } // namespace oskelund

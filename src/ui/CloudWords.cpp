@@ -50,8 +50,9 @@ Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
                     "I have uploaded account information. All data have been uploaded. Thank you!"),
                 reportSeconds};
     case UploadOutcome::PuzzlesSent:
-        return sent(translator.translate("I have uploaded") + ' ' + QString::number(outcome.puzzles) + ' ' +
-                    translator.translate("puzzles") + ". ");
+        return sent(translator.translate("I have uploaded %n puzzle.", "I have uploaded %n puzzles.",
+                                         outcome.puzzles) +
+                    ' ');
     case UploadOutcome::DeviceSent:
         return sent(translator.translate("I have uploaded registration info.") + ' ');
     case UploadOutcome::EvaluationSent:

@@ -220,10 +220,9 @@ TEST_F(Recording, ReportsShowEachStudentsChecklists)
         app.clock.advance(std::chrono::days(40));
     }
     app.preferences().set(keys::checklistSectionScore(2, 2), "lost");
-    const Translate english = [](const QString& text) { return text; };
     app.preferences().set(keys::currentStudent, 0);
     EXPECT_EQ(
-        studentReports(app.student(), english),
+        studentReports(app.student(), Translator()),
         "March 7, 2026\r\nATEC total score: 64\r\n"
         "Subsection I - Speech/Language/Communication: 28\r\nSubsection II - Sociability: 0\r\n"
         "Subsection III - Sensory/Cognitive Awareness: 36\r\nSubsection IV - Health/Physical/Behavior: 0\r\n"
@@ -232,6 +231,10 @@ TEST_F(Recording, ReportsShowEachStudentsChecklists)
         "Subsection I - Speech/Language/Communication: 28\r\nSubsection II - Sociability: ?\r\n"
         "Subsection III - Sensory/Cognitive Awareness: 36\r\nSubsection IV - Health/Physical/Behavior: 0\r\n"
         "Complex Language Checklist (not part of ATEC total score): 40\r\n\r\n");
+    // In the app language, each line beginning with a capital even where the name of the score has none.
+    EXPECT_TRUE(studentReports(app.student(), Translator(Language::RU))
+                    .startsWith("7 марта 2026 г.\r\nОбщий балл ATEC: 64\r\n"));
+    EXPECT_TRUE(studentReports(app.student(), Translator(Language::DE)).startsWith("7. März 2026\r\n"));
     EXPECT_EQ(thanksFor("$tot$: $s1$ $s2$ $s3$ $s4$ $s5$ $s6$ $tot$", score(allAt(1))),
               "77: 14 20 18 25 20 $s6$ 77");
 }

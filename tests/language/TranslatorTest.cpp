@@ -44,10 +44,12 @@ bool tagsBalance(const QString& text)
     return open.isEmpty();
 }
 
-// The arguments of translate("...") and qsTr("..."), where a long one may be split into several literals.
+// The arguments of translate("...") and qsTr("..."), where a long one may be split into several literals,
+// and the singular of a count, translate("...", "...", n).
 QStringList literalsTranslatedIn(const QString& code)
 {
     static const QRegularExpression call(R"re(\b(?:translate|qsTr)\(\s*((?:"(?:[^"\\]|\\.)*"[\s+]*)+)\))re");
+    static const QRegularExpression count(R"re(\btranslate\(\s*"((?:[^"\\]|\\.)*)",\s*"(?:[^"\\]|\\.)*",)re");
     static const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
     QStringList texts;
     for (const auto& match : call.globalMatch(code)) {
@@ -56,6 +58,8 @@ QStringList literalsTranslatedIn(const QString& code)
             text += piece.captured(1);
         texts << unescaped(text);
     }
+    for (const auto& match : count.globalMatch(code))
+        texts << unescaped(match.captured(1));
     return texts;
 }
 
@@ -84,6 +88,19 @@ TEST(Translator, WritesDecimalsInTheAppsLanguageWhateverTheDesktops)
         EXPECT_EQ(Translator(language).locale().toString(72.5, 'f', 1), shown)
             << qPrintable(languageCode(language));
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(Translator, CountsInTheFormsOfEachLanguage)
+{
+    const std::tuple<Language, int, QString> cases[] = {
+        {EN, 1, "1 Level"},  {EN, 0, "0 Levels"},       {EN, -1, "-1 Level"},  {RU, 1, "1 уровень"},
+        {RU, 3, "3 уровня"}, {RU, 11, "11 уровней"},    {RU, 22, "22 уровня"}, {RU, -5, "-5 уровней"},
+        {FR, 0, "0 niveau"}, {FR, 2, "2 niveaux"},      {BR, 2, "2 níveis"},   {CN, 2, "2 级"},
+        {AR, 1, "1 Level"},  {DE, 1234, "1.234 Level"},
+    };
+    for (const auto& [language, n, shown] : cases)
+        EXPECT_EQ(Translator(language).translate("%n Level", "%n Levels", n), shown)
+            << qPrintable(languageCode(language)) << ' ' << n;
 }
 
 TEST(Translator, ComposesTheLevelLine)
@@ -115,9 +132,17 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
 {
     for (const Language language : textLanguages) {
         const Translator translator(language);
-        for (const auto& [english, translation] : rowsOf(language)) {
-            const QString shown = translator.translate(english);
-            EXPECT_EQ(shown, translation.isEmpty() ? english : translation);
+        for (const TextRow& row : rowsOf(language)) {
+            if (!row.plural.isEmpty()) {
+                // One and many counts, whose forms are the first and the last of every language.
+                for (const auto& [n, form] :
+                     {std::pair(1, row.forms.first()), std::pair(5, row.forms.last())})
+                    EXPECT_EQ(translator.translate(row.english, row.plural, n),
+                              QString(form).replace("%n", QString::number(n)));
+                continue;
+            }
+            const QString shown = translator.translate(row.english);
+            EXPECT_EQ(shown, row.translation.isEmpty() ? row.english : row.translation);
             EXPECT_TRUE(tagsBalance(shown)) << shown.toStdString();
         }
     }
@@ -128,9 +153,11 @@ TEST(Translations, EveryRowIsFilledInEveryLanguage)
     const std::pair<Language, QString> leftInEnglish = {PT, "Use words for number, color and and object"};
     for (const Language language : textLanguages) {
         QStringList empty;
-        for (const auto& [english, translation] : rowsOf(language)) {
-            if (translation.trimmed().isEmpty() && std::pair(language, english) != leftInEnglish)
-                empty << english;
+        for (const TextRow& row : rowsOf(language)) {
+            const bool formLacking = row.forms.contains(QString()) || row.forms.contains(" ");
+            if ((row.translation.trimmed().isEmpty() || formLacking) &&
+                std::pair(language, row.english) != leftInEnglish)
+                empty << row.english;
         }
         EXPECT_EQ(empty, QStringList()) << languageCode(language).toStdString();
     }

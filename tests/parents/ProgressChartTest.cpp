@@ -113,5 +113,17 @@ TEST(ProgressChart, AMonthIsMarkedEverySecondDayAndAYearByMonths)
     }
 }
 
+// A year that ends on 30 December begins on the 31st of the year before, under its first month, January.
+TEST(ProgressChart, TheYearsAtTheEndsAreThoseOfTheMonthsBesideThem)
+{
+    const Axis year = axisOf({PeriodLength::Year, {2026, 12, 30}}, Translator(Language::RU));
+    EXPECT_EQ(texts(year).front(), "янв.");
+    EXPECT_EQ(year.oldestEnd, "2026");
+    EXPECT_EQ(year.newestEnd, "2026");
+    const Axis month = axisOf({PeriodLength::Month, {2026, 12, 30}}, Translator(Language::RU));
+    EXPECT_EQ(month.oldestEnd, "нояб.");
+    EXPECT_EQ(month.newestEnd, "дек.");
+}
+
 } // namespace
 } // namespace oskelund

@@ -21,22 +21,27 @@ GameSeries levels(QStringView series)
     return {.levels = parseHistory(series)};
 }
 
-TEST(ProgressPeriod, ItsLabelNamesTheDaysItCovers)
+TEST(ProgressPeriod, ItsLabelNamesTheDaysItCoversInTheAppLanguage)
 {
     struct Case {
         ProgressPeriod period;
+        Language language;
         QString label;
     };
+    using enum Language;
     const std::vector<Case> cases = {
-        {period(PeriodLength::Day), "Today, Jun 16, 2021"},
-        {period(PeriodLength::Day, {2021, 6, 15}), "Tuesday, Jun 15, 2021"},
-        {period(PeriodLength::Week), "Jun 10, 2021 \u2014 Jun 16, 2021"},
-        {period(PeriodLength::Month), "May 17, 2021 \u2014 Jun 16, 2021"},
-        {period(PeriodLength::Year), "Jun 17, 2020 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Day), EN, "Today, Jun 16, 2021"},
+        {period(PeriodLength::Day, {2021, 6, 15}), EN, "Tuesday, Jun 15, 2021"},
+        {period(PeriodLength::Week), EN, "Jun 10, 2021 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Month), EN, "May 17, 2021 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Year), EN, "Jun 17, 2020 \u2014 Jun 16, 2021"},
+        {period(PeriodLength::Day), DE, "Heute, 16. Juni 2021"},
+        {period(PeriodLength::Day, {2021, 6, 15}), RU, "Вторник, 15 июн. 2021"},
+        {period(PeriodLength::Week, {2026, 12, 30}), ES, "24 dic 2026 \u2014 30 dic 2026"},
+        {period(PeriodLength::Week, {2026, 12, 30}), BR, "24 dez. 2026 \u2014 30 dez. 2026"},
     };
-    const auto translate = [](const QString& english) { return english; };
-    for (const auto& [period, label] : cases)
-        EXPECT_EQ(period.label(june16, translate), label);
+    for (const auto& [period, language, label] : cases)
+        EXPECT_EQ(period.label(june16, Translator(language)), label) << qPrintable(languageCode(language));
 }
 
 TEST(ProgressPeriod, MovesByWholePeriodsAndKeepsItsEndWhenItsLengthChanges)
@@ -65,7 +70,7 @@ TEST(ProgressFigures, ADayAndAWeekOfTheSameSeries)
     const GameSeries game = levels(u",202106104,202106146,202106165");
     EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)).levelChange, -1);
     EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 5);
-    EXPECT_EQ(levelChangeCell(-1, english), (Cell{"\u2193 -1 Levels", Tone::Poor}));
+    EXPECT_EQ(levelChangeCell(-1, english), (Cell{"\u2193 -1 Level", Tone::Poor}));
     EXPECT_EQ(levelChangeCell(5, english), (Cell{"\u2191 5 Levels", Tone::Good}));
 }
 
@@ -93,12 +98,18 @@ TEST(ProgressFigures, TheCellsShowTrafficLightsAndDashes)
         {successCell(77), {"77%", Tone::Fair}},
         {successCell(76), {"76%", Tone::Poor}},
         {successCell(noValue), {"\u2014", Tone::Absent}},
-        {puzzlesCell(0), {"0"}},
-        {puzzlesCell(noValue), {"\u2014", Tone::Absent}},
+        {puzzlesCell(0, english.locale()), {"0"}},
+        {puzzlesCell(1234, Translator(Language::DE).locale()), {"1.234"}},
+        {puzzlesCell(noValue, english.locale()), {"\u2014", Tone::Absent}},
         {levelChangeCell(0, english), {"\u2014 no change", Tone::Fair}},
         {highestLevelCell(7, 30, english), {"7 of 30"}},
         {highestLevelCell(noValue, 30, english), {"\u2014", Tone::Absent}},
         {levelChangeCell(2, Translator(Language::DE)), {"\u2191 2 Level", Tone::Good}},
+        {levelChangeCell(1, english), {"\u2191 1 Level", Tone::Good}},
+        {levelChangeCell(2, Translator(Language::RU)), {"\u2191 2 уровня", Tone::Good}},
+        {levelChangeCell(-5, Translator(Language::RU)), {"\u2193 -5 уровней", Tone::Poor}},
+        {levelChangeCell(21, Translator(Language::RU)), {"\u2191 21 уровень", Tone::Good}},
+        {levelChangeCell(1, Translator(Language::ES)), {"\u2191 1 nivel", Tone::Good}},
     };
     for (const auto& [cell, shown] : cases)
         EXPECT_EQ(cell, shown);

@@ -39,7 +39,7 @@ TEST_F(ProgressTabTest, OpensOnTodayInTheTableAndShowsTheWorkedExample)
 {
     EXPECT_TRUE(tab().tableView());
     EXPECT_EQ(tab().periodLabel(), "Today, Jun 16, 2021");
-    EXPECT_EQ(cell(0, 2), "\u2193 -1 Levels");
+    EXPECT_EQ(cell(0, 2), "\u2193 -1 Level");
     EXPECT_EQ(cell(0, 3), "5 of " + QString::number(first.maxLevel));
     EXPECT_EQ(cell(1, 2), "\u2014");
     tab().choosePeriod(7);

@@ -15,8 +15,8 @@ namespace {
 QStringList everyTextOf(Language language)
 {
     QStringList texts = test::longTextsOf(language).values();
-    for (const auto& [english, translation] : test::rowsOf(language))
-        texts << english << translation;
+    for (const test::TextRow& row : test::rowsOf(language))
+        texts << row.english << row.translation;
     return texts;
 }
 

@@ -16,11 +16,8 @@ TEST(Dates, StoredAndShownForms)
     EXPECT_EQ(shortDateString(sunday), "3/7/2021");
     EXPECT_EQ(eightDigitDate(sunday), "20210307");
     EXPECT_EQ(sixDigitTime({21, 30, 5}), "213005");
-    EXPECT_EQ(weekdayMonthDayYear(sunday, [](const QString& month) { return month.toUpper(); }),
-              "Sunday, MAR 7, 2021");
-    EXPECT_EQ((QStringList{monthName(0), monthName(9), monthName(13), shortMonthName(0), shortMonthName(9),
-                           shortMonthName(-1)}),
-              (QStringList{"Month", "September", "Set month", "Dec", "Sep", "Set month"}));
+    EXPECT_EQ((QStringList{monthName(0), monthName(9), monthName(13)}),
+              (QStringList{"Month", "September", "Set month"}));
 }
 
 TEST(Dates, DaysTurnAtOneInTheMorning)

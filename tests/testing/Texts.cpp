@@ -23,11 +23,19 @@ QString unescaped(QString text)
 
 std::vector<TextRow> rowsOf(Language language)
 {
-    static const QRegularExpression entry("\nmsgid \"(.+)\"\nmsgstr \"(.*)\"(?=\n)");
+    static const QRegularExpression entry(
+        "\nmsgid \"(.+)\"\n(?:msgstr \"(.*)\"(?=\n)|msgid_plural \"(.+)\"\n((?:msgstr\\[\\d\\] \".*\"\n)+))");
+    static const QRegularExpression form("msgstr\\[\\d\\] \"(.*)\"\n");
     const QString file = contentsOf(sourceDir() + "/content/translations/" + languageCode(language) + ".po");
     std::vector<TextRow> rows;
-    for (const auto& match : entry.globalMatch(file))
-        rows.push_back({unescaped(match.captured(1)), unescaped(match.captured(2))});
+    for (const auto& match : entry.globalMatch(file)) {
+        TextRow row{unescaped(match.captured(1)), unescaped(match.captured(2)), unescaped(match.captured(3))};
+        for (const auto& each : form.globalMatch(match.captured(4)))
+            row.forms << unescaped(each.captured(1));
+        if (!row.forms.isEmpty())
+            row.translation = row.forms.join('\n');
+        rows.push_back(row);
+    }
     EXPECT_EQ(std::ssize(rows) + 1, file.count("\nmsgid ")) << "an entry is wrapped over several lines";
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "language/Language.h"
 
 #include <QMap>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,9 +13,13 @@ namespace oskelund::test {
 inline constexpr std::array textLanguages = {Language::ES, Language::KR, Language::DE, Language::PT,
                                              Language::IT, Language::RU, Language::FR, Language::CN};
 
+// A count has the English plural beside its singular, and a form for each number that its language tells
+// apart; `translation` then holds them all, one to a line.
 struct TextRow {
     QString english;
     QString translation;
+    QString plural;
+    QStringList forms;
 };
 
 QString contentsOf(const QString& path);

@@ -35,6 +35,7 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
          "I have uploaded account information. All data have been uploaded. Thank you!",
          10},
         {{UploadOutcome::PuzzlesSent, 200}, "I have uploaded 200 puzzles. " + tapAgain, 10},
+        {{UploadOutcome::PuzzlesSent, 1}, "I have uploaded 1 puzzle. " + tapAgain, 10},
         {{UploadOutcome::DeviceSent}, "I have uploaded registration info. " + tapAgain, 10},
         {{UploadOutcome::EvaluationSent}, "I have uploaded one evaluation. " + tapAgain, 10},
         {{UploadOutcome::PlayTimeSent}, "I have uploaded PlayTime info. " + tapAgain, 10},
@@ -47,12 +48,14 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
     }
 }
 
-// A count is written into the sentence, which is translated piece by piece.
-TEST(CloudWords, TranslatesThePiecesAroundACount)
+// A count takes the form that its number asks for in the language.
+TEST(CloudWords, TranslatesTheSentenceAroundACount)
 {
     const Notice german = uploadNotice({UploadOutcome::PuzzlesSent, 3}, Translator(Language::DE));
     EXPECT_TRUE(german.text.contains(" 3 "));
     EXPECT_FALSE(german.text.contains("I have uploaded")) << german.text.toStdString();
+    EXPECT_TRUE(uploadNotice({UploadOutcome::PuzzlesSent, 1}, Translator(Language::ES))
+                    .text.startsWith("Se ha subido 1 rompecabezas."));
     EXPECT_NE(offlineNotice(Translator(Language::DE)).text, offlineNotice(Translator()).text);
 }
 

@@ -16,8 +16,8 @@ Item {
 
         Label {
             required property var modelData
+            // As wide as its text, which is longer in some languages ("февр."), and centred on its day.
             x: axis.inset + modelData.x * (axis.width - 2 * axis.inset) - width / 2
-            width: 40
             font.pixelSize: Theme.smallText - 3
             color: Theme.softInk
             wrapMode: Text.NoWrap

@@ -100,24 +100,27 @@ std::vector<Graded> oneTypeInOrder(const Comparison& comparison, int count, int 
 }
 
 // Every chosen type at as many grades as fit, the farthest from the asked extreme after the extreme itself.
-// Whatever lies nearer the asked extreme than the other is wanted, so on the last level the grade next to
-// each extreme is wanted too, and no picture is judged by a line that the person cannot see.
-void extremesAmongOthers(Comparison& comparison, int typeCount, int count, Random& random)
+// Where the quality reaches that far, whatever lies nearer the asked extreme than the other is wanted, so on
+// the last level the grade next to each extreme is wanted too, and no picture is judged by a line that the
+// person cannot see.
+void extremesAmongOthers(Comparison& comparison, int typeCount, int count, Reach reach, Random& random)
 {
     constexpr std::array stepsInTurn = {0, lastGrade, lastGrade - 1, 1};
     const std::vector<int> types = random.indexes(objectTypeCount, typeCount);
     const auto steps = std::span(stepsInTurn).first(count / typeCount);
-    const auto nearer = [](int step) { return 2 * step < lastGrade; };
+    const auto has = [reach](int step) { return reach == Reach::Nearer ? 2 * step < lastGrade : step == 0; };
     for (const bool wanted : {true, false}) {
         for (const int step : steps) {
-            if (nearer(step) != wanted)
+            if (has(step) != wanted)
                 continue;
             for (const int type : types)
                 comparison.objects.push_back({type, comparison.grade(step)});
         }
     }
-    comparison.numCorrect = typeCount * int(std::ranges::count_if(steps, nearer));
+    comparison.numCorrect = typeCount * int(std::ranges::count_if(steps, has));
 }
+
+constexpr int fullToEmpty = 9;
 
 } // namespace
 
@@ -127,14 +130,19 @@ QString gradedPictureFile(int set, Graded object)
         QStringLiteral("op%1_%2%3").arg(set, 2, 10, QChar('0')).arg(object.type).arg(object.grade));
 }
 
-Comparison drawComparison(int level, int type, Random& random)
+Reach reachOf(int set)
+{
+    return set == fullToEmpty ? Reach::ExtremeOnly : Reach::Nearer;
+}
+
+Comparison drawComparison(int level, int type, Random& random, Reach reach)
 {
     const Level& row = levels.at(level - 1);
     Comparison comparison{.task = row.task,
                           .reversed = row.quality == Either ? random.coin() : row.quality == Second,
                           .numCorrect = row.numCorrect};
     if (row.task == GiveMeAll)
-        extremesAmongOthers(comparison, row.numCorrect, row.numDynamic, random);
+        extremesAmongOthers(comparison, row.numCorrect, row.numDynamic, reach, random);
     else
         comparison.objects = oneTypeInOrder(comparison, row.numDynamic, type);
     return comparison;

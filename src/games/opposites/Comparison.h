@@ -37,8 +37,16 @@ struct Comparison {
     int grade(int steps) const { return reversed ? lastGrade - steps : steps; }
 };
 
+// How far a quality reaches among the grades of an object. Big or fast is said of whatever lies nearer that
+// extreme than the other; full and empty only of the extremes themselves: a glass two-thirds full is not a
+// full glass.
+enum class Reach { Nearer, ExtremeOnly };
+
+// The reach of the quality of a graded set.
+Reach reachOf(int set);
+
 // `level` is a level of the opposites games. Unless all of a kind are wanted, every object is of `type`.
-Comparison drawComparison(int level, int type, Random& random);
+Comparison drawComparison(int level, int type, Random& random, Reach reach = Reach::Nearer);
 
 QString questionClip(int set, const Comparison& comparison);
 

@@ -54,7 +54,7 @@ public:
     {
         const int set = context.game.bundle - firstOppositesBundle;
         const Comparison comparison =
-            drawComparison(context.level, context.puzzleNumber % objectTypeCount, random);
+            drawComparison(context.level, context.puzzleNumber % objectTypeCount, random, reachOf(set));
 
         Deal deal{.size = gradedPictureSize,
                   .scale = comparison.task == GiveMeAll ? trayPictureScale : 1,

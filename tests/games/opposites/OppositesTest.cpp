@@ -23,6 +23,11 @@ bool asksForFirstQuality(const QString& question)
     return first.match(question).hasMatch();
 }
 
+bool fullOrEmpty(const QString& question)
+{
+    return question.endsWith("_full_objects") || question.endsWith("_empty_objects");
+}
+
 // Solves the puzzle from its question and what its pieces show.
 void expectTargetsFollowTheQuestion(const Puzzle& puzzle, const GradeOf& gradeOf)
 {
@@ -36,8 +41,10 @@ void expectTargetsFollowTheQuestion(const Puzzle& puzzle, const GradeOf& gradeOf
     for (std::size_t rank = 0; rank < pieces.size(); ++rank) {
         const Piece& piece = pieces[rank];
         if (question.startsWith("_give")) {
-            // Nearer the asked extreme than the other, wherever the pictures were cut off.
-            EXPECT_EQ(piece.target.has_value(), 2 * distance(piece) < 3) << qPrintable(piece.file);
+            // Nearer the asked extreme than the other, wherever the pictures were cut off; but only a full
+            // glass is full, and only an empty one empty.
+            const bool wanted = fullOrEmpty(question) ? distance(piece) == 0 : 2 * distance(piece) < 3;
+            EXPECT_EQ(piece.target.has_value(), wanted) << qPrintable(piece.file);
         } else if (question.startsWith("_which")) {
             EXPECT_EQ(piece.target.has_value(), rank == 0);
             EXPECT_GE(distance(pieces.at(1)) - distance(pieces[0]), 2);
@@ -100,7 +107,7 @@ GradeOf gradeByName(int game)
     static const std::map<int, std::vector<int>> byGrade = {
         {44, {7, 20, 21, 15,   5,  4,  9,  6,    3,  2,  1,  0,   22, 23, 24, 25}},
         {45, {8,  7, 11, 26,  27,  9, 13, 16,    1,  0,  2, 10,   22, 23, 24, 25}},
-        {46, {5, 28,  9, 16,   0, 29,  7,  6,   30, 18, 12, 23,   31, 25, 24, 32}},
+        {46, {5, 28,  9, 17,   0, 29, 46, 26,    4, 15, 10, 35,   30, 12, 24, 31}},
         {47, {0,  1,  2,  3,   4,  5,  6,  7,    8,  9, 10, 11,   12, 13, 14, 15}},
     };
     // clang-format on
@@ -119,7 +126,8 @@ TEST(ReadAndCompare, TargetsFollowTheQuestionByTheNamesAlone)
     }
 }
 
-// Where every grade of a type is shown, the one next to the asked extreme is wanted as well.
+// Where every grade of a type is shown, the one next to the asked extreme is wanted as well, unless the
+// quality is one of the extremes alone.
 TEST(GiveMeAll, NoPictureIsRefusedThatLiesNearerTheAskedExtremeThanOneThatIsWanted)
 {
     for (int game : {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 44, 45, 46, 47}) {
@@ -136,8 +144,9 @@ TEST(GiveMeAll, NoPictureIsRefusedThatLiesNearerTheAskedExtremeThanOneThatIsWant
                 const auto wanted = std::ranges::count_if(
                     puzzle.pieces, [](const Piece& piece) { return piece.target.has_value(); });
                 const auto shown = std::ssize(puzzle.pieces);
-                EXPECT_EQ(wanted,
-                          level == firstLevel + 7 ? shown / 2 : shown / (level < firstLevel + 4 ? 2 : 3));
+                const bool lastLevel = level == firstLevel + 7;
+                EXPECT_EQ(wanted, lastLevel ? shown / (fullOrEmpty(spoken(puzzle)) ? 4 : 2)
+                                            : shown / (level < firstLevel + 4 ? 2 : 3));
             }
         }
     }

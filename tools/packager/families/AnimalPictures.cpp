@@ -51,28 +51,46 @@ constexpr GradedSet gradedSets[] = {
         {{190, 98},  {Cat,      Dog,      Bunny,    Duck}},
         {{100, 71},  {Mouse,    Frog,     Snail,    Ladybug}},
     }}},
-    {"op10_", {{ // fast to slow, where size must give no hint
-        {{170, 170}, {Horse,    Eagle,    Lion,     Zebra}},
-        {{170, 170}, {Dog,      Kangaroo, Elephant, Bear}},
-        {{170, 170}, {Sloth,    Lizard,   Turtle,   Frog}},
-        {{170, 170}, {Worm,     Ladybug,  Snail,    Starfish}},
+    // Fast to slow, where size must give no hint. Graded as people see them, not by a field guide's speeds:
+    // an elephant is not a fast animal, however fast it runs, and a cow or a duck is a slow one.
+    {"op10_", {{
+        {{170, 170}, {Horse,    Eagle,    Lion,     Leopard}},
+        {{170, 170}, {Dog,      Kangaroo, Deer,     Ostrich}},
+        {{170, 170}, {Cow,      Hippo,    Duck,     Penguin}},
+        {{170, 170}, {Sloth,    Turtle,   Snail,    Worm}},
     }}},
 };
 // clang-format on
 
+constexpr QSize gradedSize(210, 210);
+
+// One ground line for the whole set, so that heights can be compared along a row.
+QRectF standingRoom(QSizeF room, double ground)
+{
+    return {{(gradedSize.width() - room.width()) / 2, ground - room.height()}, room};
+}
+
 void addGradedSet(Package& package, const GradedSet& set)
 {
-    constexpr QSize size(210, 210);
-    // One ground line for the whole set, so that heights can be compared along a row.
-    const double ground = (size.height() + set.grades.front().room.height()) / 2;
+    const double ground = (gradedSize.height() + set.grades.front().room.height()) / 2;
     for (size_t grade = 0; grade < set.grades.size(); ++grade) {
         const auto& [room, types] = set.grades[grade];
-        const QRectF box({(size.width() - room.width()) / 2, ground - room.height()}, room);
+        const QRectF box = standingRoom(room, ground);
         for (size_t type = 0; type < types.size(); ++type) {
             const QString name = set.prefix + QString::number(type) + QString::number(grade);
-            package.picture(name, size, animal(types[type]).fit(box, standing));
+            package.picture(name, gradedSize, animal(types[type]).fit(box, standing));
         }
     }
+}
+
+// The rarer animals that the vocabulary shows and no graded set has, drawn as those of the speed set.
+void addRarerAnimals(Package& package)
+{
+    constexpr QSizeF room(170, 170);
+    const QRectF box = standingRoom(room, (gradedSize.height() + room.height()) / 2);
+    for (const Animal rarer : {Frog, Ladybug, Starfish})
+        package.picture(QStringLiteral("anim_a%1").arg(int(rarer)), gradedSize,
+                        animal(rarer).fit(box, standing));
 }
 
 } // namespace
@@ -82,6 +100,7 @@ void addAnimalPictures(Package& package)
     addCommonAnimals(package);
     for (const GradedSet& set : gradedSets)
         addGradedSet(package, set);
+    addRarerAnimals(package);
 }
 
 } // namespace oskelund::packager

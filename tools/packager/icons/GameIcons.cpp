@@ -160,7 +160,7 @@ Motifs oppositesGames(const Package& package)
         {38, pair(vehicle(0), vehicle(9))},
         {44, compared(animal(Hippo), animal(Frog)) + reading},
         {45, compared(animal(Ostrich), animal(Cat)) + reading},
-        {46, compared(animal(Zebra), animal(Turtle)) + reading},
+        {46, compared(animal(Leopard), animal(Turtle)) + reading},
         {47, pair(vehicle(1), vehicle(10)) + reading},
     };
 }

@@ -85,7 +85,7 @@ QByteArray read(const QString& file)
 }
 
 // Runs this test again, drawing on the software adaptation, or else with the display's own renderer.
-Photographs photographed(const QString& folder, bool software)
+void runAgain(const QString& folder, bool software)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -103,7 +103,11 @@ Photographs photographed(const QString& folder, bool software)
     const QByteArray output = process.readAll();
     EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         << (software ? "on the software adaptation:\n" : "on OpenGL:\n") << output.toStdString();
+}
 
+Photographs photographed(const QString& folder, bool software)
+{
+    runAgain(folder, software);
     Photographs photographs{QString::fromLatin1(read(folder + "/renderer.txt")),
                             QColor(QString::fromLatin1(read(folder + "/clear.txt"))),
                             {},
@@ -182,6 +186,46 @@ TEST(BothRenderers, DrawTheHomeAPuzzleAndBalloonsAlike)
         ASSERT_EQ(drawnBySoftware.size(), drawnByOpenGl.size()) << qPrintable(screen);
         EXPECT_LT(shareDiffering(drawnBySoftware, drawnByOpenGl), 0.02) << qPrintable(screen);
     }
+}
+
+// The share of a picture's most common colour, such as a 3D view's sky where it draws nothing else.
+double shareOfCommonest(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const auto most = std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second);
+    return double(most->second) / (picture.width() * picture.height());
+}
+
+// The software adaptation draws no 3D: there a game in 3D says that it cannot be shown, rather than show an
+// empty sky, and on OpenGL it shows its scene.
+TEST(BothRenderers, LeaveNoGameIn3DAnEmptySky)
+{
+    if (const QString folder = qEnvironmentVariable(photographsVariable); !folder.isEmpty()) {
+        TestApp app;
+        skipFirstStart(app);
+        Window& window = app.showWindow();
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(u"BasketBallShooting");
+        app.wait(1s);
+        ASSERT_TRUE(window.grabWindow().save(folder + "/basketball.png"));
+        write(folder + "/notice.txt", app.item("cannotShow3D") ? "shown" : "none");
+        return;
+    }
+    const QTemporaryDir folder;
+    for (const bool software : {true, false}) {
+        const QString each = folder.path() + (software ? "/software" : "/opengl");
+        ASSERT_TRUE(QDir().mkdir(each));
+        runAgain(each, software);
+        EXPECT_EQ(read(each + "/notice.txt"), software ? "shown" : "none");
+    }
+    const QImage court(folder.path() + "/opengl/basketball.png");
+    ASSERT_FALSE(court.isNull());
+    EXPECT_LT(shareOfCommonest(court.convertToFormat(QImage::Format_RGB32)), 0.6)
+        << "more than the sky shows";
 }
 
 } // namespace

@@ -48,6 +48,7 @@ Item {
 
     Row {
         anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        z: 1 // above the notice of a game that cannot be drawn
         spacing: Theme.gap
 
         SoundButton { model: page.model }
@@ -62,5 +63,34 @@ Item {
     ReadyGo {
         anchors.centerIn: parent
         starting: page.model.starting
+    }
+
+    // Qt Quick's software adaptation draws no 3D, and a game drawn in 3D would be an empty sky there: it says
+    // so instead, and only its sound and exit buttons are left to press.
+    Loader {
+        anchors.fill: parent
+        active: page.model instanceof Arcade3DScreen && GraphicsInfo.api === GraphicsInfo.Software
+        sourceComponent: Rectangle {
+            color: Theme.paper
+
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            Card {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Theme.margin, 620)
+                height: notice.height + 2 * Theme.margin
+
+                Label {
+                    id: notice
+                    objectName: "cannotShow3D"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.margin
+                    text: qsTr("This game cannot be shown on this device. Please choose another game.")
+                    font.pixelSize: Theme.largeText
+                }
+            }
+        }
     }
 }

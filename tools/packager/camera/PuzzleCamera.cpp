@@ -10,7 +10,8 @@ namespace oskelund {
 using namespace std::chrono_literals;
 
 PuzzleCamera::PuzzleCamera(const QString& packageDir, const Subject& subject)
-    : m_random(subject.seed), m_application({packageDir}, {m_clock, m_random, m_speaker, m_device})
+    : m_random(subject.seed), m_application({packageDir}, {m_clock, m_random, m_speaker, m_device}),
+      m_name(QStringLiteral("game %1 at level %2").arg(subject.game.index).arg(subject.level))
 {
     Services& services = m_application.services();
     services.translator = Translator(subject.language);
@@ -46,7 +47,13 @@ QImage PuzzleCamera::shoot()
     m_application.window().resize(stageSize);
     m_application.window().show();
     QCoreApplication::processEvents();
-    return m_application.window().grabWindow();
+    const QImage shot = m_application.window().grabWindow();
+    if (isBlank(shot, m_application.window().color()))
+        throw Error(
+            QStringLiteral("The photograph of %1 is blank: the window shows its clear colour where the "
+                           "puzzle should be, so this renderer left out the puzzle screen")
+                .arg(m_name));
+    return shot;
 }
 
 void PuzzleCamera::wait(Duration time)
@@ -54,6 +61,21 @@ void PuzzleCamera::wait(Duration time)
     m_clock.advance(time);
     m_screen->runDueTimers();
     m_screen->play()->stage()->refresh();
+}
+
+// The puzzle screen covers the window with its surround and its background, so the clear colour shows only
+// where the screen drew nothing, or in a background's own pure white: never in half of a puzzle.
+bool isBlank(const QImage& shot, QColor clear)
+{
+    const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = clear.rgb() & RGB_MASK;
+    qsizetype same = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        same += std::count_if(line, line + pixels.width(),
+                              [&](QRgb pixel) { return (pixel & RGB_MASK) == wanted; });
+    }
+    return same > pixels.width() * qsizetype(pixels.height()) / 2;
 }
 
 } // namespace oskelund

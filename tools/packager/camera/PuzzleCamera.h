@@ -27,7 +27,8 @@ public:
 
     const Puzzle& puzzle() const;
     void solve();
-    // At the stage's own size.
+    // At the stage's own size. Throws Error if the picture is blank, as when the renderer left out the
+    // screen.
     QImage shoot();
 
 private:
@@ -39,6 +40,10 @@ private:
     Desktop m_device;
     Application m_application;
     PuzzleScreen* m_screen = nullptr;
+    QString m_name; // of the puzzle, for an error
 };
+
+// Whether a photograph of a screen is mostly the window's clear colour, where the screen should have drawn.
+bool isBlank(const QImage& shot, QColor clear);
 
 } // namespace oskelund

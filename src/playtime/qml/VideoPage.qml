@@ -15,12 +15,22 @@ Rectangle {
 
     color: "black"
 
-    VideoOutput {
-        id: output
-        objectName: "videoOutput"
+    // Qt Quick's software adaptation cannot draw a video output: there the pictures are painted.
+    Loader {
         anchors.fill: parent
         visible: page.model.showing
-        Component.onCompleted: page.model.showIn(output)
+        sourceComponent: GraphicsInfo.api === GraphicsInfo.Software ? painted : output
+        onLoaded: page.model.showIn(item)
+    }
+
+    Component {
+        id: output
+        VideoOutput { objectName: "videoOutput" }
+    }
+
+    Component {
+        id: painted
+        VideoPicture { objectName: "videoOutput" }
     }
 
     MouseArea {

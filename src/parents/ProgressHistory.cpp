@@ -23,14 +23,17 @@ int meanOrNone(const std::vector<int>& values)
     return values.empty() ? noValue : meanRoundedUp(values);
 }
 
-// A game that had no level before the period started at level 1.
-int levelChangeIn(const Series& levels, const ProgressPeriod& period)
+// Measured from the last level before the period; in the period that holds the game's first day, from the
+// level it started at, or else from that first day's own level.
+int levelChangeIn(const GameSeries& game, const ProgressPeriod& period)
 {
-    const std::vector<int> values = valuesIn(levels, period);
+    const std::vector<int> values = valuesIn(game.levels, period);
     if (values.empty())
         return noValue;
-    const int before = valueBefore(levels, period.oldest());
-    return largestOrZero(values) - (before == noValue ? 1 : before);
+    int before = valueBefore(game.levels, period.oldest());
+    if (before == noValue)
+        before = game.startLevel == noValue ? values.back() : game.startLevel;
+    return largestOrZero(values) - before;
 }
 
 } // namespace
@@ -44,6 +47,8 @@ ProgressHistory ProgressHistory::read(const Student& student)
     for (const Game& game : catalogue()) {
         GameSeries& series = history.games[game.index];
         work.emplace_back(student.get(keys::levelHistory(game)), &series.levels);
+        if (student.has(keys::levelBeforeHistory(game)))
+            series.startLevel = student.get(keys::levelBeforeHistory(game));
         work.emplace_back(student.get(keys::performanceHistory(game)), &series.successRates);
         work.emplace_back(student.get(keys::puzzlesSolvedHistory(game)), &series.puzzles);
     }
@@ -67,12 +72,12 @@ GameFigures figuresOf(const GameSeries& game, const ProgressPeriod& period)
 {
     const QDate day = period.newest();
     if (period.isDay()) {
-        return {valueOn(game.puzzles, day), valueOn(game.successRates, day), changeOn(game.levels, day),
-                valueOn(game.levels, day)};
+        return {valueOn(game.puzzles, day), valueOn(game.successRates, day),
+                changeOn(game.levels, day, game.startLevel), valueOn(game.levels, day)};
     }
     const std::vector<int> levels = valuesIn(game.levels, period);
     return {sumOrNone(valuesIn(game.puzzles, period)), meanOrNone(valuesIn(game.successRates, period)),
-            levelChangeIn(game.levels, period), levels.empty() ? noValue : largestOrZero(levels)};
+            levelChangeIn(game, period), levels.empty() ? noValue : largestOrZero(levels)};
 }
 
 ProgressTotals totalsOf(const ProgressHistory& history, const ProgressPeriod& period)

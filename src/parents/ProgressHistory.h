@@ -10,8 +10,9 @@ namespace oskelund {
 
 struct GameSeries {
     Series levels;
-    Series successRates; // in percent
-    Series puzzles;      // solved
+    Series successRates;      // in percent
+    Series puzzles;           // solved
+    int startLevel = noValue; // the level before the first entry of `levels`, if it is known
 };
 
 // One student's histories, read once when the progress views open and not again while they stay open.

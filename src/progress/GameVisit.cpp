@@ -81,6 +81,9 @@ void GameVisit::recordSolvedPuzzle(int stars, const QDateTime& now)
 
 void GameVisit::advanceInGame(int stars, const QDateTime& now)
 {
+    if (!m_student.has(keys::levelBeforeHistory(*m_game)) &&
+        m_student.get(keys::levelHistory(*m_game)).isEmpty())
+        m_student.set(keys::levelBeforeHistory(*m_game), m_level);
     countPuzzle(now);
     m_firstInLevel = false;
     if (!adaptLevel(stars, now.date()))

@@ -47,13 +47,15 @@ int valueBeforeEntryOn(const Series& series, QDate day)
     return noValue;
 }
 
-int changeOn(const Series& series, QDate day)
+int changeOn(const Series& series, QDate day, int startLevel)
 {
     const int value = valueOn(series, day);
     if (value == noValue)
         return noValue;
     const int before = valueBeforeEntryOn(series, day);
-    return value - (before == noValue ? 1 : before);
+    if (before != noValue)
+        return value - before;
+    return startLevel == noValue ? 0 : value - startLevel;
 }
 
 std::vector<int> allValues(const Series& series)

@@ -19,8 +19,9 @@ std::vector<int> valuesBetween(const Series& series, QDate first, QDate last);
 int valueBefore(const Series& series, QDate day);
 // The value of the entry stored just before that day's entry, or noValue.
 int valueBeforeEntryOn(const Series& series, QDate day);
-// That day's value less the one stored before it, where there being none counts as level 1; or noValue.
-int changeOn(const Series& series, QDate day);
+// That day's value less the one stored before it, or noValue. On the series' first day it is measured from
+// `startLevel`, the level before the first entry; if that is unknown too (noValue), the day shows no change.
+int changeOn(const Series& series, QDate day, int startLevel);
 // Newest first.
 std::vector<int> allValues(const Series& series);
 

@@ -160,6 +160,8 @@ inline const StudentKey<QString> gamesFinishedHistory{"NumGamesFinishedOnDate"};
 inline StudentKey<QString> performanceHistory(const Game& game)   { return {ofGame("PerformanceHistory", game)}; }
 inline StudentKey<QString> puzzlesSolvedHistory(const Game& game) { return {ofGame("NumPuzzlesSolvedOnDate", game)}; }
 inline StudentKey<QString> levelHistory(const Game& game)         { return {ofGame("GameHistory", game)}; }
+// The level at which the history above begins: that of the game before its first recorded puzzle.
+inline StudentKey<int>     levelBeforeHistory(const Game& game)   { return {ofGame("LevelBeforeGameHistory", game)}; }
 
 // clang-format on
 

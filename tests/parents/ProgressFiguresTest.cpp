@@ -67,9 +67,10 @@ TEST(ProgressPeriod, MovesByWholePeriodsAndKeepsItsEndWhenItsLengthChanges)
 // The example that caregivers are shown: a level that dipped on the day but rose over the week.
 TEST(ProgressFigures, ADayAndAWeekOfTheSameSeries)
 {
-    const GameSeries game = levels(u",202106104,202106146,202106165");
+    GameSeries game = levels(u",202106104,202106146,202106165");
+    game.startLevel = 3;
     EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)).levelChange, -1);
-    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 5);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 3);
     EXPECT_EQ(levelChangeCell(-1, english), (Cell{"\u2193 -1 Level", Tone::Poor}));
     EXPECT_EQ(levelChangeCell(5, english), (Cell{"\u2191 5 Levels", Tone::Good}));
 }
@@ -85,6 +86,20 @@ TEST(ProgressFigures, APeriodSumsPuzzlesAndRoundsTheRateUp)
     EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)), (GameFigures{}));
     EXPECT_EQ(figuresOf(game, period(PeriodLength::Day, {2021, 6, 15})), (GameFigures{7, 81, -1, 2}));
     EXPECT_EQ(figuresOf(levels(u",202106151"), period(PeriodLength::Week)).levelChange, 0);
+}
+
+// A game's first day is measured from the level it started at, not from level 1; where that is not known,
+// the first day's own level stands in and nothing is claimed.
+TEST(ProgressFigures, AGamesFirstDayCountsFromItsStartingLevel)
+{
+    GameSeries game = levels(u",2021061542,2021061643");
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day, {2021, 6, 15})).levelChange, 0);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 1);
+    game.startLevel = 40;
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day, {2021, 6, 15})).levelChange, 2);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Day)).levelChange, 1);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week)).levelChange, 3);
+    EXPECT_EQ(figuresOf(game, period(PeriodLength::Week, {2021, 6, 23})), (GameFigures{}));
 }
 
 TEST(ProgressFigures, TheCellsShowTrafficLightsAndDashes)

@@ -143,6 +143,7 @@ TEST_F(GameVisitTest, AFinishedGameStoresExactlyThis)
         "student3_GameHistory1000=,202603072",
         "student3_LastActivityCompletedTime_InMinutesFromMidnight=570",
         "student3_LastPuzzleSolvedInStaticBundle_Level1000_1=4",
+        "student3_LevelBeforeGameHistory1000=1",
         "student3_LevelInGame1000=2",
         "student3_NumGamesFinishedOnDate=,202603071",
         "student3_NumPuzzlesSolvedOnDate1000=,202603075",
@@ -155,6 +156,10 @@ TEST_F(GameVisitTest, AFinishedGameStoresExactlyThis)
         expected << QString("student3_last10PuzzlesPerformance1000_%1=%2").arg(slot).arg(slot < 8 ? 5 : 4);
     expected.sort();
     EXPECT_EQ(contents(preferences), expected);
+
+    // The level that the history begins at is noted once.
+    play(shapes, perfect);
+    EXPECT_EQ(student.get(keys::levelBeforeHistory(shapes)), 1);
 }
 
 TEST_F(GameVisitTest, TheDayIsDoneWithItsLastGame)

@@ -18,8 +18,8 @@ TEST(HistoryLookup, ADayGivesItsOwnEntryOrNone)
     const std::vector<Case> cases = {
         {{2021, 6, 16}, 5, 6, 6, -1},
         {{2021, 6, 14}, 6, 4, 4, 2},
-        // The first entry has no predecessor, which counts as level 1.
-        {{2021, 6, 10}, 4, noValue, noValue, 3},
+        // The first entry has no predecessor: with no level known from before it, it shows no change.
+        {{2021, 6, 10}, 4, noValue, noValue, 0},
         // A day without an entry finds nothing, though later entries exist.
         {{2021, 6, 12}, noValue, 4, noValue, noValue},
         {{2021, 6, 9}, noValue, noValue, noValue, noValue},
@@ -30,8 +30,11 @@ TEST(HistoryLookup, ADayGivesItsOwnEntryOrNone)
         EXPECT_EQ(valueOn(gappy, day), value);
         EXPECT_EQ(valueBefore(gappy, day), before);
         EXPECT_EQ(valueBeforeEntryOn(gappy, day), beforeEntry);
-        EXPECT_EQ(changeOn(gappy, day), change);
+        EXPECT_EQ(changeOn(gappy, day, noValue), change);
     }
+    // The level that the game started at is what the first day is measured from; later days ignore it.
+    EXPECT_EQ(changeOn(gappy, {2021, 6, 10}, 2), 2);
+    EXPECT_EQ(changeOn(gappy, {2021, 6, 14}, 2), 2);
 }
 
 TEST(HistoryLookup, APeriodGivesItsValuesNewestFirst)

@@ -205,6 +205,17 @@ void ProgressTab::update()
         m_rows.append(data);
     }
 
+    m_filledPages.clear();
+    for (int page = 0; page < pages; ++page) {
+        for (int row = 0; row < rowsPerPage; ++row) {
+            const Game* game = gameAtDisplayIndex(page * rowsPerPage + row);
+            if (game && figuresOf(m_history->games[game->index], m_period) != GameFigures{}) {
+                m_filledPages.append(page);
+                break;
+            }
+        }
+    }
+
     m_totals.clear();
     m_axis.clear();
     m_axisEnds.clear();

@@ -25,6 +25,7 @@ class ProgressTab : public QObject {
     Q_PROPERTY(QString periodLabel READ periodLabel NOTIFY changed)
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(QVariantList filledPages READ filledPages NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(QVariantList totals READ totals NOTIFY changed)
     Q_PROPERTY(QVariantList axis READ axis NOTIFY changed)
@@ -45,6 +46,9 @@ public:
     QString periodLabel() const;
     int page() const;
     int pageCount() const { return pages; }
+    // The pages that hold a game with figures in the period, so that a caregiver finds today's games
+    // whichever page is showing.
+    QVariantList filledPages() const { return m_filledPages; }
     // The games of the page, each with its title, description and icon, and either the four cells of the
     // table, each a text and a Tone, or the points of its chart.
     QVariantList rows() const { return m_rows; }
@@ -86,6 +90,7 @@ private:
     ProgressPeriod m_tablePeriod{PeriodLength::Day, {}};
     bool m_tableView = true;
     QVariantList m_rows;
+    QVariantList m_filledPages;
     QVariantList m_totals;
     QVariantList m_axis;
     QStringList m_axisEnds;

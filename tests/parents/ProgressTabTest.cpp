@@ -18,7 +18,10 @@ protected:
         app.clock.set({june16, {10, 0}});
         // The first game in the caregivers' order, and the worked example of its table row.
         app.student().set(keys::levelHistory(first), ",202106104,202106146,202106165");
+        app.student().set(keys::levelBeforeHistory(first), 3);
         app.student().set(keys::selection(first), Selection::Selected);
+        // A game of the eighth page, played the day before.
+        app.student().set(keys::puzzlesSolvedHistory(later), ",202106155");
         app.open(screenName::parentCorner);
         corner().showTab(ParentCorner::ProgressPage);
     }
@@ -33,6 +36,7 @@ protected:
 
     TestApp app;
     const Game& first = *gameAtDisplayIndex(0);
+    const Game& later = *gameAtDisplayIndex(37);
 };
 
 TEST_F(ProgressTabTest, OpensOnTodayInTheTableAndShowsTheWorkedExample)
@@ -44,10 +48,24 @@ TEST_F(ProgressTabTest, OpensOnTodayInTheTableAndShowsTheWorkedExample)
     EXPECT_EQ(cell(1, 2), "\u2014");
     tab().choosePeriod(7);
     EXPECT_EQ(tab().periodLabel(), "Jun 10, 2021 \u2014 Jun 16, 2021");
-    EXPECT_EQ(cell(0, 2), "\u2191 5 Levels");
+    // Measured from the level that the game started at.
+    EXPECT_EQ(cell(0, 2), "\u2191 3 Levels");
     EXPECT_FALSE(tab().rows()[0].toMap()["title"].toString().contains("INACTIVE"));
     EXPECT_TRUE(tab().rows()[1].toMap()["title"].toString().contains("CURRENTLY INACTIVE"));
     EXPECT_EQ(tab().totals()[2].toMap()["value"], "\u2014");
+}
+
+// The games of the period may be on any page, so the pager marks theirs on every page.
+TEST_F(ProgressTabTest, ThePagerMarksThePagesThatHoldThePeriodsGames)
+{
+    EXPECT_EQ(tab().filledPages(), QVariantList{0});
+    tab().goBack();
+    EXPECT_EQ(tab().filledPages(), QVariantList{7});
+    tab().choosePeriod(7);
+    EXPECT_EQ(tab().filledPages(), (QVariantList{0, 7}));
+    tab().goBack();
+    tab().goBack();
+    EXPECT_EQ(tab().filledPages(), QVariantList{});
 }
 
 // The figures always cover the period that the label names.

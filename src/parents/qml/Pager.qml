@@ -1,12 +1,14 @@
 import QtQuick
 import Oskelund.Ui
 
-// A button for each page, the current one marked, between buttons for the previous and the next.
+// A button for each page, the current one filled, between buttons for the previous and the next. A page
+// listed in `marked` has a dot beneath its number.
 Row {
     id: pager
 
     required property int page
     required property int pageCount
+    property var marked: []
 
     signal picked(int page)
 
@@ -25,7 +27,10 @@ Row {
         model: pager.pageCount
 
         Button {
+            id: pageButton
+
             required property int index
+            readonly property bool marked: pager.marked.includes(index)
 
             objectName: "page" + index
             width: 48
@@ -39,6 +44,16 @@ Row {
             text: index + 1
             Accessible.checked: index === pager.page
             onClicked: pager.picked(index)
+
+            Rectangle {
+                visible: pageButton.marked
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 5 }
+                width: 8
+                height: 8
+                radius: 4
+                color: pageButton.primary ? Theme.textOnAccent : Theme.gold
+                border { color: Theme.accent; width: pageButton.primary ? 0 : 1 }
+            }
         }
     }
     IconButton {

@@ -287,6 +287,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         page: view.tab.page
         pageCount: view.tab.pageCount
+        marked: view.tab.filledPages
         onPicked: number => view.tab.showPage(number)
     }
 }

@@ -70,6 +70,11 @@ void keepPlayed(std::vector<int>& games, const std::vector<int>& played)
     }
 }
 
+bool isSubset(const std::vector<int>& games, const std::vector<int>& of)
+{
+    return std::ranges::all_of(games, [&](int game) { return contains(of, game); });
+}
+
 } // namespace
 
 bool needsNewSession(const Student& student, const QDateTime& now)
@@ -121,11 +126,14 @@ DailyPath DailyPath::open(Student student, const Occasion& occasion, Random& ran
         const bool reselected =
             !occasion.knownSelection.empty() && occasion.knownSelection != path.m_selection;
 
-        path.m_new = newSession || reselected || !path.loadGames(length);
+        path.m_new = newSession || !path.loadGames(length) ||
+                     (reselected && !isSubset(path.m_selection, occasion.knownSelection));
         if (path.m_new) {
             const std::vector<int> played = newSession ? std::vector<int>() : path.playedGames();
             path.m_games = chooseGames(path.m_selection, length, random);
             keepPlayed(path.m_games, played);
+            path.storeGames();
+        } else if (path.replaceDropped(random)) {
             path.storeGames();
         }
         newSession ? path.beginSession(occasion.today) : path.resumeSession(occasion.today);
@@ -162,6 +170,28 @@ std::vector<int> DailyPath::playedGames() const
         games.push_back(game);
     }
     return games;
+}
+
+// A game that was retired or set off stays on the steps already played, and gives the steps ahead to games
+// that are still selected, those not yet on the path first; the rest of the path stays as it was shown. True
+// if a step changed.
+bool DailyPath::replaceDropped(Random& random)
+{
+    const Preferences& preferences = m_student.preferences();
+    if (preferences.get(keys::todayAllGamesCompleted))
+        return false;
+    const int played = std::clamp(preferences.get(keys::currentGameStep), 0, length());
+    bool replaced = false;
+    for (auto step = m_games.begin() + played; step != m_games.end(); ++step) {
+        if (contains(m_selection, *step))
+            continue;
+        std::vector<int> spare;
+        std::ranges::copy_if(m_selection, std::back_inserter(spare),
+                             [&](int game) { return !contains(m_games, game); });
+        *step = random.pick(spare.empty() ? m_selection : spare);
+        replaced = true;
+    }
+    return replaced;
 }
 
 void DailyPath::storeGames()

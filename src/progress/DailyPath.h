@@ -32,8 +32,9 @@ public:
         std::vector<int> knownSelection; // what selection() was last time; empty after a launch
     };
 
-    // A new session gets a new path and starts at its first step. Another selection of games or a longer
-    // session gets a new path too, but keeps its step and the games of the steps before it. One transaction.
+    // A new session gets a new path and starts at its first step. A selection with a game added, or a longer
+    // session, gets a new path too, but keeps its step and the games of the steps before it. A game that left
+    // the selection only gives up its steps ahead: the path stays as it was shown. One transaction.
     static DailyPath open(Student student, const Occasion& occasion, Random& random);
 
     int length() const { return int(m_games.size()); }
@@ -58,6 +59,7 @@ private:
     void loadSelection();
     bool loadGames(int length);
     std::vector<int> playedGames() const;
+    bool replaceDropped(Random& random);
     void storeGames();
     void beginSession(QDate today);
     void resumeSession(QDate today);

@@ -150,14 +150,31 @@ TEST_F(DailyPathTest, KeepsTheStepWhenItMustBeMadeAgain)
     const auto played = [](const Games& games) { return Games(games.begin(), games.begin() + 4); };
     EXPECT_EQ(played(longer.games()), played(morning));
 
-    // A game played this morning and then retired keeps its tick.
+    // A game played this morning and then retired keeps its tick; one retired ahead gives up its step alone,
+    // to a game not yet on the path, and the path is not announced as new.
     for (const int dropped : {longer.games()[5], morning[1]})
         student.set(keys::selection(catalogue()[dropped]), Selection::Retired);
     const DailyPath reselected = open({today, false, longer.selection()});
-    EXPECT_THAT(reselected.games(), testing::Not(testing::Contains(longer.games()[5])));
-    EXPECT_EQ(played(reselected.games()), played(morning));
+    EXPECT_FALSE(reselected.isNew());
+    for (int step = 0; step < 8; ++step) {
+        if (step != 5) {
+            EXPECT_EQ(reselected.games()[step], longer.games()[step]) << step;
+        }
+    }
+    EXPECT_THAT(reselected.selection(), testing::Contains(reselected.games()[5]));
     EXPECT_EQ(std::set(reselected.games().begin(), reselected.games().end()).size(), 8u);
     EXPECT_EQ(reselected.currentStep(), 4);
+    // So does a path read again after a restart, which knows no earlier selection.
+    student.set(keys::selection(catalogue()[reselected.games()[6]]), Selection::Retired);
+    const DailyPath restarted = open();
+    EXPECT_NE(restarted.games()[6], reselected.games()[6]);
+    EXPECT_EQ(restarted.games()[7], reselected.games()[7]);
+
+    // A game added makes a new path, which keeps the steps played.
+    student.set(keys::selection(catalogue()[40]), Selection::Selected);
+    const DailyPath widened = open({today, false, restarted.selection()});
+    EXPECT_TRUE(widened.isNew());
+    EXPECT_EQ(played(widened.games()), played(morning));
 
     preferences.setValue("gameSequence2", 500);
     const DailyPath mended = open();

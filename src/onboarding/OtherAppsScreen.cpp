@@ -42,23 +42,33 @@ QString OtherAppsScreen::recommendation() const
            stepName(step);
 }
 
+QString OtherAppsScreen::caption(const QString& key) const
+{
+    for (int step = 1; step <= speechSteps; ++step) {
+        if (key == stepLink(step))
+            return stepName(step);
+    }
+    // Partners are named by their host.
+    if (key.startsWith("links/partner"))
+        return QUrl(services().deployment.value(key)).host();
+    static const QHash<QString, const char*> captions = {
+        {"links/socialSkillsApp", "Social skills"},
+        {"links/readingApp", "Reading"},
+        {"links/science", "Learn more about the science behind the puzzles"},
+        {"links/socialNetwork", "Follow us"},
+        {"links/videoChannel", "Video channel"},
+        {"links/book", "Book"},
+    };
+    return translate(captions.value(key));
+}
+
 QVariantList OtherAppsScreen::links() const
 {
     QVariantList links;
-    const auto offer = [&](const QString& key, const QString& caption) {
+    for (const QString& key : otherAppsLinks) {
         if (services().deployment.has(key))
-            links << QVariantMap{{"key", key}, {"caption", caption}};
-    };
-    for (int step = 1; step <= speechSteps; ++step)
-        offer(stepLink(step), stepName(step));
-    offer("links/socialSkillsApp", translate("Social skills"));
-    offer("links/readingApp", translate("Reading"));
-    offer("links/science", translate("Learn more about the science behind the puzzles"));
-    offer("links/socialNetwork", translate("Follow us"));
-    offer("links/videoChannel", translate("Video channel"));
-    offer("links/book", translate("Book"));
-    for (const QString partner : {"links/partner1", "links/partner2"})
-        offer(partner, QUrl(services().deployment.value(partner)).host());
+            links << QVariantMap{{"key", key}, {"caption", caption(key)}};
+    }
     return links;
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     QString stepName(int step) const;
+    QString caption(const QString& key) const;
 };
 
 } // namespace oskelund

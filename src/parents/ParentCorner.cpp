@@ -226,8 +226,10 @@ QVariantList ParentCorner::links() const
     QVariantList links;
     for (const Link& link : aboutLinks) {
         const QString name = link.name;
+        // The other apps' screen is offered only with something on it, since it would at once lead home.
         const bool offered = name == "games"
-                                 ? navigator.has(screenName::otherApps) || deployment.has("links/games")
+                                 ? (navigator.has(screenName::otherApps) && deployment.hasOtherApps()) ||
+                                       deployment.has("links/games")
                              : name == "students" ? navigator.has(screenName::profiles)
                                                   : deployment.has("links/" + name);
         QString caption = translate(link.caption);
@@ -248,7 +250,9 @@ void ParentCorner::follow(const QString& link)
     } else if (link == "games") {
         // Without an evaluation the other apps cannot be recommended, so the games' own page serves better.
         const bool evaluated = services().preferences.get(keys::lastChecklistIndex) >= 0;
-        if ((evaluated || !services().deployment.has("links/games")) && navigator.has(screenName::otherApps))
+        const Deployment& deployment = services().deployment;
+        if ((evaluated || !deployment.has("links/games")) && navigator.has(screenName::otherApps) &&
+            deployment.hasOtherApps())
             navigator.open(screenName::otherApps);
         else
             openLink("links/games");

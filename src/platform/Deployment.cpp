@@ -90,6 +90,11 @@ bool isSafe(const QString& key, const QString& value)
 
 } // namespace
 
+bool Deployment::hasOtherApps() const
+{
+    return std::ranges::any_of(otherAppsLinks, [this](const QString& key) { return has(key); });
+}
+
 Deployment Deployment::read(const QString& installationFile, const QString& userFile)
 {
     Deployment deployment;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace oskelund {
@@ -21,10 +22,21 @@ struct Deployment {
     QString mailServer() const { return value("mail/server"); }
     QString mailSenderName() const { return value("mail/senderName"); }
     QString playerHashKey() const { return value("storage/playerHashKey"); }
+    // Whether the screen of the maker's other apps has anything to offer.
+    bool hasOtherApps() const;
 
     QHash<QString, QString> values;
     // The user's file and the line at fault, such as "/home/a/oskelund.ini, line 3"; otherwise empty.
     QString unusedFile;
+};
+
+// The links of the screen of the maker's other apps, in its order: the steps of the speech exercises, two
+// more apps, the maker's pages and two partners.
+inline const QStringList otherAppsLinks = {
+    "links/speechStep1", "links/speechStep2",   "links/speechStep3",     "links/speechStep4",
+    "links/speechStep5", "links/speechStep6",   "links/socialSkillsApp", "links/readingApp",
+    "links/science",     "links/socialNetwork", "links/videoChannel",    "links/book",
+    "links/partner1",    "links/partner2",
 };
 
 // What the app hands to the desktop: a web page over https, or a mail link of addresses, a subject and a

@@ -130,12 +130,21 @@ TEST_F(Corner, TheInformationPanelSizesItselfByTheText)
 
 TEST_F(Corner, OffersOnlyTheLinksThatTheInstallationHas)
 {
-    deploy(app, "[links]\nstore=https://example.org/rate\ngames=https://example.org/games\n");
+    const auto names = [this] {
+        QStringList names;
+        for (const QVariant& link : open().links())
+            names << link.toMap()["name"].toString();
+        return names;
+    };
+    // The other apps' screen with nothing on it would lead straight home, out of the parents' area.
+    deploy(app, "[links]\nstore=https://example.org/rate\n");
     addBlankScreens(app, {screenName::otherApps, screenName::profiles});
-    QStringList names;
-    for (const QVariant& link : open().links())
-        names << link.toMap()["name"].toString();
-    EXPECT_EQ(names, QStringList({"store", "games", "students"}));
+    EXPECT_EQ(names(), QStringList({"store", "students"}));
+
+    deploy(app, "[links]\nstore=https://example.org/rate\ngames=https://example.org/games\n"
+                "partner1=https://partner.example.org/\n");
+    addBlankScreens(app, {screenName::otherApps, screenName::profiles});
+    EXPECT_EQ(names(), QStringList({"store", "games", "students"}));
     EXPECT_FALSE(corner().hasContact());
 
     corner().follow("store");

@@ -103,7 +103,7 @@ void HomeScreen::greetNewSession()
 
 void HomeScreen::offerNewSession()
 {
-    m_notices.offerNewSession([this] { m_path.open(true); });
+    m_notices.offerNewSession([this] { m_path.open(true); }, m_path.playTimeWaits());
 }
 
 void HomeScreen::focusChanged(bool focused)

@@ -112,17 +112,21 @@ bool Notices::showNews()
     return false;
 }
 
-void Notices::offerNewSession(std::function<void()> start)
+void Notices::offerNewSession(std::function<void()> start, bool playTimeWaits)
 {
     const auto accept = [this, start = std::move(start)] {
         start();
         m_panel.hide();
     };
+    Panel::Button yes{"yes", translate("Yes"), "check", accept};
+    Panel::Button no{"close", translate("No"), "close", [this] { m_panel.hide(); }};
+    std::vector<Panel::Button> buttons = {yes, no};
+    if (playTimeWaits)
+        std::ranges::reverse(buttons);
     m_panel.show({"completed",
                   translate("CONGRATULATIONS!") + ' ' + translate("You have completed the daily path!"),
-                  translate("Do you want to start a new session?"),
-                  {{"yes", translate("Yes"), "check", accept},
-                   {"close", translate("No"), "close", [this] { m_panel.hide(); }}}});
+                  translate("Do you want to start a new session?"), std::move(buttons)},
+                 playTimeWaits);
 }
 
 void Notices::showInformation(const QString& name, Exits exits)

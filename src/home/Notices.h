@@ -16,7 +16,8 @@ public:
     void showTipOfTheDay();
     // The next entry that has a link. False if none has.
     bool showNews();
-    void offerNewSession(std::function<void()> start);
+    // While a play time waits at the end of the path, it stays in view and the main answer keeps the path.
+    void offerNewSession(std::function<void()> start, bool playTimeWaits);
 
     // `name` is a file of content/texts.
     void showInformation(const QString& name, Exits exits);

@@ -4,9 +4,10 @@
 
 namespace oskelund {
 
-void Panel::show(Content content)
+void Panel::show(Content content, bool besidePlayTime)
 {
     m_content = std::move(content);
+    m_besidePlayTime = besidePlayTime;
     m_open = true;
     emit changed();
 }

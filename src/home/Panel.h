@@ -16,6 +16,7 @@ class Panel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString markup READ markup NOTIFY changed)
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
+    Q_PROPERTY(bool besidePlayTime READ besidePlayTime NOTIFY changed)
 
 public:
     struct Button {
@@ -36,8 +37,9 @@ public:
 
     explicit Panel(Screen& screen) : m_screen(screen) {}
 
-    // Replaces what is showing.
-    void show(Content content);
+    // Replaces what is showing. Beside the play time, the panel leaves the path's play time uncovered and
+    // within reach.
+    void show(Content content, bool besidePlayTime = false);
     void hide();
 
     bool isOpen() const { return m_open; }
@@ -46,6 +48,7 @@ public:
     QString title() const { return m_content.title; }
     QString markup() const;
     QVariantList buttons() const;
+    bool besidePlayTime() const { return m_open && m_besidePlayTime; }
 
     Q_INVOKABLE void press(const QString& name);
 
@@ -56,6 +59,7 @@ private:
     Screen& m_screen;
     Content m_content;
     bool m_open = false;
+    bool m_besidePlayTime = false;
 };
 
 } // namespace oskelund

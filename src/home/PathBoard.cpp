@@ -92,6 +92,12 @@ bool PathBoard::isLocked() const
     return m_screen.services().handover.evaluationRequired;
 }
 
+bool PathBoard::playTimeWaits() const
+{
+    return m_path && m_screen.services().navigator.has(screenName::startPlayTime) &&
+           canPlay(m_path->length());
+}
+
 bool PathBoard::canPlay(int step) const
 {
     if (!m_path || isLocked())

@@ -19,6 +19,7 @@ class PathBoard : public QObject {
     Q_PROPERTY(QString nextGame READ nextGame NOTIFY changed)
     Q_PROPERTY(QStringList report READ report NOTIFY changed)
     Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
+    Q_PROPERTY(bool playTimeWaits READ playTimeWaits NOTIFY changed)
 
 public:
     // A picture beside the road, centred at a point of the board (fractions of its width and height) and
@@ -39,6 +40,8 @@ public:
     // Resumes the stored path or makes a new one, and says so.
     void open(bool newSession);
     bool isCompleted() const { return m_path && m_path->isCompleted(); }
+    // The path is done and its play time may be started.
+    bool playTimeWaits() const;
 
     // Each with its icon, name, box, and whether it is done, current and playable. The play time, if this
     // build has one, follows the games.

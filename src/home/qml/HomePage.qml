@@ -9,6 +9,16 @@ Item {
     readonly property bool covered: model.panel.isOpen || model.gate.isOpen || developerPanel.open
     readonly property bool tipShown: model.tip !== HomeScreen.NoTip
     readonly property bool coversWindow: true // the meadow does
+    // The panel at the end of the path leaves its play time in front, in reach and breathing.
+    readonly property bool playTimeInFront: model.panel.besidePlayTime && !model.gate.isOpen && !developerPanel.open
+    readonly property rect playTimeBox: {
+        const steps = model.path.steps;
+        if (steps.length === 0)
+            return Qt.rect(0, 0, 0, 0);
+        const box = steps[steps.length - 1].box;
+        return Qt.rect(trail.x + box.x * trail.width, trail.y + box.y * trail.height,
+                       box.width * trail.width, box.height * trail.height);
+    }
 
     // OpenGL on a software rasteriser draws the whole window for every frame of the current step's breath. So
     // what stands still is drawn once into a picture of the window's own size, which each frame copies whole.
@@ -71,9 +81,10 @@ Item {
         id: front
         x: trail.x
         y: trail.y
+        z: page.playTimeInFront ? 1 : 0
         width: trail.width
         height: trail.height
-        enabled: trail.enabled
+        enabled: trail.enabled || page.playTimeInFront
     }
 
     Overlay {
@@ -91,7 +102,7 @@ Item {
         open: page.model.panel.isOpen
         enabled: !page.model.gate.isOpen
         view: "PanelView.qml"
-        properties: ({panel: page.model.panel})
+        properties: ({panel: page.model.panel, home: page})
     }
     Overlay {
         open: page.model.gate.isOpen

@@ -6,8 +6,11 @@ Dialog {
     id: view
 
     required property Panel panel
+    // The home page, which knows where the play time stands on the path.
+    property var home
 
     cardWidth: 740
+    keepClear: panel.besidePlayTime && home ? home.playTimeBox : Qt.rect(0, 0, 0, 0)
 
     Picture { name: view.panel.picture }
 

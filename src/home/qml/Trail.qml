@@ -69,7 +69,7 @@ Item {
                 done: slot.modelData.done
                 current: slot.modelData.current
                 playable: slot.modelData.playable
-                breathing: current && trail.enabled
+                breathing: current && trail.front.enabled
                 onClicked: trail.path.play(slot.index)
             }
         }

@@ -92,6 +92,32 @@ TEST(DailyPathJourney, WithoutARewardLeftANewSessionIsTheMainAnswer)
     EXPECT_FALSE(home.panel()->besidePlayTime());
 }
 
+// Wherever the current step of the longest path is, in the window's first size, it stands clear of its
+// neighbours, with its halo and at the top of its breath.
+TEST(DailyPathJourney, TheCurrentStepLeavesItsNeighboursRoom)
+{
+    TestApp app;
+    skipFirstStart(app);
+    applyStartSet(app.student(), StartSet::B);
+    for (int current = 0; current < 12; ++current) {
+        app.preferences().set(keys::currentGameStep, current);
+        app.open(screenName::home);
+        app.showWindow().grabWindow();
+        const QQuickItem* step = app.item("step" + QString::number(current));
+        ASSERT_TRUE(step);
+        const QPointF centre = inWindow(step).center();
+        const double reach = (step->width() / 2 + step->property("halo").toDouble()) * 1.04;
+        for (const int other : {current - 1, current + 1}) {
+            const QQuickItem* neighbour = app.item("step" + QString::number(other));
+            if (!neighbour)
+                continue;
+            const QPointF gap = inWindow(neighbour).center() - centre;
+            EXPECT_LT(reach + neighbour->width() / 2, std::hypot(gap.x(), gap.y()))
+                << current << ' ' << other;
+        }
+    }
+}
+
 // A newcomer's first game may start at its top level, as a start set puts some games there, and be mastered
 // and retired at once. The path they were shown is still the one they play.
 TEST(DailyPathJourney, TheShownPathIsThePathPlayedAfterAGameIsRetired)

@@ -12,6 +12,10 @@ AbstractButton {
     required property bool playable
     required property bool breathing
     readonly property bool primary: current
+    // From the centre to the nearest neighbour's centre, whose step is of the same size: the current step,
+    // with its halo and at the top of its breath, grows no further than leaves it a gap.
+    property real room: Infinity
+    readonly property real halo: current ? Math.min(14, 0.08 * width) : 0
 
     component Badge: Rectangle {
         property alias glyph: sign.name
@@ -32,7 +36,7 @@ AbstractButton {
         }
     }
 
-    width: Math.round(size * (current ? 1.1 : 0.86))
+    width: Math.round(current ? Math.min(1.1 * size, (room - 4 - 0.43 * size) / 1.04 / 0.58) : 0.86 * size)
     height: width
     enabled: playable
     focusPolicy: Qt.TabFocus
@@ -47,7 +51,7 @@ AbstractButton {
 
         Rectangle {
             z: -1
-            anchors { fill: parent; margins: step.current ? -14 : 0 }
+            anchors { fill: parent; margins: -step.halo }
             radius: width / 2
             color: step.current ? "#fff3c9" : Theme.ink
             opacity: step.current ? 0.85 : 0.14

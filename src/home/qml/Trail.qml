@@ -56,6 +56,18 @@ Item {
             required property var modelData
             required property int index
             readonly property rect box: modelData.box
+            readonly property real room: {
+                const steps = trail.path.steps;
+                let nearest = Infinity;
+                for (const other of [index - 1, index + 1]) {
+                    if (other < 0 || other >= steps.length)
+                        continue;
+                    const them = steps[other].box;
+                    nearest = Math.min(nearest, Math.hypot((them.x + them.width / 2 - box.x - box.width / 2) * trail.width,
+                                                           (them.y + them.height / 2 - box.y - box.height / 2) * trail.height));
+                }
+                return nearest;
+            }
 
             Step {
                 parent: current ? trail.front : slot
@@ -64,6 +76,7 @@ Item {
                 y: (slot.box.y + slot.box.height / 2) * trail.height - height / 2
                 z: current ? 1 : 0
                 size: Math.min(slot.box.width * trail.width, slot.box.height * trail.height, 164)
+                room: slot.room
                 picture: slot.modelData.icon
                 text: slot.modelData.name
                 done: slot.modelData.done

@@ -42,7 +42,17 @@ Form {
     refusing: model.refusal !== ""
     title: model.refusal || qsTr("Please complete all fields")
     subtitle: qsTr("Your email and answers are stored on this device. They leave it only when a cloud service has been set up for backups and uploads.")
-    leftButtons: TermsLink { model: page.model }
+    // Escape leads home as well; this shows the way.
+    leftButtons: [
+        Button {
+            objectName: "home"
+            primary: false
+            glyph: "home"
+            text: qsTr("Home")
+            onClicked: page.model.goHome()
+        },
+        TermsLink { model: page.model }
+    ]
     rightButtons: NextButton { onClicked: page.model.next() }
 
     Grid {

@@ -40,20 +40,27 @@ void playCurrentStep(TestApp& app, int step)
     ASSERT_EQ(openScreen(app), screenName::home);
 }
 
+// The whole of a day's path of `length` steps, played through the window, with `playTimes` allowed after it.
+void playShortDay(TestApp& app, int length, int playTimes)
+{
+    skipFirstStart(app);
+    applyStartSet(app.student(), StartSet::A);
+    app.student().set(keys::gamesBeforePlay, length);
+    app.preferences().set(keys::playTimesAllowed, playTimes);
+    app.open(screenName::home);
+    app.showWindow();
+    app.click("close"); // the tip of the day
+    for (int step = 0; step < length; ++step)
+        playCurrentStep(app, step);
+}
+
 // At the end of the path the panel offers a new session, but the reward is what was promised: it stays in
 // view beside the panel, breathes, and one tap on it starts the play time. The panel's main answer keeps
 // the finished path.
 TEST(DailyPathJourney, TheRewardAtTheEndOfThePathIsOneTapAway)
 {
     TestApp app;
-    skipFirstStart(app);
-    applyStartSet(app.student(), StartSet::A);
-    app.student().set(keys::gamesBeforePlay, 2);
-    app.open(screenName::home);
-    app.showWindow();
-    app.click("close"); // the tip of the day
-    for (int step = 0; step < 2; ++step)
-        playCurrentStep(app, step);
+    playShortDay(app, 2, 1);
 
     photograph(app, "completed");
     HomeScreen& home = app.screen<HomeScreen>();
@@ -77,14 +84,7 @@ TEST(DailyPathJourney, TheRewardAtTheEndOfThePathIsOneTapAway)
 TEST(DailyPathJourney, WithoutARewardLeftANewSessionIsTheMainAnswer)
 {
     TestApp app;
-    skipFirstStart(app);
-    applyStartSet(app.student(), StartSet::A);
-    app.student().set(keys::gamesBeforePlay, 1);
-    app.preferences().set(keys::playTimesAllowed, 0);
-    app.open(screenName::home);
-    app.showWindow();
-    app.click("close"); // the tip of the day
-    playCurrentStep(app, 0);
+    playShortDay(app, 1, 0);
 
     HomeScreen& home = app.screen<HomeScreen>();
     ASSERT_TRUE(home.panel()->isOpen());

@@ -37,15 +37,7 @@ Page {
             }
         }
         // Where the text stands, for a reader who would not guess that it goes on.
-        Rectangle {
-            anchors { right: parent.right; rightMargin: 10 }
-            y: Theme.margin + scroller.visibleArea.yPosition * scroller.height
-            width: 6
-            height: scroller.visibleArea.heightRatio * scroller.height
-            radius: 3
-            color: Theme.line
-            visible: scroller.visibleArea.heightRatio < 1
-        }
+        ScrollSign { flickable: scroller }
     }
 
     Button {

@@ -24,6 +24,7 @@ Card {
             font.pixelSize: 18
         }
     }
+    ScrollSign { flickable: scroller }
 
     Column {
         id: links

@@ -40,6 +40,7 @@ Rectangle {
                 horizontalAlignment: view.panel.size === InformationPanel.Long ? Text.AlignLeft : Text.AlignHCenter
             }
         }
+        ScrollSign { flickable: scroller }
 
         Button {
             id: close

@@ -43,6 +43,7 @@ Button {
         background: Card {}
 
         Flickable {
+            id: scroller
             anchors.fill: parent
             contentHeight: column.implicitHeight
             clip: true
@@ -81,5 +82,6 @@ Button {
                 }
             }
         }
+        ScrollSign { flickable: scroller }
     }
 }

@@ -23,7 +23,7 @@ Item {
 
     Flickable {
         id: scroller
-        anchors { fill: parent; topMargin: Theme.controlHeight + 12 }
+        anchors { fill: parent; topMargin: Theme.controlHeight + 12; rightMargin: 14 }
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -103,5 +103,9 @@ Item {
                 }
             }
         }
+    }
+    ScrollSign {
+        flickable: scroller
+        ground: Theme.paper
     }
 }

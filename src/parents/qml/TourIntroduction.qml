@@ -47,6 +47,7 @@ Rectangle {
                 text: view.introduction.description ?? ""
             }
         }
+        ScrollSign { flickable: text }
 
         Grid {
             id: samples

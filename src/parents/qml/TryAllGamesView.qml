@@ -25,6 +25,7 @@ Card {
             font.pixelSize: Theme.largeText
         }
     }
+    ScrollSign { flickable: scroller }
 
     Image {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: start.top; bottomMargin: Theme.margin }

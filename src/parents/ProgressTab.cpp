@@ -22,6 +22,12 @@ QVariantMap cellData(const Cell& cell)
     return {{"text", cell.text}, {"tone", int(cell.tone)}};
 }
 
+// "In front/Inside/Behind" is one term: a line may break at its blanks, not at its slashes.
+QString nameOf(const Game& game, const Translator& translator)
+{
+    return translator.translate(game.name).replace('/', QStringLiteral("/\u2060"));
+}
+
 QVariantList pointData(const std::vector<QPointF>& points)
 {
     QVariantList list;
@@ -156,7 +162,7 @@ QVariantMap ProgressTab::tableRow(const Game& game, bool active) const
     const Translator& translator = m_corner.services().translator;
     const GameFigures figures = figuresOf(m_history->games[game.index], m_period);
     const QString number = QString::number(game.displayIndex + 1) + ". ";
-    const QString name = translator.translate(game.name);
+    const QString name = nameOf(game, translator);
     return {
         {"title",
          richText(active ? number + name
@@ -179,7 +185,7 @@ QVariantMap ProgressTab::chartRow(const Game& game, bool active) const
     const Translator& translator = m_corner.services().translator;
     const GameChart chart = chartOf(m_history->games[game.index], game, m_period);
     return {
-        {"title", richText(QString::number(game.displayIndex + 1) + ". " + translator.translate(game.name))},
+        {"title", richText(QString::number(game.displayIndex + 1) + ". " + nameOf(game, translator))},
         {"description",
          richText("<i>" +
                   translator.translate(active ? "Included into daily sessions" : "Currently inactive") +

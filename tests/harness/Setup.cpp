@@ -67,4 +67,23 @@ void expectTextsFit(const QQuickItem* item, const QQuickWindow& window)
         expectTextsFit(child, window);
 }
 
+std::vector<Look> looks()
+{
+    std::vector<Look> looks;
+    for (const QSize window : {QSize(1024, 768), QSize(1920, 1200)}) {
+        for (const char* language : {"EN", "DE", "RU", "ES", "CN"})
+            looks.push_back({language, window});
+    }
+    return looks;
+}
+
+std::string nameOf(const Look& look)
+{
+    return QString("%1_%2x%3")
+        .arg(look.language)
+        .arg(look.window.width())
+        .arg(look.window.height())
+        .toStdString();
+}
+
 } // namespace oskelund::test

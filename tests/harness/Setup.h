@@ -2,6 +2,11 @@
 
 #include "harness/TestApp.h"
 
+#include <QSize>
+
+#include <string>
+#include <vector>
+
 // Situations that tests of several screens start from.
 namespace oskelund::test {
 
@@ -22,5 +27,15 @@ QString openScreen(TestApp& app);
 
 // Every visible text below the item is whole and inside the window, unless a clipping item scrolls it.
 void expectTextsFit(const QQuickItem* item, const QQuickWindow& window);
+
+// A language and a window size that a look test shows its screens in.
+struct Look {
+    const char* language;
+    QSize window;
+};
+// Four scripts, and Spanish for its long words, in the window's first size and in a large one.
+std::vector<Look> looks();
+// Such as "DE_1920x1200", for a test's name and its pictures.
+std::string nameOf(const Look& look);
 
 } // namespace oskelund::test

@@ -1,5 +1,6 @@
-// Shows the progress table and charts in four scripts, with ten years of history and with a single day, and
-// the tour of all games. With OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
+// Shows the progress table and charts in four scripts and Spanish, in two sizes of window, with ten years of
+// history and with a single day, and the tour of all games. With OSKELUND_SHOTS naming a folder, it leaves a
+// picture of each there.
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
@@ -11,15 +12,16 @@
 namespace oskelund::test {
 namespace {
 
-class ProgressLook : public testing::TestWithParam<const char*> {
+class ProgressLook : public testing::TestWithParam<Look> {
 protected:
     void SetUp() override
     {
-        app.preferences().set(keys::appLanguage, GetParam());
+        app.preferences().set(keys::appLanguage, GetParam().language);
         skipFirstStart(app);
         app.preferences().set(keys::parentCornerTipsDone, true);
         app.restart();
         window = &app.showWindow();
+        window->resize(GetParam().window);
     }
 
     void look(const QString& name)
@@ -28,20 +30,24 @@ protected:
         window->grabWindow();
         const QImage picture = window->grabWindow();
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + GetParam() + "-progress-" + name +
-                         ".png");
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' +
+                         QString::fromStdString(nameOf(GetParam())) + "-progress-" + name + ".png");
         SCOPED_TRACE(name.toStdString());
         expectTextsFit(window->contentItem());
     }
 
+    // A text may fall back on "..." only where it has no room at all, which these windows never leave.
     void expectTextsFit(const QQuickItem* item)
     {
         if (!item->isVisible() || item->clip())
             return;
-        if (item->inherits("QQuickText") && item->property("elide").toInt() == Qt::ElideNone) {
+        if (item->inherits("QQuickText")) {
             const std::string text = item->property("text").toString().toStdString();
-            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
-            EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+            EXPECT_FALSE(item->property("truncated").toBool()) << "cut: " << text;
+            if (item->property("elide").toInt() == Qt::ElideNone) {
+                EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
+                EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+            }
         }
         for (const QQuickItem* child : item->childItems())
             expectTextsFit(child);
@@ -95,7 +101,8 @@ TEST_P(ProgressLook, TheTourOfAllGames)
     look("tour-introduction");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ProgressLook, testing::Values("EN", "DE", "RU", "CN"));
+INSTANTIATE_TEST_SUITE_P(Looks, ProgressLook, testing::ValuesIn(looks()),
+                         [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace oskelund::test

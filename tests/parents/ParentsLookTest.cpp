@@ -1,5 +1,5 @@
-// Shows every view of the parents' area in four scripts. With OSKELUND_SHOTS naming a folder, it leaves a
-// picture of each there.
+// Shows every view of the parents' area in four scripts and Spanish, in two sizes of window. With
+// OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
@@ -11,16 +11,17 @@
 namespace oskelund::test {
 namespace {
 
-class ParentsLook : public testing::TestWithParam<const char*> {
+class ParentsLook : public testing::TestWithParam<Look> {
 protected:
     void SetUp() override
     {
         deploy(app, "[support]\nmail=help@example.org\n");
-        app.preferences().set(keys::appLanguage, GetParam());
+        app.preferences().set(keys::appLanguage, GetParam().language);
         skipFirstStart(app);
         app.restart();
         addBlankScreens(app, {screenName::parentTour});
         window = &app.showWindow();
+        window->resize(GetParam().window);
         // The home screen gives the student the games of the starting difficulty.
         app.open(screenName::home);
         app.open(screenName::parentCorner);
@@ -31,13 +32,14 @@ protected:
         app.wait({});
         const QImage picture = window->grabWindow();
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + "/parents-" + GetParam() + '-' + name +
-                         ".png");
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + "/parents-" +
+                         QString::fromStdString(nameOf(GetParam())) + '-' + name + ".png");
         SCOPED_TRACE(name.toStdString());
         expectFit(window->contentItem());
     }
 
-    // Every text within its box and the window, and every control large enough for an unsteady hand.
+    // Every text whole and within its box and the window, and every control large enough for an unsteady
+    // hand.
     void expectFit(const QQuickItem* item)
     {
         if (!item->isVisible() || item->opacity() == 0)
@@ -46,6 +48,7 @@ protected:
             const std::string text = item->property("text").toString().toStdString();
             EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1) << text;
             EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 4) << text;
+            EXPECT_FALSE(item->property("truncated").toBool()) << "cut: " << text;
         }
         if (isButton(item) && item->isEnabled()) {
             EXPECT_GE(std::min(item->width(), item->height()), 44) << item->objectName().toStdString();
@@ -102,7 +105,8 @@ TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
     app.click("list1-0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ParentsLook, testing::Values("EN", "DE", "RU", "CN"));
+INSTANTIATE_TEST_SUITE_P(Looks, ParentsLook, testing::ValuesIn(looks()),
+                         [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace oskelund::test

@@ -12,7 +12,8 @@ Item {
 
     // Plain, good, fair, poor, absent: traffic lights dark enough to read on a card.
     readonly property var tones: [Theme.ink, "#2f7d32", "#9a5b00", Theme.warning, "#8a8275"]
-    readonly property real titleWidth: 330
+    // The games' names and aims take a share of a wider window, so that they need not be cut.
+    readonly property real titleWidth: Math.max(330, Math.round(0.36 * width))
 
     Row {
         id: periods
@@ -134,12 +135,12 @@ Item {
         }
     }
 
-    // Column headings of the table; the time axis takes their place under the charts.
+    // Column headings of the table, on two lines where one is too short; the time axis takes their place
+    // under the charts.
     Row {
         id: headings
         visible: view.tab.tableView
         anchors { left: parent.left; right: parent.right; top: strip.bottom; topMargin: 8 }
-        height: 22
 
         Repeater {
             model: [qsTr("Game title & description"), qsTr("Puzzles Solved"), qsTr("Success Rate"),
@@ -151,11 +152,12 @@ Item {
                 width: index === 0 ? view.titleWidth + 64 : (headings.width - view.titleWidth - 64) / 4
                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
                 leftPadding: index === 0 ? 12 : 0
+                anchors.bottom: parent.bottom
                 font.pixelSize: Theme.smallText - 2
                 font.bold: true
                 color: Theme.softInk
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
+                lineHeight: 0.9
+                wrapMode: Text.WordWrap
                 text: modelData
             }
         }
@@ -214,7 +216,7 @@ Item {
                             font.bold: true
                             color: Theme.accent
                             elide: Text.ElideRight
-                            maximumLineCount: view.tab.tableView ? 2 : 1
+                            maximumLineCount: 2
                             lineHeight: 0.9
                             text: row.modelData.title
                         }
@@ -225,7 +227,8 @@ Item {
                             font.pixelSize: Theme.smallText - 3
                             color: Theme.softInk
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 2
+                            lineHeight: 0.9
                             text: row.modelData.description
                         }
                     }

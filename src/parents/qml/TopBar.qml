@@ -2,7 +2,8 @@ import QtQuick
 import Oskelund.Parents
 import Oskelund.Ui
 
-// The title, and the buttons that lead out of the parents' area.
+// The title, and the buttons that lead out of the parents' area. The buttons are as wide as their captions,
+// and the title shrinks into what they leave.
 Item {
     id: bar
 
@@ -29,7 +30,6 @@ Item {
         Button {
             objectName: "changeLanguage"
             primary: false
-            maximumWidth: 250
             glyph: "globe"
             text: qsTr("Change Language")
             onClicked: bar.model.changeLanguage()
@@ -38,14 +38,12 @@ Item {
             objectName: "contactUs"
             visible: bar.model.hasContact
             primary: false
-            maximumWidth: 220
             glyph: "mail"
             text: qsTr("Contact Us")
             onClicked: bar.model.contactUs()
         }
         Button {
             objectName: "home"
-            maximumWidth: 200
             glyph: "home"
             text: qsTr("Home")
             onClicked: bar.model.goHome()

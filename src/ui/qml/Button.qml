@@ -33,6 +33,8 @@ AbstractButton {
         fontSizeMode: Text.Fit
         minimumPixelSize: 13
         wrapMode: Text.WordWrap
+        // Two lines of a caption fit a button's height at the caption's own size.
+        lineHeight: 0.9
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

@@ -11,11 +11,19 @@ Rectangle {
     color: Theme.paper
 
     IconButton {
+        id: back
+
         objectName: "back"
         glyph: "back"
         text: qsTr("Back")
         anchors { left: parent.left; top: parent.top; margins: Theme.margin }
         onClicked: page.model.leave()
+    }
+    // As the play-time menu names the book.
+    Heading {
+        objectName: "title"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        text: qsTr("Art Playground")
     }
 
     RowLayout {

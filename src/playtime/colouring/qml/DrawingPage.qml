@@ -96,12 +96,29 @@ Rectangle {
         x: tools.width + 2 * Theme.gap + (room - width) / 2
         anchors.verticalCenter: parent.verticalCenter
 
+        // While Back or Clear waits for its second tap, a touch of the page only calls it off, and paints
+        // nothing: it is likely a tap that missed the button.
         MouseArea {
+            property bool disarming: false
+
             anchors.fill: parent
             preventStealing: true
-            onPressed: mouse => page.model.press(mouse.x / width, mouse.y / height)
-            onPositionChanged: mouse => page.model.move(mouse.x / width, mouse.y / height)
-            onReleased: mouse => page.model.release(mouse.x / width, mouse.y / height)
+            onPressed: mouse => {
+                disarming = page.confirmingBack || page.confirmingClear;
+                page.confirmingBack = false;
+                page.confirmingClear = false;
+                if (!disarming)
+                    page.model.press(mouse.x / width, mouse.y / height);
+            }
+            onPositionChanged: mouse => {
+                if (!disarming)
+                    page.model.move(mouse.x / width, mouse.y / height);
+            }
+            onReleased: mouse => {
+                if (!disarming)
+                    page.model.release(mouse.x / width, mouse.y / height);
+                disarming = false;
+            }
         }
     }
 

@@ -23,12 +23,15 @@ Rectangle {
         text: page.model.title
     }
 
-    // Three rows of icons, seven on the first page, and three more on each further one.
+    // Three rows of icons, seven on the first page, and three more on each further one. The view is as wide
+    // as the whole columns that fit between the arrows, so that none is shown cut.
     GridView {
         id: grid
 
         objectName: "grid"
-        anchors { fill: parent; topMargin: 120; bottomMargin: 40; leftMargin: 90; rightMargin: 90 }
+        anchors { top: parent.top; bottom: parent.bottom; topMargin: 120; bottomMargin: 40 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.max(1, Math.floor((parent.width - 180) / cellWidth)) * cellWidth
         flow: GridView.FlowTopToBottom
         cellHeight: height / 3
         cellWidth: cellHeight * 4 / 3

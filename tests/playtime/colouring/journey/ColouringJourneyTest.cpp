@@ -29,7 +29,12 @@ protected:
         app.wait(0ms);
     }
 
-    QQuickWindow& window() { return *app.item("back")->window(); }
+    // Each of the book's screens has a back button, which waits for a second tap as "backConfirm".
+    QQuickWindow& window()
+    {
+        const QQuickItem* back = app.item("back");
+        return *(back ? back : app.item("backConfirm"))->window();
+    }
 
     QPoint onPage(QPointF share)
     {
@@ -105,6 +110,42 @@ TEST_F(ColouringJourney, ColoursAPageOfEachAlbumAndKeepsIt)
         ASSERT_EQ(app.screens().currentName(), "Albums");
     }
     shoot("albums");
+}
+
+// A tap that misses the armed Back button calls it off and paints nothing.
+TEST_F(ColouringJourney, ATapBesideTheArmedBackButtonOnlyCallsItOff)
+{
+    go("album0");
+    go("page1");
+    app.click("back");
+    ASSERT_TRUE(app.item("backConfirm"));
+    tapPage({0.1, 0.05});
+    EXPECT_FALSE(app.screen<DrawingScreen>().canUndo()) << "the tap painted";
+    EXPECT_FALSE(app.item("backConfirm"));
+    EXPECT_TRUE(app.item("back"));
+    tapPage({0.5, 0.5});
+    EXPECT_TRUE(app.screen<DrawingScreen>().canUndo());
+    EXPECT_EQ(app.screens().currentName(), "Drawing");
+}
+
+// The albums have a title, and the pictures show whole: none is cut at the edge of the view.
+TEST_F(ColouringJourney, TheAlbumsAreTitledAndThePicturesShowWhole)
+{
+    EXPECT_EQ(app.item("title")->property("text"), "Art Playground");
+    go("album0");
+    window().grabWindow();
+    const QQuickItem* grid = app.item("grid");
+    const QRectF shown = grid->mapRectToScene(grid->boundingRect());
+    int whole = 0;
+    for (int page = 0; const QQuickItem* icon = app.item("page" + QString::number(page)); ++page) {
+        const QRectF place = icon->mapRectToScene(icon->boundingRect());
+        const QRectF seen = place.intersected(shown);
+        if (seen.width() < 1 || seen.height() < 1)
+            continue;
+        EXPECT_GE(seen.width(), place.width() - 1) << "picture " << page << " is cut";
+        ++whole;
+    }
+    EXPECT_GE(whole, 6);
 }
 
 TEST_F(ColouringJourney, TheBooksScreensOpenBehindTheLoadingIndicator)

@@ -33,8 +33,12 @@ void BirthDate::stepMonth(int step)
 void BirthDate::stepYear(int step)
 {
     const int thisYear = m_screen.services().clock.today().year();
-    const int year = m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2);
-    m_year = year >= firstYear && year <= thisYear ? year : 0;
+    setYear(m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2));
+}
+
+void BirthDate::setYear(int year)
+{
+    m_year = year >= firstYear && year <= m_screen.services().clock.today().year() ? year : 0;
     update();
 }
 

@@ -11,6 +11,7 @@ class BirthDate : public QObject {
     QML_UNCREATABLE("A screen owns its birth date")
     Q_PROPERTY(QString month READ month NOTIFY changed)
     Q_PROPERTY(QString year READ year NOTIFY changed)
+    Q_PROPERTY(int yearNumber READ yearNumber NOTIFY changed)
     Q_PROPERTY(QString age READ age NOTIFY changed)
     Q_PROPERTY(bool complete READ isComplete NOTIFY changed)
 
@@ -21,9 +22,14 @@ public:
     // By 1 or -1. The year passes through "not set" at either end of its range.
     Q_INVOKABLE void stepMonth(int step);
     Q_INVOKABLE void stepYear(int step);
+    // A year typed in, so that a year long past takes a few keys rather than dozens of steps. One outside the
+    // range leaves the year not set.
+    Q_INVOKABLE void setYear(int year);
 
     QString month() const;
     QString year() const;
+    // 0 while it is not set.
+    int yearNumber() const { return std::max(m_year, 0); }
     // In years; empty until the date is set and lies in the past.
     QString age() const;
 

@@ -10,6 +10,9 @@
 #include "onboarding/QuestionScreens.h"
 #include "support/Mail.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace oskelund::test {
@@ -129,6 +132,42 @@ TEST_F(Onboarding, ContactFormNamesItsFirstFaultAndStoresOnlyAWholeAnswer)
     EXPECT_EQ(again.email, "Ann@Example.org");
     EXPECT_EQ(again.birth()->month(), "December");
     EXPECT_EQ(again.gender, ContactScreen::Girl);
+}
+
+void typeInto(QQuickWindow& window, const char* keys)
+{
+    for (const char* key = keys; *key; ++key)
+        QTest::keyClick(&window, *key);
+}
+
+// An adult's year of birth is a few keys away, the steppers still take it from there, and a visible button
+// leaves the form.
+TEST(ContactForm, TakesATypedYearAndHasAWayHome)
+{
+    TestApp app; // on 7 March 2026
+    skipFirstStart(app);
+    app.open(screenName::registration);
+    auto& form = app.screen<ContactScreen>();
+    QQuickWindow& window = app.showWindow();
+    app.click("yearTyped");
+    typeInto(window, "1956");
+    app.wait(0ms);
+    EXPECT_EQ(form.birth()->year(), "1956");
+    app.click("yearDown");
+    EXPECT_EQ(form.birth()->year(), "1955");
+    EXPECT_EQ(app.item("yearTyped")->property("text"), "1955");
+    app.click("monthDown");
+    EXPECT_EQ(app.student().get(keys::birthDate), "12/15/1955");
+
+    // Out of the range, the year is not set.
+    app.click("yearTyped");
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    typeInto(window, "1850");
+    app.wait(0ms);
+    EXPECT_EQ(form.birth()->year(), "Year");
+
+    app.click("home");
+    EXPECT_EQ(openScreen(app), screenName::home);
 }
 
 TEST_F(Onboarding, AgeIsConfirmedAndChoosesTheStartSet)

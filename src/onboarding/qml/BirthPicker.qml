@@ -11,8 +11,14 @@ Column {
         id: stepper
 
         property alias text: value.text
+        // Its number can also be typed in: 0 while it is not set.
+        property bool typed: false
+        property int number: 0
 
         signal stepped(int step)
+        signal typedIn(int number)
+
+        onNumberChanged: if (Number(typing.text) !== number) typing.text = number > 0 ? number : ""
 
         spacing: 8
 
@@ -30,9 +36,29 @@ Column {
             Label {
                 id: value
                 anchors { fill: parent; margins: 6 }
+                visible: !stepper.typed
                 font.pixelSize: Theme.largeText
                 fontSizeMode: Text.Fit
                 verticalAlignment: Text.AlignVCenter
+            }
+            TextField {
+                id: typing
+                objectName: stepper.objectName + "Typed"
+                anchors.fill: parent
+                visible: stepper.typed
+                horizontalAlignment: TextInput.AlignHCenter
+                font.pixelSize: Theme.largeText
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 4
+                validator: IntValidator { bottom: 0; top: 9999 }
+                placeholderText: stepper.number > 0 ? "" : stepper.text
+                text: stepper.number > 0 ? stepper.number : ""
+                Accessible.name: stepper.text
+                onTextEdited: if (text.length === 4) stepper.typedIn(Number(text))
+                onEditingFinished: {
+                    stepper.typedIn(Number(text));
+                    text = stepper.number > 0 ? stepper.number : "";
+                }
             }
         }
         IconButton {
@@ -51,7 +77,14 @@ Column {
         spacing: 48
 
         Stepper { objectName: "month"; text: picker.birth.month; onStepped: step => picker.birth.stepMonth(step) }
-        Stepper { objectName: "year"; text: picker.birth.year; onStepped: step => picker.birth.stepYear(step) }
+        Stepper {
+            objectName: "year"
+            text: picker.birth.year
+            typed: true
+            number: picker.birth.yearNumber
+            onStepped: step => picker.birth.stepYear(step)
+            onTypedIn: number => picker.birth.setYear(number)
+        }
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,8 @@
 #include "harness/Setup.h"
 #include "home/HomeScreen.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace oskelund::test {
@@ -44,6 +46,39 @@ TEST(FirstDay, ANewUserPlaysAGameAndComesBackToTheNextStep)
     EXPECT_TRUE(stepIs(app, 0, "done"));
     EXPECT_TRUE(stepIs(app, 1, "current"));
     EXPECT_EQ(app.screen<HomeScreen>().path()->currentGame(), nextGame);
+}
+
+QRectF inWindow(TestApp& app, const QString& name)
+{
+    const QQuickItem* item = app.item(name);
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+// The five cards of a first start are of one size, and their buttons stay where the finger found them.
+TEST(FirstDay, TheFirstStartCardsKeepTheirSizeAndTheirButtonsTheirPlace)
+{
+    TestApp app;
+    app.open(screenName::home);
+    app.showWindow();
+    app.click("RU");
+    app.click("option1");
+    app.click("confirm");
+    QRectF card, pages;
+    QPointF next;
+    int shown = 0;
+    for (; shown < 5 && app.item("nextTip"); ++shown) {
+        app.showWindow().grabWindow();
+        if (shown == 0) {
+            card = inWindow(app, "dialogCard");
+            pages = inWindow(app, "tip0");
+            next = inWindow(app, "nextTip").center();
+        }
+        EXPECT_EQ(inWindow(app, "dialogCard"), card) << shown;
+        EXPECT_EQ(inWindow(app, "tip0"), pages) << shown;
+        EXPECT_EQ(inWindow(app, "nextTip").center(), next) << shown;
+        app.click("nextTip");
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST(FirstDay, EnterPressesTheMainButtonAndNeverOneBehindADialog)

@@ -3,6 +3,7 @@ import Oskelund.Home
 import Oskelund.Ui
 
 // The caregivers' tips of a first start, five pages in turn. Two light up the button that they speak of.
+// Every page is of one size, with its buttons in one place, so that none moves under a finger.
 Dialog {
     id: tips
 
@@ -23,6 +24,9 @@ Dialog {
     Label {
         objectName: "tipText"
         width: parent.width
+        // Room for the longest tip; one longer still makes the card grow rather than overflow.
+        height: Math.max(implicitHeight, 7 * fontInfo.pixelSize * 1.4)
+        verticalAlignment: Text.AlignVCenter
         font.pixelSize: Theme.largeText
         text: tips.model.tipText
     }
@@ -33,7 +37,9 @@ Dialog {
 
         IconButton {
             objectName: "previousTip"
-            visible: tips.model.tip !== tips.model.tips[0]
+            // Keeps its place on the first page too, so that the page buttons stay where they are.
+            enabled: tips.model.tip !== tips.model.tips[0]
+            opacity: enabled ? 1 : 0
             glyph: "back"
             text: qsTr("Back")
             onClicked: tips.model.previousTip()

@@ -12,6 +12,7 @@ namespace {
 constexpr double shakeSeconds = 0.35;
 constexpr double lookHeight = 1.2;  // the camera looks at the car's roof
 constexpr double reachEasing = 0.8; // of the rig's length a second, as it lets out again
+constexpr double wallComfort = 6;   // how far the eye keeps from a wall beside it
 
 } // namespace
 
@@ -227,7 +228,14 @@ Eye ChaseGame::cameraEye() const
     const Flat behind = Car{.heading = m_cameraHeading}.forward();
     const double back = cameraBack * m_cameraReach;
     const double up = lookHeight + (cameraUp - lookHeight) * m_cameraReach;
-    return {{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + up};
+    Eye eye{{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + up};
+    // Beside a wall the eye slides out towards the middle of the street, so that the wall does not fill the
+    // view; only where nothing then comes between it and the car.
+    Flat aside = eye.at;
+    if (m_track.pushOut(aside, wallComfort) &&
+        m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, aside, eye.height, cameraMargin) >= 1)
+        eye.at = aside;
+    return eye;
 }
 
 void ChaseGame::effect(EffectKind kind, Flat at, double height)

@@ -37,11 +37,20 @@ Item {
             height: hint.height
             rotation: modelData
 
-            Icon {
+            // On a pale disc of its own, so that it reads over the bird, the ground and the sky alike.
+            Rectangle {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "next"
-                color: Theme.accent
-                size: 56
+                width: 66
+                height: 66
+                radius: width / 2
+                color: "#d9fffdf9"
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "next"
+                    color: Theme.accent
+                    size: 48
+                }
             }
         }
     }

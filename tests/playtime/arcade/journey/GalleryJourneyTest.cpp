@@ -3,6 +3,8 @@
 #include "playtime/arcade/screens/GalleryScreen.h"
 #include "progress/Keys.h"
 
+#include <QDeadlineTimer>
+
 #include <cmath>
 
 namespace oskelund::test {
@@ -47,6 +49,22 @@ protected:
                 return;
             }
         }
+    }
+
+    // How many of 36 points round the middle of the crosshair's ring show its red in the picture.
+    int redRoundTheRing(const QImage& seen, const QQuickItem& sight)
+    {
+        const QPointF centre = sight.mapToScene(sight.boundingRect().center());
+        const double radius = sight.width() / 2 - 4;
+        const double scale = seen.width() / double(window().width());
+        int red = 0;
+        for (int step = 0; step < 36; ++step) {
+            const double angle = step * 10 * 3.14159265358979 / 180;
+            const QColor pixel = seen.pixelColor(int((centre.x() + radius * std::cos(angle)) * scale),
+                                                 int((centre.y() + radius * std::sin(angle)) * scale));
+            red += pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 110;
+        }
+        return red;
     }
 
     int upTargets()
@@ -124,28 +142,31 @@ TEST_F(GalleryJourney, KeysAimAndShootAndATouchShootsWhereItLands)
     EXPECT_TRUE(playing()) << "a tap is no swipe";
 }
 
-// Aimed high, at the clock itself: the crosshair's red ring is seen on top of the clock's panel.
+// Aimed high, at the clock itself: the crosshair's red ring is seen on top of the clock's panel. The pointer
+// is moved until the crosshair stands on the clock, since a window on a display shared with other busy
+// windows can miss the first move; then frames are looked at until one shows the ring, as a busy machine
+// draws late. Beneath the clock the ring would show in none of them.
 TEST_F(GalleryJourney, TheCrosshairIsSeenOverTheClock)
 {
     app.wait(1500ms);
     const QQuickItem* clock = app.item("galleryClock");
-    ASSERT_TRUE(clock);
-    const QPoint middle = clock->mapToScene(clock->boundingRect().center()).toPoint();
-    QTest::mouseMove(&window(), middle);
-    app.wait(100ms);
-    const QImage seen = window().grabWindow();
     const QQuickItem* sight = app.item("galleryCrosshair");
-    ASSERT_TRUE(sight);
-    const QPointF centre = sight->mapToScene(sight->boundingRect().center());
-    const double radius = sight->width() / 2 - 4;
-    const double scale = seen.width() / double(window().width());
-    int red = 0;
-    for (int step = 0; step < 36; ++step) {
-        const double angle = step * 10 * 3.14159265358979 / 180;
-        const QColor pixel = seen.pixelColor(int((centre.x() + radius * std::cos(angle)) * scale),
-                                             int((centre.y() + radius * std::sin(angle)) * scale));
-        red += pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 110;
+    ASSERT_TRUE(clock && sight);
+    const QRectF clockArea = clock->mapRectToScene(clock->boundingRect());
+    const QPoint middle = clockArea.center().toPoint();
+    const auto onTheClock = [&] {
+        return clockArea.contains(sight->mapToScene(sight->boundingRect().center()));
+    };
+    for (int move = 0; move < 20 && !onTheClock(); ++move) {
+        QTest::mouseMove(&window(), middle + QPoint(move % 2, 0));
+        app.wait(100ms);
     }
+    ASSERT_TRUE(onTheClock()) << "the crosshair follows the pointer to the clock at " << middle.x() << ", "
+                              << middle.y();
+    ASSERT_TRUE(sight->isVisible());
+    int red = 0;
+    for (QDeadlineTimer deadline(10s); red <= 18 && !deadline.hasExpired(); QTest::qWait(50))
+        red = redRoundTheRing(window().grabWindow(), *sight);
     EXPECT_GT(red, 18) << "of 36 points round the ring, over the clock at " << middle.x() << ", "
                        << middle.y();
     photograph("gallery-aimed-high");

@@ -39,6 +39,7 @@ VideoScreen::VideoScreen(Services& services, const Setup& setup)
         m_speakers->setVolume(float(services.handover.volume));
         m_player.setAudioOutput(m_speakers.get());
     }
+    m_player.setVideoSink(m_relay.sink());
     connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             videoEndedLater();

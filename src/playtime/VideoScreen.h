@@ -2,6 +2,7 @@
 
 #include "playtime/Choices.h"
 #include "playtime/PlayTimeScreen.h"
+#include "playtime/VideoRelay.h"
 #include "playtime/videos/StreamResolver.h"
 
 #include <QAudioOutput>
@@ -66,8 +67,8 @@ public:
     double duration() const { return double(m_player.duration()); }
     bool hasSound() const { return m_speakers != nullptr; }
 
-    // Where the view shows the videos.
-    Q_INVOKABLE void showIn(QObject* videoOutput) { m_player.setVideoOutput(videoOutput); }
+    // Where the view shows the videos. The view may end before the screen.
+    Q_INVOKABLE void showIn(QObject* videoOutput) { m_relay.showIn(videoOutput); }
     Q_INVOKABLE void togglePause();
     // To a share of the video, from 0 to 1.
     Q_INVOKABLE void seek(double share);
@@ -94,6 +95,7 @@ private:
     void videoFailed(QMediaPlayer::Error error);
 
     StreamResolver m_resolver;
+    VideoRelay m_relay; // outlives the player
     QMediaPlayer m_player;
     std::unique_ptr<QAudioOutput> m_speakers; // none without sound
     QStringList m_ids;

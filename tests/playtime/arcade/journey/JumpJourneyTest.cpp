@@ -126,6 +126,38 @@ TEST_F(JumpJourney, APlayerTappingOnThroughTheGameOversNeverLandsInTheShop)
     }
 }
 
+// Wherever a finger taps to jump, on the column of play, lies no button: the ball shop's way in, the sound
+// and the exit stand beside it, in a wide window, a square one and a tall one alike.
+TEST_F(JumpJourney, NoButtonLiesOnTheColumnWhereATapJumps)
+{
+    for (const QSize size :
+         {QSize(1024, 768), QSize(1280, 720), QSize(800, 800), QSize(768, 1024), QSize(640, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        begin();
+        window().resize(size);
+        for (Duration played{}; jump().game().phase() != Phase::Panel && played < 1min; played += 340ms) {
+            tap();
+            app.wait(340ms);
+        }
+        ASSERT_EQ(jump().game().phase(), Phase::Panel);
+        const QQuickItem* column = app.item("jumpColumn");
+        const QRectF play = column->mapRectToScene(column->boundingRect());
+        EXPECT_GE(play.height(), 0.6 * size.height()) << "the play keeps most of the window";
+        for (const QString name : {"jumpOpenShop", "arcadeSound", "arcadeExit"}) {
+            const QQuickItem* button = app.item(name);
+            ASSERT_TRUE(button) << name.toStdString();
+            const QRectF area = button->mapRectToScene(button->boundingRect());
+            EXPECT_FALSE(area.intersects(play)) << name.toStdString() << " lies on the column";
+            EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(area))
+                << name.toStdString() << " is cut off";
+        }
+        ArcadeJourney::photograph(QStringLiteral("jump-panel-%1x%2").arg(size.width()).arg(size.height()),
+                                  450ms);
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
+}
+
 TEST_F(JumpJourney, EscapeAndTheExitButtonLeaveBeforePlayBeginsAndTheBackKeyFinishesInPlay)
 {
     expectBothWaysOutInTheStartDelay([this] { begin(); });

@@ -5,12 +5,21 @@ import Oskelund.Arcade
 // Jump by colour: a column of the game's world, nine units wide and twelve high, in the middle of the page;
 // the screen says where every picture in it stands. A tap anywhere but on a button jumps. The panel of a
 // game over and the ball shop lie above the play area, so that a press on them is never a jump.
+//
+// A finger taps on the column, so no button lies there: the page keeps a strip on each side of it for the
+// score, the sound, the exit and the way to the ball shop, or, where the window is tall, a band above and
+// below it, whichever leaves the column larger.
 ArcadePage {
     id: page
 
     readonly property JumpScreen jump: model as JumpScreen
+    readonly property real strip: 210 // beside the column: the widest button, the way to the shop, with margins
+    readonly property real band: 100 // above and below it: the tallest, with its margins
+    readonly property real unitBeside: Math.min(height / 12, (width - 2 * strip) / 9)
+    readonly property real unitBetween: Math.min((height - 2 * band) / 12, width / 9)
+    readonly property bool controlsBeside: unitBeside >= unitBetween
     // Pixels of the page to a unit of the game.
-    readonly property real unit: height / 12
+    readonly property real unit: Math.max(unitBeside, unitBetween)
 
     Image {
         anchors.fill: parent
@@ -24,7 +33,7 @@ ArcadePage {
         objectName: "jumpColumn"
         anchors.centerIn: parent
         width: 9 * page.unit
-        height: parent.height
+        height: 12 * page.unit
         clip: true
 
         // Soft spots behind the play that scroll at a third of its pace, so that climbing is felt.
@@ -105,11 +114,12 @@ ArcadePage {
             model: page.model
             jump: page.jump
         },
-        // Beside the column, in the corner, away from where a finger taps to jump; and it wakes only once the
-        // hand has rested, so that a finger still tapping never opens the shop.
+        // In the page's corner, off the column where a finger taps to jump; and it wakes only once the hand has
+        // rested, so that a finger still tapping never opens the shop.
         Button {
             objectName: "jumpOpenShop"
-            anchors { right: parent.right; bottom: parent.bottom; margins: 2 * Theme.gap }
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            maximumWidth: page.controlsBeside ? (page.width - column.width) / 2 - 2 * Theme.gap : 420
             visible: page.jump.canOpenShop
             enabled: page.model.rested
             text: qsTr("Ball shop")

@@ -38,6 +38,9 @@ Row {
             implicitWidth: 48
             maximumWidth: 48
             horizontalPadding: 0
+            // A marked number stands higher, clear of its dot, so that a 1 does not read as "!".
+            topPadding: marked ? 0 : 3
+            bottomPadding: marked ? 13 : 3
             primary: index === pager.page
             enabled: index !== pager.page
             opacity: 1
@@ -47,7 +50,7 @@ Row {
 
             Rectangle {
                 visible: pageButton.marked
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 5 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
                 width: 8
                 height: 8
                 radius: 4

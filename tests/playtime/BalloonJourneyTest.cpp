@@ -119,31 +119,42 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every menu with everything it may offer, and the transitions, as a person sees them.
-TEST(PlayTimeLook, MenusAndTransitionsFitTheWindow)
+// Every menu with everything it may offer, and the transitions, as a person sees them, in four scripts and
+// Spanish, in the window's first size and a large one.
+class PlayTimeLook : public testing::TestWithParam<Look> {};
+
+TEST_P(PlayTimeLook, MenusAndTransitionsFitTheWindow)
 {
     TestApp app;
+    app.preferences().set(keys::appLanguage, GetParam().language);
     skipFirstStart(app);
+    app.restart();
     addBlankScreens(app, {u"Albums", u"PlaytimeVideo", u"BasketBallShooting", u"SFGGame", u"SGTGame",
                           u"ECCGame", u"ECCGameTerrain", u"ECCGameCity", u"CSGGame"});
     for (int level = 1; level <= 9; ++level)
         addBlankScreens(app, {QStringLiteral("STK_Level%1").arg(level)});
     storeVideoIds(app.preferences(), {"abcdefghijk"});
     Window& window = app.showWindow();
+    window.resize(GetParam().window);
     const std::pair<QStringView, Duration> screens[] = {
         {screenName::selectPlayTime, 0ms}, {screenName::balloonMenu, 0ms}, {screenName::funMenu, 0ms},
         {screenName::startPlayTime, 6s},   {screenName::endPlayTime, 2s},
     };
     for (const auto& [screen, after] : screens) {
+        SCOPED_TRACE(screen.toString().toStdString());
         app.open(screen);
         app.wait(after);
         window.grabWindow();
         expectTextsFit(window.contentItem(), window);
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-            window.grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + '/' + screen.toString() +
+            window.grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/playtime-" +
+                                     QString::fromStdString(nameOf(GetParam())) + '-' + screen.toString() +
                                      ".png");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PlayTimeLook, testing::ValuesIn(looks()),
+                         [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace oskelund::test

@@ -7,6 +7,8 @@ Item {
     id: view
 
     required property ParentCorner corner
+    // A wider window widens the two buttons, so that their captions keep their size on two lines.
+    readonly property real grow: Math.max(0, Math.min(110, Math.round((width - 1000) / 4)))
 
     Row {
         id: actions
@@ -15,6 +17,7 @@ Item {
         spacing: 12
 
         IconButton {
+            id: explain
             objectName: "explainSettings"
             visible: view.corner.showsGames
             glyph: "info"
@@ -24,7 +27,9 @@ Item {
         Button {
             objectName: "switchSettings"
             primary: false
-            width: 230
+            // Without the games' explanation beside it, it takes that room too, keeping its right edge where
+            // the finger that pressed it is.
+            width: 230 + view.grow + (explain.visible ? 0 : explain.width + actions.spacing)
             maximumWidth: width
             glyph: view.corner.showsGames ? "balloon" : "star"
             text: view.corner.showsGames ? qsTr("Switch to PlayTime Settings") : qsTr("Switch to Activities Settings")
@@ -32,7 +37,7 @@ Item {
         }
         Button {
             objectName: "newSession"
-            width: 260
+            width: 260 + view.grow
             maximumWidth: width
             primary: view.corner.newSessionRequested
             glyph: view.corner.newSessionRequested ? "back" : "repeat"

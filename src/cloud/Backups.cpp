@@ -2,6 +2,7 @@
 
 #include "cloud/RestorePlan.h"
 #include "cloud/Safely.h"
+#include "progress/FirstStart.h"
 #include "progress/Keys.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
@@ -195,11 +196,9 @@ void Backups::restoreRecord(const QString& email, const std::optional<User>& use
     for (const int student : plan.students)
         qCInfo(logApp) << "Restoring student number" << student;
     m_preferences.transact([&] {
-        m_preferences.set(keys::registrationEmail, email);
-        m_preferences.set(keys::totalSolvedPuzzles, 100);
         for (const auto& [name, value] : plan.writes)
             m_preferences.setValue(name, value);
-        m_preferences.set(keys::ageRegistered, true);
+        FirstStart(m_preferences).adoptRestore(email);
         m_preferences.set(keys::cloudBackupAddress, email);
         m_preferences.set(keys::cloudRestoreMessage, restoreMessage::finished);
     });

@@ -6,6 +6,7 @@
 #include "platform/Handover.h"
 #include "platform/Pictures.h"
 #include "platform/Screens.h"
+#include "progress/FirstStart.h"
 #include "progress/LevelRule.h"
 #include "progress/StartSets.h"
 #include "support/PictureShapes.h"
@@ -66,14 +67,12 @@ void HomeScreen::prefetchPictures()
 
 bool HomeScreen::routeNewUser()
 {
-    const Preferences& preferences = services().preferences;
-    if (!preferences.has(keys::languageChosen) && !preferences.has(keys::homeTipsFinished))
-        services().navigator.open(screenName::appLanguage);
-    else if (!preferences.has(keys::startingDifficulty))
-        services().navigator.open(screenName::startingDifficulty);
-    else
-        return false;
-    return true;
+    using Step = FirstStart::Step;
+    const Step next = FirstStart(services().preferences).next();
+    if (next != Step::Done)
+        services().navigator.open(next == Step::Language ? screenName::appLanguage
+                                                         : screenName::startingDifficulty);
+    return next != Step::Done;
 }
 
 // True if a new session is due.

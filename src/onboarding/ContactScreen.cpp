@@ -3,7 +3,7 @@
 #include "platform/Deployment.h"
 #include "platform/Handover.h"
 #include "platform/Navigator.h"
-#include "progress/Student.h"
+#include "progress/FirstStart.h"
 #include "support/Mail.h"
 
 namespace oskelund {
@@ -45,7 +45,7 @@ void ContactScreen::next()
         return;
     attempt([this] {
         services().preferences.transact([this] {
-            services().preferences.set(keys::registrationEmail, email);
+            FirstStart(services().preferences).registerContact(email);
             m_birth.store();
             student().set(keys::genderBoy, gender == Boy ? "1" : "0");
         });

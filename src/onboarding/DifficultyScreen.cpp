@@ -1,5 +1,6 @@
 #include "onboarding/DifficultyScreen.h"
 
+#include "progress/FirstStart.h"
 #include "progress/StartSets.h"
 
 namespace oskelund {
@@ -54,11 +55,14 @@ void DifficultyScreen::confirm()
     if (m_selection == 0)
         return;
     attempt([this] {
-        services().preferences.transact([this] {
-            services().preferences.set(isArithmetic() ? keys::arithmeticSkill : keys::startingDifficulty,
-                                       m_selection);
-            isArithmetic() ? startByArithmeticSkill(student()) : startByDifficulty(student());
-        });
+        if (isArithmetic()) {
+            services().preferences.transact([this] {
+                services().preferences.set(keys::arithmeticSkill, m_selection);
+                startByArithmeticSkill(student());
+            });
+        } else {
+            FirstStart(services().preferences).chooseStartingDifficulty(student(), m_selection);
+        }
         leaveWithStartSet();
     });
 }

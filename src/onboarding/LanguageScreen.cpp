@@ -2,7 +2,7 @@
 
 #include "language/Translator.h"
 #include "platform/Handover.h"
-#include "progress/Student.h"
+#include "progress/FirstStart.h"
 
 namespace oskelund {
 namespace {
@@ -64,11 +64,7 @@ QVariantList LanguageScreen::languages() const
 void LanguageScreen::choose(const QString& code)
 {
     attempt([&] {
-        Preferences& preferences = services().preferences;
-        preferences.transact([&] {
-            preferences.set(keys::appLanguage, code);
-            preferences.set(keys::languageChosen, true);
-        });
+        FirstStart(services().preferences).chooseLanguage(code);
         services().translator = Translator(languageFromCode(code));
         leave();
     });

@@ -155,10 +155,25 @@ void applyStartSet(Student student, StartSet set)
     });
 }
 
+StartSet startSetOfDifficulty(int choice)
+{
+    return choice == 1 ? C : choice == 2 ? B : A;
+}
+
+std::optional<int> difficultyOfStartSet(StartSet set)
+{
+    switch (set) {
+    case C:
+    case D: return 1; // the arithmetic start's hardest set: the choice nearest to it
+    case B: return 2;
+    case A: return 3;
+    default: return std::nullopt;
+    }
+}
+
 void startByDifficulty(Student student)
 {
-    const int choice = student.preferences().get(keys::startingDifficulty);
-    applyStartSet(student, choice == 1 ? C : choice == 2 ? B : A);
+    applyStartSet(student, startSetOfDifficulty(student.preferences().get(keys::startingDifficulty)));
 }
 
 void startByAge(Student student, const QDateTime& now)

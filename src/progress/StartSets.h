@@ -9,7 +9,12 @@ namespace oskelund {
 // Lowers nothing that is stored and deselects no game, so it is safe to apply again after play.
 void applyStartSet(Student student, StartSet set);
 
-// From keys::startingDifficulty, where 1 is the most demanding choice and 3 the easiest.
+// The starting difficulty's choices, where 1 is the most demanding and 3 the easiest, and their sets.
+StartSet startSetOfDifficulty(int choice);
+// The choice nearest to a set; none for a value that is no set.
+std::optional<int> difficultyOfStartSet(StartSet set);
+
+// From keys::startingDifficulty.
 void startByDifficulty(Student student);
 // From keys::birthDate.
 void startByAge(Student student, const QDateTime& now);

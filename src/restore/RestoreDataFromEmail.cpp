@@ -4,6 +4,7 @@
 #include "platform/Deployment.h"
 #include "platform/Device.h"
 #include "platform/Navigator.h"
+#include "progress/FirstStart.h"
 #include "progress/Keys.h"
 #include "storage/Preferences.h"
 #include "support/Log.h"
@@ -145,12 +146,7 @@ void RestoreDataFromEmail::restoreReport()
 
 void RestoreDataFromEmail::closeAndGoToNextScene()
 {
-    Preferences& preferences = services().preferences;
-    preferences.transact([&] {
-        preferences.set(keys::restoreScreenShown, true);
-        preferences.set(keys::registrationEmail, email);
-        preferences.set(keys::registrationDate, shortDateString(services().clock.today()));
-    });
+    FirstStart(services().preferences).leaveRestoreScreen(email, services().clock.today());
     qCInfo(logApp) << "RegistrationEmail stored";
     services().navigator.open(screenName::home);
 }

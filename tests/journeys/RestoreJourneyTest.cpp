@@ -1,0 +1,203 @@
+// A family brings its backup back, through the real window and a real database on loopback: on a fresh
+// installation by the restore screen, and on a used one by the parents' area's download button. Whatever
+// the app shows next, up to the home screen and a puzzle, leaves every restored level, setting, chosen game
+// and student as the backup holds them.
+
+#include "cloud/BackupContent.h"
+#include "cloud/Backups.h"
+#include "cloud/Peers.h"
+#include "harness/Setup.h"
+#include "home/HomeScreen.h"
+#include "parents/ParentCorner.h"
+#include "progress/StartSets.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+class RestoreJourney : public testing::Test {
+protected:
+    static void SetUpTestSuite() { peers = new CloudPeers; }
+    static void TearDownTestSuite() { delete std::exchange(peers, nullptr); }
+
+    // An installation started at INTERMEDIATE, where a caregiver then shortened the session, switched a
+    // game off, retired another and added a student, backed up under `address`. The record as stored.
+    static BackupProperties backUp(const QString& address)
+    {
+        TestApp old;
+        deploy(old, peers->ini());
+        old.open(screenName::home);
+        old.showWindow();
+        startFirst(old, "option2");
+        Student first = old.student();
+        first.set(keys::gamesBeforePlay, 3);
+        const std::vector<const Game*> on = selectedGames(first);
+        first.set(keys::selection(*on[0]), Selection::NotSelected);
+        first.set(keys::selection(*on[1]), Selection::Retired);
+        first.set(keys::level(*on[2]), 5);
+        old.preferences().set(keys::studentName(1), "Ada");
+        Student second(old.preferences(), 1);
+        second.set(keys::solvedPuzzles, 12);
+        applyStartSet(second, StartSet::B);
+        second.set(keys::level(*on[3]), 30);
+        old.preferences().set(keys::registrationEmail, address);
+        old.preferences().set(keys::synchedDeviceInfo, true);
+
+        old.backups().userAccountCreate();
+        EXPECT_TRUE(waitUntil([&] { return !peers->user(address).isEmpty(); }));
+        BackupProperties record;
+        const QJsonObject properties = peers->user(address).value("properties").toObject();
+        for (auto entry = properties.begin(); entry != properties.end(); ++entry)
+            record[entry.key()] = entry.value().toString();
+        return record;
+    }
+
+    static std::vector<const Game*> selectedGames(Student student)
+    {
+        std::vector<const Game*> games;
+        for (const Game& game : catalogue()) {
+            if (student.get(keys::selection(game)) == Selection::Selected)
+                games.push_back(&game);
+        }
+        return games;
+    }
+
+    // First start's two questions, in English, and the first-use tips. The screens that it passed.
+    static QStringList startFirst(TestApp& app, const QString& difficulty)
+    {
+        QStringList passed;
+        for (int screen = 0; screen < 6 && openScreen(app) != screenName::home; ++screen) {
+            passed << openScreen(app);
+            if (openScreen(app) == screenName::appLanguage) {
+                app.click("EN");
+            } else if (openScreen(app) == screenName::startingDifficulty) {
+                app.click(difficulty);
+                app.click("confirm");
+            } else {
+                ADD_FAILURE() << "first start led to " << openScreen(app).toStdString();
+                return passed;
+            }
+        }
+        for (int tips = 0; tips < 6 && app.item("nextTip"); ++tips)
+            app.click("nextTip");
+        return passed;
+    }
+
+    // From wherever the restore left the app, on through what it asks to the day's first puzzle, of which
+    // one is solved. The screens on the way.
+    static QStringList walkOnToAPuzzle(TestApp& app)
+    {
+        QStringList passed = startFirst(app, "option1");
+        passed << openScreen(app);
+        app.click("step0");
+        EXPECT_TRUE(app.awaitPuzzle());
+        passed << openScreen(app);
+        app.solvePuzzle();
+        return passed;
+    }
+
+    // What the backup holds that play does not move: the start sets, settings, students, chosen games,
+    // levels and puzzle counts.
+    static void expectRestored(TestApp& app, const BackupProperties& record)
+    {
+        static const QRegularExpression moves(
+            "History|NumPuzzlesSolvedOnDate|NumSolvedPuzzles|^RegistrationDate$|^Checklist|LastChecklist");
+        const BackupProperties now = backupProperties(app.preferences());
+        int compared = 0;
+        for (auto entry = record.cbegin(); entry != record.cend(); ++entry) {
+            if (moves.match(entry.key()).hasMatch())
+                continue;
+            EXPECT_EQ(now.value(entry.key()), entry.value()) << entry.key().toStdString();
+            ++compared;
+        }
+        EXPECT_GT(compared, 2 * 79 * 3) << "both students' games were compared";
+    }
+
+    static void scrollTo(TestApp& app, const QString& name)
+    {
+        app.wait({});
+        app.showWindow().grabWindow();
+        QQuickItem* button = app.item(name);
+        ASSERT_TRUE(button);
+        for (QQuickItem* item = button; item; item = item->parentItem()) {
+            if (item->inherits("QQuickFlickable"))
+                item->setProperty("contentY", item->property("contentHeight").toReal() - item->height());
+        }
+    }
+
+    static void wait(TestApp& app, const std::function<bool()>& done)
+    {
+        EXPECT_TRUE(waitUntil(done));
+        app.wait(Duration(2'500));
+    }
+
+    static inline CloudPeers* peers = nullptr;
+
+    void SetUp() override { peers->setMode("pass"); }
+};
+
+TEST_F(RestoreJourney, AFreshInstallationKeepsTheRestoredBackupThroughFirstStartAndAPuzzle)
+{
+    const QString address = "fresh@example.org";
+    const BackupProperties record = backUp(address);
+    ASSERT_EQ(record.value("AppDifficultyLevel"), "2");
+    ASSERT_EQ(record.value("nGamesBeforePlay"), "3");
+
+    TestApp app;
+    deploy(app, peers->ini());
+    app.open(screenName::restoreFromEmail);
+    Window& window = app.showWindow();
+    for (const char* field : {"email", "confirmation"}) {
+        app.click(field);
+        for (const char letter : address.toStdString())
+            QTest::keyClick(&window, letter);
+    }
+    app.click("restore");
+    wait(app, [&] { return app.preferences().has(keys::cloudRestoreMessage); });
+    EXPECT_EQ(app.item("title")->property("text"), "Data Restored Successfully!");
+    app.wait(Duration(2'000));
+
+    // The language is no part of a backup; the starting difficulty is.
+    EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"SelectAppLanguage", "KIVO_Home", "Puzzles"}));
+    expectRestored(app, record);
+    EXPECT_EQ(app.preferences().get(keys::registrationEmail), address);
+}
+
+TEST_F(RestoreJourney, AUsedInstallationKeepsWhatTheDownloadButtonRestored)
+{
+    const QString address = "used@example.org";
+    const BackupProperties record = backUp(address);
+
+    TestApp app;
+    deploy(app, peers->ini());
+    app.open(screenName::home);
+    app.showWindow();
+    startFirst(app, "option1");
+    app.preferences().set(keys::registrationEmail, address);
+    app.student().set(keys::gamesBeforePlay, 10);
+
+    app.screen<HomeScreen>().openSettings();
+    const QStringList question = app.screen<HomeScreen>().gate()->question().split(' ');
+    for (const QChar digit : QString::number(question[0].toInt() * question[2].toInt()))
+        app.pressKey(Qt::Key(digit.unicode()));
+    ASSERT_EQ(openScreen(app), screenName::parentCorner);
+    app.click("closeTips");
+    app.click("tab1");
+    app.screen<ParentCorner>().switchSettings();
+    scrollTo(app, "restore");
+    app.click("restore");
+    wait(app, [&] { return app.student().get(keys::gamesBeforePlay) == 3; });
+    EXPECT_EQ(app.screen<ParentCorner>().message()->property("text"), "Restored Successfully!");
+
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"KIVO_Home", "Puzzles"}));
+    expectRestored(app, record);
+}
+
+} // namespace
+} // namespace oskelund::test

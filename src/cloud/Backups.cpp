@@ -4,6 +4,7 @@
 #include "cloud/Safely.h"
 #include "progress/FirstStart.h"
 #include "progress/Keys.h"
+#include "progress/RestoreWatch.h"
 #include "storage/PlayerHash.h"
 #include "support/Error.h"
 #include "support/Log.h"
@@ -157,7 +158,7 @@ void Backups::restore(const QString& email)
     m_preferences.remove(keys::cloudRestoreMessage);
     m_preferences.remove(keys::cloudRestoreProblem);
     const quint64 request = ++m_restoreRequest;
-    const QDateTime deadline = m_clock.now().addMSecs(restoreTimeout.count());
+    const QDateTime deadline = m_clock.now().addMSecs(RestoreWatch::limit.count());
     m_cloud.getUser(
         email, [this, request, deadline, email](const CloudError& error, const std::optional<User>& user) {
             if (request != m_restoreRequest || m_clock.now() > deadline) {

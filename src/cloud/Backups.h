@@ -21,9 +21,6 @@ public:
     // replaceConfirmed().
     using Question = std::function<void()>;
 
-    // An answer that comes later than this is ignored: the screens stop waiting after five minutes.
-    static constexpr Duration restoreTimeout{240'000};
-
     explicit Backups(const Surroundings& surroundings);
 
     bool configured() const { return m_cloud.settings().configured(); }
@@ -36,7 +33,8 @@ public:
     void userAccountCreate();
     void replaceConfirmed();
 
-    // Forgets any earlier request and its message; the outcome arrives in "CloudRestoreMessage".
+    // Forgets any earlier request and its message; the outcome arrives in "CloudRestoreMessage". An answer
+    // that comes once the screens' watch has given up is ignored.
     void restore(const QString& email);
     // Whatever answers the restore under way is ignored.
     void abandonRestore() { ++m_restoreRequest; }

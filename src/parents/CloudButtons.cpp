@@ -19,6 +19,9 @@ CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corne
 {
     if (!m_cloud)
         return;
+    m_watch.emplace(
+        m_corner.timers(), m_corner.services().preferences, [cloud] { cloud->abandonRestore(); },
+        [this](RestoreWatch::Outcome outcome, const QString& damaged) { report(outcome, damaged); });
     m_cloud->setListener(
         [this](const UploadOutcome& outcome) {
             const Notice notice = uploadNotice(outcome, m_corner.services().translator);
@@ -30,14 +33,10 @@ CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corne
         });
 }
 
-// A restore whose outcome nobody waits for any more must not change the data behind the user's back.
 CloudButtons::~CloudButtons()
 {
-    if (!m_cloud)
-        return;
-    m_cloud->setListener({}, {});
-    if (m_waiting)
-        m_cloud->abandonRestore();
+    if (m_cloud)
+        m_cloud->setListener({}, {});
 }
 
 void CloudButtons::upload()
@@ -69,49 +68,31 @@ void CloudButtons::restore()
         m_corner.translate("I am connecting to the cloud...") + ' ' +
             m_corner.translate("Please be patient. This process can take a few minutes."),
         reportSeconds);
-    m_polls = 0;
-    m_waiting = true;
-    m_corner.timers().restart(m_pollStep, std::chrono::seconds(2), [this] { poll(); });
+    m_watch->start();
 }
 
-void CloudButtons::poll()
+void CloudButtons::report(RestoreWatch::Outcome outcome, const QString& damaged)
 {
-    if (m_corner.services().preferences.has(keys::cloudRestoreMessage) || m_polls >= pollLimit) {
-        restoreReport();
-        return;
-    }
-    ++m_polls;
-    m_pollStep = m_corner.timers().after(std::chrono::seconds(1), [this] { poll(); });
-}
-
-void CloudButtons::restoreReport()
-{
-    Preferences& preferences = m_corner.services().preferences;
-    const std::optional<QString> message = preferences.find(keys::cloudRestoreMessage);
-    m_waiting = false;
+    using enum RestoreWatch::Outcome;
     const auto say = [this](const QString& text) { m_corner.displayShortMessage(text, reportSeconds); };
-    if (!message) {
-        m_cloud->abandonRestore();
+    switch (outcome) {
+    case Unreachable:
         say(m_corner.translate("I was not able to reach the cloud.") + ' ' +
             m_corner.translate("The server can be down.") + ' ' +
             m_corner.translate("Please wait an hour and try again."));
-    } else if (*message == restoreMessage::notFound) {
-        say(m_corner.translate("This email was not found"));
-    } else if (*message == restoreMessage::found) {
+        break;
+    case NotFound: say(m_corner.translate("This email was not found")); break;
+    case Found:
         say(m_corner.translate("Email found") + ". " +
             m_corner.translate("I am fetching your data from the cloud."));
-    } else if (*message == restoreMessage::finished) {
-        say(m_corner.translate("Restored Successfully!"));
-    } else if (*message == restoreMessage::damaged) {
+        break;
+    case Finished: say(m_corner.translate("Restored Successfully!")); break;
+    case Damaged:
         say(m_corner.translate("Nothing was restored, because this value of the backup is damaged:") + ' ' +
-            preferences.get(keys::cloudRestoreProblem));
+            damaged);
+        break;
+    case Unknown: break;
     }
-    m_corner.attempt([&] {
-        preferences.transact([&] {
-            preferences.remove(keys::cloudRestoreMessage);
-            preferences.remove(keys::cloudRestoreProblem);
-        });
-    });
 }
 
 } // namespace oskelund

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Timers.h"
+#include "progress/RestoreWatch.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -10,8 +10,7 @@ namespace oskelund {
 class CloudRequests;
 class ParentCorner;
 
-// The play-time view's upload and restore buttons. The restore is watched once a second through
-// "CloudRestoreMessage", and reported when it is there or after five minutes without it.
+// The play-time view's upload and restore buttons.
 class CloudButtons : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +20,6 @@ class CloudButtons : public QObject {
     Q_PROPERTY(QString question READ question NOTIFY changed)
 
 public:
-    static constexpr int pollLimit = 300;
-
     CloudButtons(ParentCorner& corner, CloudRequests* cloud);
     ~CloudButtons() override;
 
@@ -37,15 +34,12 @@ signals:
     void changed();
 
 private:
-    void poll();
-    void restoreReport();
+    void report(RestoreWatch::Outcome outcome, const QString& damaged);
 
     ParentCorner& m_corner;
     CloudRequests* m_cloud;
     QString m_question;
-    int m_polls = 0;
-    Timers::Id m_pollStep = 0;
-    bool m_waiting = false; // for a restore's outcome
+    std::optional<RestoreWatch> m_watch; // where there is a cloud
 };
 
 } // namespace oskelund

@@ -13,16 +13,13 @@
 
 namespace oskelund {
 
-RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
-    : Screen(services, "Restore/RestorePage"), m_backups(backups)
-{
-}
-
 // Leaving before the answer leaves it unread: a later restore starts afresh.
-RestoreDataFromEmail::~RestoreDataFromEmail()
+RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
+    : Screen(services, "Restore/RestorePage"), m_backups(backups),
+      m_watch(
+          timers(), services.preferences, [&backups] { backups.abandonRestore(); },
+          [this](RestoreWatch::Outcome outcome, const QString& damaged) { report(outcome, damaged); })
 {
-    if (waiting())
-        m_backups.abandonRestore();
 }
 
 void RestoreDataFromEmail::start()
@@ -100,48 +97,33 @@ void RestoreDataFromEmail::restoreData()
     attempt([this] { m_backups.restore(email); });
     setHeading(translate("I am connecting to the cloud..."),
                translate("Please be patient. This process can take a few minutes."), {}, false);
-    m_polls = 0;
-    timers().restart(m_pollStep, std::chrono::seconds(2), [this] { poll(); });
+    m_watch.start();
     emit changed();
 }
 
-void RestoreDataFromEmail::poll()
+void RestoreDataFromEmail::report(RestoreWatch::Outcome outcome, const QString& damaged)
 {
-    if (services().preferences.has(keys::cloudRestoreMessage) || m_polls >= pollLimit) {
-        m_pollStep = 0;
-        restoreReport();
-        return;
-    }
-    ++m_polls;
-    m_pollStep = timers().after(std::chrono::seconds(1), [this] { poll(); });
-}
-
-void RestoreDataFromEmail::restoreReport()
-{
-    Preferences& preferences = services().preferences;
-    const std::optional<QString> message = preferences.find(keys::cloudRestoreMessage);
-    if (!message) {
-        m_backups.abandonRestore();
+    using enum RestoreWatch::Outcome;
+    switch (outcome) {
+    case Unreachable:
         setHeading(translate("I was not able to reach the cloud."), translate("The server can be down."),
                    translate("Please wait an hour and try again."), true);
-    } else if (*message == restoreMessage::notFound) {
-        setHeading(translate("This email was not found"), {}, {}, true);
-    } else if (*message == restoreMessage::found) {
+        break;
+    case NotFound: setHeading(translate("This email was not found"), {}, {}, true); break;
+    case Found:
         setHeading(translate("Email found") + ". " + translate("I am fetching your data from the cloud."),
                    m_subtitle, m_secondSubtitle, false);
-    } else if (*message == restoreMessage::finished) {
+        break;
+    case Finished:
         setHeading(translate("Data Restored Successfully!"), {}, m_secondSubtitle, false);
         timers().after(std::chrono::seconds(2), [this] { attempt([this] { closeAndGoToNextScene(); }); });
-    } else if (*message == restoreMessage::damaged) {
-        setHeading(translate("Nothing was restored, because this value of the backup is damaged:"),
-                   preferences.get(keys::cloudRestoreProblem), {}, true);
+        break;
+    case Damaged:
+        setHeading(translate("Nothing was restored, because this value of the backup is damaged:"), damaged,
+                   {}, true);
+        break;
+    case Unknown: emit changed(); break;
     }
-    attempt([&] {
-        preferences.transact([&] {
-            preferences.remove(keys::cloudRestoreMessage);
-            preferences.remove(keys::cloudRestoreProblem);
-        });
-    });
 }
 
 void RestoreDataFromEmail::closeAndGoToNextScene()

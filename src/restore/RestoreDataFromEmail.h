@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/Screen.h"
+#include "progress/RestoreWatch.h"
 
 namespace oskelund {
 
 class Backups;
 
 // Brings a backup back from the cloud by the e-mail that the user types, or lets them go on without one.
-// The outcome is watched once a second through "CloudRestoreMessage".
 class RestoreDataFromEmail : public Screen {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +30,7 @@ public:
     // Of a mark beside a field, and of the colour of its legend.
     enum Verdict { Unmarked, Correct, Incorrect };
     Q_ENUM(Verdict)
-    static constexpr int pollLimit = 300;
-
     RestoreDataFromEmail(Services& services, Backups& backups);
-    ~RestoreDataFromEmail() override;
 
     void start() override;
 
@@ -47,7 +44,7 @@ public:
     int emailLegend() const { return m_emailLegend; }
     int confirmationLegend() const { return m_confirmationLegend; }
     bool helpShown() const { return m_helpShown; }
-    bool waiting() const { return m_pollStep != 0; }
+    bool waiting() const { return m_watch.watching(); }
 
     Q_INVOKABLE void emailFinished();
     Q_INVOKABLE void confirmationFinished();
@@ -67,8 +64,7 @@ private:
     bool confirmationPasses() const { return email.toLower() == confirmation.toLower(); }
     void checkFields();
     void setHeading(const QString& title, const QString& subtitle, const QString& second, bool warning);
-    void poll();
-    void restoreReport();
+    void report(RestoreWatch::Outcome outcome, const QString& damaged);
     void closeAndGoToNextScene();
 
     Backups& m_backups;
@@ -84,8 +80,7 @@ private:
     Verdict m_emailLegend = Unmarked;
     Verdict m_confirmationLegend = Unmarked;
     bool m_helpShown = false;
-    int m_polls = 0;
-    Timers::Id m_pollStep = 0;
+    RestoreWatch m_watch;
 };
 
 } // namespace oskelund

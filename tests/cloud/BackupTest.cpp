@@ -5,6 +5,7 @@
 #include "language/Translator.h"
 #include "progress/Evaluations.h"
 #include "progress/History.h"
+#include "progress/RestoreWatch.h"
 #include "progress/Student.h"
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
@@ -443,7 +444,7 @@ TEST_F(BackupTest, OnlyTheLatestRequestInTimeIsRestoredAndAStaleMessageIsNeverRe
     EXPECT_FALSE(device->preferences.has(keys::cloudRestoreMessage));
     device->backups.abandonRestore();
     device->backups.restore(testAddress());
-    clock.advance(Backups::restoreTimeout + Duration(1'000));
+    clock.advance(RestoreWatch::limit + Duration(1'000));
     device->backups.restore("nobody@example.org");
     clock.advance(Duration(1'000));
     EXPECT_EQ(device->restore("nobody@example.org"), "email_not_found");
@@ -452,7 +453,7 @@ TEST_F(BackupTest, OnlyTheLatestRequestInTimeIsRestoredAndAStaleMessageIsNeverRe
 
     device->preferences.remove(keys::cloudRestoreMessage);
     device->backups.restore(testAddress());
-    clock.advance(Backups::restoreTimeout + Duration(1'000));
+    clock.advance(RestoreWatch::limit + Duration(1'000));
     waitUntil([] { return false; }, Duration(3'000));
     EXPECT_FALSE(device->preferences.has(keys::cloudRestoreMessage));
     EXPECT_FALSE(device->preferences.has(keys::studentName(0)));

@@ -1,0 +1,80 @@
+#include "progress/RestoreWatch.h"
+
+#include "progress/Keys.h"
+
+#include <gtest/gtest.h>
+
+namespace oskelund {
+namespace {
+
+using enum RestoreWatch::Outcome;
+using namespace std::chrono_literals;
+
+struct Watched {
+    ManualClock clock;
+    Timers timers{clock};
+    Preferences preferences;
+    int abandoned = 0;
+    std::vector<std::pair<RestoreWatch::Outcome, QString>> reports;
+    std::optional<RestoreWatch> watch{std::in_place, timers, preferences, [this] { ++abandoned; },
+                                      [this](RestoreWatch::Outcome outcome, const QString& damaged) {
+                                          reports.emplace_back(outcome, damaged);
+                                      }};
+
+    void pass(Duration time)
+    {
+        for (; time > 0ms; time -= 100ms) {
+            clock.advance(100ms);
+            timers.runDue();
+        }
+    }
+};
+
+TEST(RestoreWatch, ReadsEachMessageOnceAndRemovesItWithTheDamagedKey)
+{
+    const std::vector<std::pair<QString, RestoreWatch::Outcome>> cases = {
+        {restoreMessage::notFound, NotFound},
+        {restoreMessage::found, Found},
+        {restoreMessage::finished, Finished},
+        {restoreMessage::damaged, Damaged},
+        {"something else", Unknown}};
+    for (const auto& [message, outcome] : cases) {
+        Watched watched;
+        watched.watch->start();
+        watched.pass(1'900ms);
+        watched.preferences.set(keys::cloudRestoreMessage, message);
+        watched.preferences.set(keys::cloudRestoreProblem, "LevelInGame3016");
+        watched.pass(100ms);
+        ASSERT_EQ(watched.reports.size(), 1u) << message.toStdString();
+        EXPECT_EQ(watched.reports[0], std::pair(outcome, QString("LevelInGame3016")));
+        EXPECT_FALSE(watched.preferences.has(keys::cloudRestoreMessage));
+        EXPECT_FALSE(watched.preferences.has(keys::cloudRestoreProblem));
+        EXPECT_FALSE(watched.watch->watching());
+        watched.pass(10s);
+        EXPECT_EQ(watched.reports.size(), 1u);
+        EXPECT_EQ(watched.abandoned, 0);
+    }
+}
+
+// Two seconds to the first read, then 300 a second that find nothing.
+TEST(RestoreWatch, GivesUpAtItsLimitAndAbandonsWhatItNoLongerAwaits)
+{
+    Watched watched;
+    watched.watch->start();
+    watched.pass(RestoreWatch::limit - 100ms);
+    EXPECT_TRUE(watched.reports.empty());
+    watched.pass(100ms);
+    EXPECT_EQ(watched.reports, (std::vector{std::pair(Unreachable, QString())}));
+    EXPECT_EQ(watched.abandoned, 1);
+    EXPECT_EQ(RestoreWatch::limit, 302s);
+
+    // A second request waits the whole time again; ending the watch in the middle abandons it.
+    watched.watch->start();
+    watched.pass(RestoreWatch::limit - 100ms);
+    watched.watch.reset();
+    EXPECT_EQ(watched.abandoned, 2);
+    EXPECT_EQ(watched.reports.size(), 1u);
+}
+
+} // namespace
+} // namespace oskelund

@@ -12,6 +12,7 @@ namespace {
 
 using Form = BackupEntry::Form;
 constexpr int most = std::numeric_limits<int>::max();
+constexpr int solvedBeforeTravelling = 4;
 
 template <typename T>
 BackupEntry text(const QString& prefix, const StudentKey<T>& key, bool always = true)
@@ -95,13 +96,6 @@ void addProperties(BackupProperties& properties, const Preferences& preferences,
     }
 }
 
-bool travels(const Preferences& preferences, int student)
-{
-    const auto solved = preferences.value(studentPrefix(student) + keys::solvedPuzzles.name);
-    return preferences.value(keys::studentName(student).name) && solved &&
-           std::holds_alternative<int>(*solved) && std::get<int>(*solved) > backupSolvedMinimum;
-}
-
 qsizetype utf8Size(const QString& text)
 {
     return text.toUtf8().size();
@@ -112,6 +106,13 @@ qsizetype utf8Size(const QString& text)
 QString studentPrefix(int student)
 {
     return student < 1 ? QString() : "student" + QString::number(student) + '_';
+}
+
+bool studentTravels(int student, const ValueOf& valueOf)
+{
+    const auto solved = valueOf(studentPrefix(student) + keys::solvedPuzzles.name);
+    return valueOf(keys::studentName(student).name) && solved && std::holds_alternative<int>(*solved) &&
+           std::get<int>(*solved) > solvedBeforeTravelling;
 }
 
 std::vector<BackupEntry> sharedBackupEntries()
@@ -177,7 +178,7 @@ BackupProperties backupProperties(const Preferences& preferences)
             addProperties(properties, preferences, checklistBackupEntries(k));
     }
     for (int student = 1; student < maxStudents; ++student) {
-        if (!travels(preferences, student))
+        if (!studentTravels(student, [&](const QString& name) { return preferences.value(name); }))
             continue;
         qCInfo(logApp) << "Backing up student number" << student;
         addProperties(properties, preferences, studentBackupEntries(student));

@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace oskelund {
 
 // One preference of the full backup, and how it travels.
@@ -26,8 +28,11 @@ QString studentPrefix(int student);
 constexpr int backupSeriesEntries = 20;
 // The evaluations that a backup carries, newest first.
 constexpr int backupChecklists = 5;
-// A further student travels once they have solved more than this.
-constexpr int backupSolvedMinimum = 4;
+// Reads a preference by its name.
+using ValueOf = std::function<std::optional<Preferences::Value>(const QString& name)>;
+// Whether a further student travels in a backup, and is restored from one: they have a name, and have solved
+// more than four puzzles.
+bool studentTravels(int student, const ValueOf& valueOf);
 
 // Student 0 and the settings of the device, in the record's order, without the evaluations.
 std::vector<BackupEntry> sharedBackupEntries();

@@ -100,13 +100,6 @@ std::set<int, std::greater<>> heldChecklists(const BackupProperties& record, int
     return held;
 }
 
-bool restoresStudent(const Planner& planner, int student)
-{
-    const auto solved = planner.after(studentPrefix(student) + keys::solvedPuzzles.name);
-    return planner.after(keys::studentName(student).name) && solved && std::holds_alternative<int>(*solved) &&
-           std::get<int>(*solved) > backupSolvedMinimum;
-}
-
 } // namespace
 
 bool isHistory(const QString& series)
@@ -140,7 +133,7 @@ RestorePlan planRestore(const Preferences& local, const BackupProperties& record
         }
     }
     for (int student = 1; student < maxStudents; ++student) {
-        if (!restoresStudent(planner, student))
+        if (!studentTravels(student, [&](const QString& name) { return planner.after(name); }))
             continue;
         if (!planner.add(studentBackupEntries(student)))
             return planner.take();

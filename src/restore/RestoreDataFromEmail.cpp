@@ -115,6 +115,7 @@ void RestoreDataFromEmail::report(RestoreWatch::Outcome outcome, const QString& 
                    m_subtitle, m_secondSubtitle, false);
         break;
     case Finished:
+        m_restored = true;
         setHeading(translate("Data Restored Successfully!"), {}, m_secondSubtitle, false);
         timers().after(std::chrono::seconds(2), [this] { attempt([this] { closeAndGoToNextScene(); }); });
         break;

@@ -25,6 +25,7 @@ class RestoreDataFromEmail : public Screen {
     Q_PROPERTY(int confirmationLegend READ confirmationLegend NOTIFY changed)
     Q_PROPERTY(bool helpShown READ helpShown NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+    Q_PROPERTY(bool restored READ restored NOTIFY changed)
 
 public:
     // Of a mark beside a field, and of the colour of its legend.
@@ -45,6 +46,7 @@ public:
     int confirmationLegend() const { return m_confirmationLegend; }
     bool helpShown() const { return m_helpShown; }
     bool waiting() const { return m_watch.watching(); }
+    bool restored() const { return m_restored; }
 
     Q_INVOKABLE void emailFinished();
     Q_INVOKABLE void confirmationFinished();
@@ -80,6 +82,7 @@ private:
     Verdict m_emailLegend = Unmarked;
     Verdict m_confirmationLegend = Unmarked;
     bool m_helpShown = false;
+    bool m_restored = false;
     RestoreWatch m_watch;
 };
 

@@ -2,7 +2,7 @@ import QtQuick
 import Oskelund.Restore
 import Oskelund.Ui
 
-// The e-mail of a backup, typed twice, the restore, and the way on for those without a backup.
+// The e-mail of a backup, typed twice, the restore, and the way on, with or without a backup.
 Page {
     id: page
 
@@ -118,9 +118,11 @@ Page {
         }
         Label {
             width: parent.width
-            text: qsTr("This is the only place in the app to restore data.")
+            visible: !page.model.restored
+            text: qsTr("You can also restore data later:") + " " + qsTr("Parent's Corner") + " > " + qsTr("Settings") + " > " + qsTr("Download Data and Evaluations")
             color: Theme.softInk
             font.pixelSize: Theme.smallText
+            wrapMode: Text.Wrap
         }
     }
 
@@ -137,7 +139,7 @@ Page {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 24 }
         maximumWidth: 520
         glyph: "next"
-        text: qsTr("I do not have data to restore") + ", " + qsTr("Next")
+        text: page.model.restored ? qsTr("Next") : qsTr("I do not have data to restore") + ", " + qsTr("Next")
         onClicked: page.model.next()
     }
 

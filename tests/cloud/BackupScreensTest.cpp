@@ -54,6 +54,22 @@ protected:
 
     QString message() { return app.screen<ParentCorner>().message()->property("text").toString(); }
 
+    // The report lies over none of the buttons of the lines, which the view was scrolled to the end of.
+    void expectNoButtonHidden()
+    {
+        const QQuickItem* bar = app.item("message");
+        ASSERT_TRUE(bar);
+        const QRectF report = bar->mapRectToScene(bar->boundingRect());
+        for (const char* button : {"upload", "restore", "list0", "switchSettings", "newSession"}) {
+            const QQuickItem* item = app.item(button);
+            if (!item)
+                continue;
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            const QRectF view = window->contentItem()->boundingRect();
+            EXPECT_FALSE(report.intersects(place) && view.intersects(place)) << button;
+        }
+    }
+
     // Lets the cloud answer, in real time, and then the screen's clock run on.
     void answer(const std::function<bool()>& done, Duration after = Duration(2'500))
     {
@@ -103,6 +119,7 @@ TEST_P(BackupScreens, TheButtonsUploadTheBackupAskBeforeReplacingOneAndRestoreIt
                                               "uploaded. Thank you!"));
     EXPECT_EQ(peers->user(address()).value("properties").toObject().value("StudentName0"), "Here");
     look("uploaded");
+    expectNoButtonHidden();
 
     app.preferences().set(keys::studentName(0), "Changed since");
     app.click("restore");
@@ -157,6 +174,8 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     answer([&] { return app.preferences().has(keys::cloudRestoreMessage); }, Duration(2'100));
     EXPECT_EQ(screen.title(), app.services().translator.translate("Data Restored Successfully!"));
     look("restored");
+    EXPECT_EQ(app.item("next")->property("text"), app.services().translator.translate("Next"))
+        << "once restored, no one is told they have no data";
     app.wait(Duration(2'000));
     EXPECT_EQ(openScreen(app), screenName::home.toString());
     EXPECT_EQ(app.preferences().get(keys::studentName(0)), "Restored");

@@ -49,9 +49,12 @@ Page {
         AboutView { corner: page.model }
     }
 
+    // The Settings tab shows its own, where it hides no control.
     MessageBar {
+        objectName: "message"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
         maximumWidth: page.width - 2 * Theme.gap
+        visible: message.text !== "" && page.model.tab !== ParentCorner.SettingsPage
         message: page.model.message
     }
 

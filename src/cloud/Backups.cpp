@@ -153,8 +153,9 @@ void Backups::put(const QString& email, const BackupProperties& properties)
     });
 }
 
-void Backups::restore(const QString& email)
+void Backups::restore(const QString& typed)
 {
+    const QString email = typed.trimmed();
     m_preferences.remove(keys::cloudRestoreMessage);
     m_preferences.remove(keys::cloudRestoreProblem);
     const quint64 request = ++m_restoreRequest;

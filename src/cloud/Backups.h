@@ -35,6 +35,7 @@ public:
 
     // Forgets any earlier request and its message; the outcome arrives in "CloudRestoreMessage". An answer
     // that comes once the screens' watch has given up is ignored.
+    // Blanks around the address are no part of it.
     void restore(const QString& email);
     // Whatever answers the restore under way is ignored.
     void abandonRestore() { ++m_restoreRequest; }

@@ -31,7 +31,7 @@ void FirstStart::chooseStartingDifficulty(Student student, int choice)
 
 void FirstStart::registerContact(const QString& email)
 {
-    m_preferences.set(keys::registrationEmail, email);
+    m_preferences.set(keys::registrationEmail, email.trimmed());
 }
 
 void FirstStart::leaveRestoreScreen(const QString& email, QDate today)

@@ -22,7 +22,7 @@ public:
     // 1 is the most demanding choice, 3 the easiest. It also gives `student` their start set.
     void chooseStartingDifficulty(Student student, int choice);
 
-    // The address that the registration or the restore screen took.
+    // The address that the registration or the restore screen took, without blanks around it.
     void registerContact(const QString& email);
     // The restore screen, left with or without a restore, on `today`.
     void leaveRestoreScreen(const QString& email, QDate today);

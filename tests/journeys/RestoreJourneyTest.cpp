@@ -22,6 +22,9 @@ namespace {
 
 class RestoreJourney : public testing::Test {
 protected:
+    // The cloud answers in real time, and slowly on a busy machine.
+    static constexpr Duration answerLimit{60'000};
+
     static void SetUpTestSuite() { peers = new CloudPeers; }
     static void TearDownTestSuite() { delete std::exchange(peers, nullptr); }
 
@@ -49,7 +52,8 @@ protected:
         old.preferences().set(keys::synchedDeviceInfo, true);
 
         old.backups().userAccountCreate();
-        EXPECT_TRUE(waitUntil([&] { return !peers->user(address).isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !old.statistics().syncBusy(); }, answerLimit));
+        EXPECT_EQ(old.preferences().get(keys::cloudBackupAddress), address) << "the backup was stored";
         BackupProperties record;
         const QJsonObject properties = peers->user(address).value("properties").toObject();
         for (auto entry = properties.begin(); entry != properties.end(); ++entry)
@@ -132,7 +136,7 @@ protected:
 
     static void wait(TestApp& app, const std::function<bool()>& done)
     {
-        EXPECT_TRUE(waitUntil(done));
+        EXPECT_TRUE(waitUntil(done, answerLimit));
         app.wait(Duration(2'500));
     }
 
@@ -154,7 +158,7 @@ TEST_F(RestoreJourney, AFreshInstallationKeepsTheRestoredBackupThroughFirstStart
     Window& window = app.showWindow();
     for (const char* field : {"email", "confirmation"}) {
         app.click(field);
-        for (const char letter : address.toStdString())
+        for (const char letter : " " + address.toStdString() + " ")
             QTest::keyClick(&window, letter);
     }
     app.click("restore");

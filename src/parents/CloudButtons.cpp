@@ -9,19 +9,13 @@
 #include "ui/CloudWords.h"
 
 namespace oskelund {
-namespace {
-
-constexpr int reportSeconds = 10;
-
-} // namespace
-
 CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corner(corner), m_cloud(cloud)
 {
     if (!m_cloud)
         return;
     m_watch.emplace(
         m_corner.timers(), m_corner.services().preferences, [cloud] { cloud->abandonRestore(); },
-        [this](RestoreWatch::Outcome outcome, const QString& damaged) { report(outcome, damaged); });
+        [this](const RestoreOutcome& outcome) { report(outcome); });
     m_cloud->setListener(
         [this](const UploadOutcome& outcome) {
             const Notice notice = uploadNotice(outcome, m_corner.services().translator);
@@ -64,35 +58,16 @@ void CloudButtons::restore()
         return;
     }
     m_corner.attempt([&] { m_cloud->restore(email); });
-    m_corner.displayShortMessage(
-        m_corner.translate("I am connecting to the cloud...") + ' ' +
-            m_corner.translate("Please be patient. This process can take a few minutes."),
-        reportSeconds);
+    const Notice notice = restoreRequestedNotice(services.translator);
+    m_corner.displayShortMessage(notice.text, notice.seconds);
     m_watch->start();
 }
 
-void CloudButtons::report(RestoreWatch::Outcome outcome, const QString& damaged)
+void CloudButtons::report(const RestoreOutcome& outcome)
 {
-    using enum RestoreWatch::Outcome;
-    const auto say = [this](const QString& text) { m_corner.displayShortMessage(text, reportSeconds); };
-    switch (outcome) {
-    case Unreachable:
-        say(m_corner.translate("I was not able to reach the cloud.") + ' ' +
-            m_corner.translate("The server can be down.") + ' ' +
-            m_corner.translate("Please wait an hour and try again."));
-        break;
-    case NotFound: say(m_corner.translate("This email was not found")); break;
-    case Found:
-        say(m_corner.translate("Email found") + ". " +
-            m_corner.translate("I am fetching your data from the cloud."));
-        break;
-    case Finished: say(m_corner.translate("Restored Successfully!")); break;
-    case Damaged:
-        say(m_corner.translate("Nothing was restored, because this value of the backup is damaged:") + ' ' +
-            damaged);
-        break;
-    case Unknown: break;
-    }
+    const Notice notice = restoreNotice(outcome, m_corner.services().translator);
+    if (!notice.text.isEmpty())
+        m_corner.displayShortMessage(notice.text, notice.seconds);
 }
 
 } // namespace oskelund

@@ -34,7 +34,7 @@ signals:
     void changed();
 
 private:
-    void report(RestoreWatch::Outcome outcome, const QString& damaged);
+    void report(const RestoreOutcome& outcome);
 
     ParentCorner& m_corner;
     CloudRequests* m_cloud;

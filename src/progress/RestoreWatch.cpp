@@ -5,9 +5,9 @@
 namespace oskelund {
 namespace {
 
-RestoreWatch::Outcome outcomeOf(const QString& message)
+RestoreOutcome::Kind outcomeOf(const QString& message)
 {
-    using enum RestoreWatch::Outcome;
+    using enum RestoreOutcome::Kind;
     if (message == restoreMessage::notFound)
         return NotFound;
     if (message == restoreMessage::found)
@@ -53,8 +53,8 @@ void RestoreWatch::read()
     m_read = 0;
     if (!message)
         m_abandon();
-    m_report(message ? outcomeOf(*message) : Outcome::Unreachable,
-             m_preferences.get(keys::cloudRestoreProblem));
+    m_report({message ? outcomeOf(*message) : RestoreOutcome::Unreachable,
+              m_preferences.get(keys::cloudRestoreProblem)});
     m_preferences.transact([this] {
         m_preferences.remove(keys::cloudRestoreMessage);
         m_preferences.remove(keys::cloudRestoreProblem);

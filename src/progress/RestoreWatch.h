@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/RestoreOutcome.h"
 #include "storage/Preferences.h"
 #include "support/Timers.h"
 
@@ -10,9 +11,7 @@ namespace oskelund {
 // after 300 reads that find nothing. It removes what it read, and the damaged key with it.
 class RestoreWatch {
 public:
-    enum class Outcome { NotFound, Found, Finished, Damaged, Unreachable, Unknown };
-    // The key that stopped a restore, for Damaged.
-    using Report = std::function<void(Outcome outcome, const QString& damaged)>;
+    using Report = std::function<void(const RestoreOutcome& outcome)>;
 
     static constexpr Duration firstRead{2'000};
     static constexpr Duration interval{1'000};

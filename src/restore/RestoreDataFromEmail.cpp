@@ -18,7 +18,7 @@ RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
     : Screen(services, "Restore/RestorePage"), m_backups(backups),
       m_watch(
           timers(), services.preferences, [&backups] { backups.abandonRestore(); },
-          [this](RestoreWatch::Outcome outcome, const QString& damaged) { report(outcome, damaged); })
+          [this](const RestoreOutcome& outcome) { report(outcome); })
 {
 }
 
@@ -101,29 +101,28 @@ void RestoreDataFromEmail::restoreData()
     emit changed();
 }
 
-void RestoreDataFromEmail::report(RestoreWatch::Outcome outcome, const QString& damaged)
+void RestoreDataFromEmail::report(const RestoreOutcome& outcome)
 {
-    using enum RestoreWatch::Outcome;
-    switch (outcome) {
-    case Unreachable:
+    switch (outcome.kind) {
+    case RestoreOutcome::Unreachable:
         setHeading(translate("I was not able to reach the cloud."), translate("The server can be down."),
                    translate("Please wait an hour and try again."), true);
         break;
-    case NotFound: setHeading(translate("This email was not found"), {}, {}, true); break;
-    case Found:
+    case RestoreOutcome::NotFound: setHeading(translate("This email was not found"), {}, {}, true); break;
+    case RestoreOutcome::Found:
         setHeading(translate("Email found") + ". " + translate("I am fetching your data from the cloud."),
                    m_subtitle, m_secondSubtitle, false);
         break;
-    case Finished:
+    case RestoreOutcome::Finished:
         m_restored = true;
         setHeading(translate("Data Restored Successfully!"), {}, m_secondSubtitle, false);
         timers().after(std::chrono::seconds(2), [this] { attempt([this] { closeAndGoToNextScene(); }); });
         break;
-    case Damaged:
-        setHeading(translate("Nothing was restored, because this value of the backup is damaged:"), damaged,
-                   {}, true);
+    case RestoreOutcome::Damaged:
+        setHeading(translate("Nothing was restored, because this value of the backup is damaged:"),
+                   outcome.damaged, {}, true);
         break;
-    case Unknown: emit changed(); break;
+    case RestoreOutcome::Unknown: emit changed(); break;
     }
 }
 

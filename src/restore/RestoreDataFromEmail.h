@@ -66,7 +66,7 @@ private:
     bool confirmationPasses() const { return email.toLower() == confirmation.toLower(); }
     void checkFields();
     void setHeading(const QString& title, const QString& subtitle, const QString& second, bool warning);
-    void report(RestoreWatch::Outcome outcome, const QString& damaged);
+    void report(const RestoreOutcome& outcome);
     void closeAndGoToNextScene();
 
     Backups& m_backups;

@@ -63,6 +63,35 @@ Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
     return {};
 }
 
+Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator)
+{
+    const auto say = [&](const QString& text) { return Notice{text, reportSeconds}; };
+    switch (outcome.kind) {
+    case RestoreOutcome::NotFound: return say(translator.translate("This email was not found"));
+    case RestoreOutcome::Found:
+        return say(translator.translate("Email found") + ". " +
+                   translator.translate("I am fetching your data from the cloud."));
+    case RestoreOutcome::Finished: return say(translator.translate("Restored Successfully!"));
+    case RestoreOutcome::Damaged:
+        return say(
+            translator.translate("Nothing was restored, because this value of the backup is damaged:") + ' ' +
+            outcome.damaged);
+    case RestoreOutcome::Unreachable:
+        return say(translator.translate("I was not able to reach the cloud.") + ' ' +
+                   translator.translate("The server can be down.") + ' ' +
+                   translator.translate("Please wait an hour and try again."));
+    case RestoreOutcome::Unknown: break;
+    }
+    return {};
+}
+
+Notice restoreRequestedNotice(const Translator& translator)
+{
+    return {translator.translate("I am connecting to the cloud...") + ' ' +
+                translator.translate("Please be patient. This process can take a few minutes."),
+            reportSeconds};
+}
+
 QString replaceQuestion(const Translator& translator)
 {
     return translator.translate(

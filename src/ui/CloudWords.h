@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/RestoreOutcome.h"
 #include "progress/UploadOutcome.h"
 
 #include <QString>
@@ -16,6 +17,11 @@ struct Notice {
 
 // The words of what the cloud and the web report, which every screen that shows them shares.
 Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator);
+// Of the parents' area's restore; the restore screen words the same outcomes as its own heading. Nothing for
+// an unknown outcome.
+Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator);
+// While the parents' area waits for the first answer.
+Notice restoreRequestedNotice(const Translator& translator);
 // Asked before a backup that this installation did not write is replaced.
 QString replaceQuestion(const Translator& translator);
 // Shown instead of a request that needs the internet.

@@ -7,7 +7,7 @@
 namespace oskelund {
 namespace {
 
-using enum RestoreWatch::Outcome;
+using enum RestoreOutcome::Kind;
 using namespace std::chrono_literals;
 
 struct Watched {
@@ -15,11 +15,9 @@ struct Watched {
     Timers timers{clock};
     Preferences preferences;
     int abandoned = 0;
-    std::vector<std::pair<RestoreWatch::Outcome, QString>> reports;
+    std::vector<RestoreOutcome> reports;
     std::optional<RestoreWatch> watch{std::in_place, timers, preferences, [this] { ++abandoned; },
-                                      [this](RestoreWatch::Outcome outcome, const QString& damaged) {
-                                          reports.emplace_back(outcome, damaged);
-                                      }};
+                                      [this](const RestoreOutcome& outcome) { reports.push_back(outcome); }};
 
     void pass(Duration time)
     {
@@ -32,12 +30,11 @@ struct Watched {
 
 TEST(RestoreWatch, ReadsEachMessageOnceAndRemovesItWithTheDamagedKey)
 {
-    const std::vector<std::pair<QString, RestoreWatch::Outcome>> cases = {
-        {restoreMessage::notFound, NotFound},
-        {restoreMessage::found, Found},
-        {restoreMessage::finished, Finished},
-        {restoreMessage::damaged, Damaged},
-        {"something else", Unknown}};
+    const std::vector<std::pair<QString, RestoreOutcome::Kind>> cases = {{restoreMessage::notFound, NotFound},
+                                                                         {restoreMessage::found, Found},
+                                                                         {restoreMessage::finished, Finished},
+                                                                         {restoreMessage::damaged, Damaged},
+                                                                         {"something else", Unknown}};
     for (const auto& [message, outcome] : cases) {
         Watched watched;
         watched.watch->start();
@@ -46,7 +43,7 @@ TEST(RestoreWatch, ReadsEachMessageOnceAndRemovesItWithTheDamagedKey)
         watched.preferences.set(keys::cloudRestoreProblem, "LevelInGame3016");
         watched.pass(100ms);
         ASSERT_EQ(watched.reports.size(), 1u) << message.toStdString();
-        EXPECT_EQ(watched.reports[0], std::pair(outcome, QString("LevelInGame3016")));
+        EXPECT_EQ(watched.reports[0], (RestoreOutcome{outcome, "LevelInGame3016"}));
         EXPECT_FALSE(watched.preferences.has(keys::cloudRestoreMessage));
         EXPECT_FALSE(watched.preferences.has(keys::cloudRestoreProblem));
         EXPECT_FALSE(watched.watch->watching());
@@ -64,7 +61,7 @@ TEST(RestoreWatch, GivesUpAtItsLimitAndAbandonsWhatItNoLongerAwaits)
     watched.pass(RestoreWatch::limit - 100ms);
     EXPECT_TRUE(watched.reports.empty());
     watched.pass(100ms);
-    EXPECT_EQ(watched.reports, (std::vector{std::pair(Unreachable, QString())}));
+    EXPECT_EQ(watched.reports, (std::vector<RestoreOutcome>{{Unreachable, {}}}));
     EXPECT_EQ(watched.abandoned, 1);
     EXPECT_EQ(RestoreWatch::limit, 302s);
 

@@ -48,6 +48,26 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
     }
 }
 
+TEST(CloudWords, EveryRestoreOutcomeOfTheParentsAreaHasItsSentence)
+{
+    const std::pair<RestoreOutcome, QString> cases[] = {
+        {{RestoreOutcome::NotFound}, "This email was not found"},
+        {{RestoreOutcome::Found}, "Email found. I am fetching your data from the cloud."},
+        {{RestoreOutcome::Finished}, "Restored Successfully!"},
+        {{RestoreOutcome::Damaged, "LevelInGame3016"},
+         "Nothing was restored, because this value of the backup is damaged: LevelInGame3016"},
+        {{RestoreOutcome::Unreachable},
+         "I was not able to reach the cloud. The server can be down. Please wait an hour and try again."},
+        {{RestoreOutcome::Unknown}, ""},
+    };
+    const Translator english;
+    for (const auto& [outcome, text] : cases) {
+        const Notice notice = restoreNotice(outcome, english);
+        EXPECT_EQ(notice.text, text);
+        EXPECT_EQ(notice.seconds, text.isEmpty() ? 0 : 10) << text.toStdString();
+    }
+}
+
 // A count takes the form that its number asks for in the language.
 TEST(CloudWords, TranslatesTheSentenceAroundACount)
 {

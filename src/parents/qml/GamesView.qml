@@ -8,6 +8,7 @@ Item {
 
     required property GameSelection selection
     required property GameInfo info
+    required property ShortMessage message
     // The width that the tab's buttons take at the top right.
     required property real besideActions
     readonly property int toggleWidth: 76
@@ -40,6 +41,15 @@ Item {
             chosen: view.selection.sessionLength - 1
             onPicked: entry => view.selection.setSessionLength(entry + 1)
         }
+    }
+
+    // Every other line ends in a control, down to the last game's, so a message takes the place of the
+    // question before the session's length.
+    MessageBar {
+        objectName: "message"
+        z: 1
+        maximumWidth: length.width - sessionLength.width - length.spacing
+        message: view.message
     }
 
     Label {

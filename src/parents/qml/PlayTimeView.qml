@@ -8,9 +8,11 @@ Item {
 
     required property PlayTimeSettings settings
     property CloudButtons cloud: null
+    required property ShortMessage message
     required property real besideActions
 
     Label {
+        id: introduction
         width: parent.width - view.besideActions - Theme.gap
         height: Theme.controlHeight
         text: view.settings.introduction
@@ -19,6 +21,15 @@ Item {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         minimumPixelSize: 12
+    }
+
+    // Every line below ends in a control, down to the cloud's buttons at the very end, so a message takes the
+    // place of the introduction.
+    MessageBar {
+        objectName: "message"
+        z: 1
+        maximumWidth: introduction.width
+        message: view.message
     }
 
     Flickable {

@@ -52,21 +52,22 @@ Item {
         sourceComponent: view.corner.showsGames ? games : playTime
     }
 
-    // Every line of both views ends in a control, down to the cloud's buttons at the very end, so a message
-    // takes the place of the introduction beside the actions.
-    MessageBar {
-        objectName: "message"
-        z: 1
-        maximumWidth: view.width - actions.width - Theme.gap
-        message: view.corner.message
-    }
-
     Component {
         id: games
-        GamesView { selection: view.corner.games; info: view.corner.gameInfo; besideActions: actions.width }
+        GamesView {
+            selection: view.corner.games
+            info: view.corner.gameInfo
+            message: view.corner.message
+            besideActions: actions.width
+        }
     }
     Component {
         id: playTime
-        PlayTimeView { settings: view.corner.playTime; cloud: view.corner.cloud; besideActions: actions.width }
+        PlayTimeView {
+            settings: view.corner.playTime
+            cloud: view.corner.cloud
+            message: view.corner.message
+            besideActions: actions.width
+        }
     }
 }

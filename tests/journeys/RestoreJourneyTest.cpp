@@ -163,7 +163,7 @@ TEST_F(RestoreJourney, AFreshInstallationKeepsTheRestoredBackupThroughFirstStart
     }
     app.click("restore");
     wait(app, [&] { return app.preferences().has(keys::cloudRestoreMessage); });
-    EXPECT_EQ(app.item("title")->property("text"), "Data Restored Successfully!");
+    EXPECT_EQ(app.item("title")->property("text").toString(), "Data Restored Successfully!");
     app.wait(Duration(2'000));
 
     // The language is no part of a backup; the starting difficulty is.
@@ -196,7 +196,7 @@ TEST_F(RestoreJourney, AUsedInstallationKeepsWhatTheDownloadButtonRestored)
     scrollTo(app, "restore");
     app.click("restore");
     wait(app, [&] { return app.student().get(keys::gamesBeforePlay) == 3; });
-    EXPECT_EQ(app.screen<ParentCorner>().message()->property("text"), "Restored Successfully!");
+    EXPECT_EQ(app.screen<ParentCorner>().message()->property("text").toString(), "Restored Successfully!");
 
     app.pressKey(Qt::Key_Escape);
     EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"KIVO_Home", "Puzzles"}));

@@ -57,7 +57,8 @@ void CloudButtons::restore()
         services.navigator.open(screenName::restoreFromEmail);
         return;
     }
-    m_corner.attempt([&] { m_cloud->restore(email); });
+    if (!m_corner.attempt([&] { m_cloud->restore(email); }))
+        return;
     const Notice notice = restoreRequestedNotice(services.translator);
     m_corner.displayShortMessage(notice.text, notice.seconds);
     m_watch->start();

@@ -94,7 +94,8 @@ void RestoreDataFromEmail::restoreData()
                    translate("Then click the 'Restore Data' button"), true);
         return;
     }
-    attempt([this] { m_backups.restore(email); });
+    if (!attempt([this] { m_backups.restore(email); }))
+        return;
     setHeading(translate("I am connecting to the cloud..."),
                translate("Please be patient. This process can take a few minutes."), {}, false);
     m_watch.start();

@@ -45,6 +45,13 @@ constexpr Language textLanguage(Language language)
     return hasAllTextTranslated(language) ? useLang(language) : Language::EN;
 }
 
+// Brazil and Canada read the Portuguese and French screens, but with a file of their own for the texts that
+// they word otherwise.
+constexpr bool hasRegionalTexts(Language language)
+{
+    return textLanguage(language) != language && textLanguage(language) != Language::EN;
+}
+
 // Where the long texts are, relative to the package and with a closing slash.
 QString textFolder(Language language);
 

@@ -10,8 +10,6 @@ namespace {
 
 std::shared_ptr<const QTranslator> loadTexts(Language language)
 {
-    if (language == Language::EN)
-        return nullptr;
     auto texts = std::make_shared<QTranslator>();
     if (!texts->load(":/translations/" + languageCode(language) + ".qm"))
         throw Error("The app was built without its texts in " + languageCode(language));
@@ -20,7 +18,9 @@ std::shared_ptr<const QTranslator> loadTexts(Language language)
 
 } // namespace
 
-Translator::Translator(Language language) : m_language(language), m_texts(loadTexts(textLanguage(language)))
+Translator::Translator(Language language)
+    : m_language(language), m_regionalTexts(hasRegionalTexts(language) ? loadTexts(language) : nullptr),
+      m_texts(textLanguage(language) == Language::EN ? nullptr : loadTexts(textLanguage(language)))
 {
 }
 
@@ -48,7 +48,10 @@ QString Translator::translate(const QString& english) const
 {
     if (!m_texts || english.isEmpty())
         return english;
-    QString translation = m_texts->translate("", english.toUtf8().constData());
+    const QByteArray key = english.toUtf8();
+    QString translation = m_regionalTexts ? m_regionalTexts->translate("", key.constData()) : QString();
+    if (translation.isEmpty())
+        translation = m_texts->translate("", key.constData());
     if (translation.isEmpty()) {
         qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << english;
         return english;

@@ -31,7 +31,8 @@ public:
 
 private:
     Language m_language;
-    std::shared_ptr<const QTranslator> m_texts; // none for English
+    std::shared_ptr<const QTranslator> m_regionalTexts; // only what Brazil or Canada words otherwise
+    std::shared_ptr<const QTranslator> m_texts;         // none for English
 };
 
 // "Selective Attention: LEVEL 3 of 30", from the game's English name.

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace oskelund {
@@ -70,6 +72,11 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {ES, " NEXT", "SIGUIENTE"},
         {BR, "Next", "Continuar"},
         {CA, "Next", "Suivant"},
+        // Brazil and Canada word a few texts their own way.
+        {PT, "Settings", "Definições"},
+        {BR, "Settings", "Configurações"},
+        {FR, "Contact email", "E-mail de contact"},
+        {CA, "Contact email", "Courriel de contact"},
         {ES, "NEXT", "NEXT"},
         {ES, "", ""},
         {AR, "Next", "Next"},
@@ -125,6 +132,28 @@ TEST(Translations, AllLanguagesHoldTheSameRowsInTheSameOrder)
         ASSERT_EQ(own.size(), keys.size()) << languageCode(language).toStdString();
         for (qsizetype row = 0; row < keys.size(); ++row)
             ASSERT_EQ(own[row], keys[row]) << languageCode(language).toStdString();
+    }
+}
+
+// A regional file that kept a row of its base language word for word, or a row that the base has lost,
+// would hide a later change to the base.
+TEST(Translations, ARegionalFileHoldsOnlyWhatItWordsOtherwiseInTheOrderOfItsBase)
+{
+    for (const Language language : regionalTextLanguages) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        const Translator translator(language);
+        const std::vector<TextRow> base = rowsOf(useLang(language));
+        auto next = base.begin();
+        const std::vector<TextRow> own = rowsOf(language);
+        EXPECT_FALSE(own.empty());
+        for (const auto& [english, translation] : own) {
+            next = std::find_if(next, base.end(), [&](const TextRow& row) { return row.english == english; });
+            ASSERT_NE(next, base.end()) << "not a row of the base, or out of its order: " << english.toStdString();
+            EXPECT_FALSE(translation.trimmed().isEmpty()) << english.toStdString();
+            EXPECT_NE(translation, next->translation) << english.toStdString();
+            EXPECT_EQ(translator.translate(english), translation);
+            EXPECT_TRUE(tagsBalance(translation)) << translation.toStdString();
+        }
     }
 }
 

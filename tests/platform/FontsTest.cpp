@@ -50,6 +50,12 @@ TEST(Fonts, EveryTextIsDrawnInNotoSansWithTheFormsOfItsLanguage)
     app.showWindow();
     for (const Language language : test::textLanguages)
         expectDrawn(everyTextOf(language), language == Language::CN);
+    for (const Language language : test::regionalTextLanguages) {
+        QStringList texts;
+        for (const auto& row : test::rowsOf(language))
+            texts << row.translation;
+        expectDrawn(texts, false);
+    }
 }
 
 // The questionnaire's own wording, which is read from the package rather than translated.

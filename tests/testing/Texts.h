@@ -12,6 +12,8 @@ namespace oskelund::test {
 
 inline constexpr std::array textLanguages = {Language::ES, Language::KR, Language::DE, Language::PT,
                                              Language::IT, Language::RU, Language::FR, Language::CN};
+// Their files hold only the texts that they word otherwise than the language that they fall back to.
+inline constexpr std::array regionalTextLanguages = {Language::BR, Language::CA};
 
 // A count has the English plural beside its singular, and a form for each number that its language tells
 // apart; `translation` then holds them all, one to a line.

@@ -71,6 +71,13 @@ std::array<const char*, 4> gridOf(Language language)
                      "anim0 pp0 anme1 pp1 _rides",
                      "colr0 anim0 pp0 colr1 anme1 pp1 _carries",
                      "colr0 anim0 pp0 colr1 anme1 pp1 _rides"};
+    // Portuguese rides "on" an animal, and the verb agrees with the rider: "a zebra vai montada no elefante".
+    // A bare "monta o elefante" would say something else of two animals.
+    case PT:
+    case BR: return {"anim0 _carries anme1",
+                     "anim0 _rides0 _on1 anml1",
+                     "anim0 colr0 _carries anme1 colr1",
+                     "anim0 colr0 _rides0 _on1 anml1 colr1"};
     // Spanish carries an animal with "a": "lleva a cuestas al pájaro".
     case ES: return {"anim0 _carries anac1",
                      "anim0 _rides anme1",

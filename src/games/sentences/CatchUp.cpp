@@ -90,7 +90,7 @@ Inflection inflectionOf(Language language)
             .nameForms = {subject, byTheAnimal, {"anof_", {"_finished_behind", "_but_finished_behind"}}},
             .agreeWithSubject = byTheAnimal.after,
         };
-    case Language::IT: return {.nameForms = {subject, byTheAnimal}};
+    case Language::IT: return {.nameForms = {subject, byTheAnimal}, .agreeWithSubject = byTheAnimal.after};
     case Language::AR:
         return {
             .nameForms = {subject},

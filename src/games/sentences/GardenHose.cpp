@@ -87,7 +87,7 @@ Inflection inflectionOf(Language language)
     case DE: return {.nameForms = {subject, {"anvo_", {"_was_by", "_and_was_by"}}}, .otherNames = "aniv_"};
     // The Portuguese "pelo" and Italian "dal" contract with the article, so the name carries them.
     case PT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives + passives};
-    case IT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives};
+    case IT: return {.nameForms = {subject, {"anby_", passives}}, .agreeWithSubject = adjectives + passives};
     case AR:
         return {
             .nameForms = {subject, {"anda_", {"_and"}}},

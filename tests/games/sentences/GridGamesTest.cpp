@@ -231,7 +231,7 @@ TEST(GridGames, NamesAndVerbsAreInflectedByLanguage)
          IT,
          7,
          {7, 3, 6},
-         "anim_7 _was_showered_by anby_3 _pause05 anim_3 _was_showered_by anby_6 _pause05 "
+         "anim_7 _was_showered_by_s_m anby_3 _pause05 anim_3 _was_showered_by_s_f anby_6 _pause05 "
          "_which_animals_are_wet"},
     };
     for (const auto& c : cases) {

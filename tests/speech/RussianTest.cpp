@@ -31,6 +31,19 @@ TEST(Russian, ToTheLionIsKo)
                     });
 }
 
+TEST(Russian, WhatCannotWalkIsCarried)
+{
+    constexpr Word fish{Topic::Animals, 34}, butterfly{Topic::Animals, 40}, turtle{Topic::Animals, 12};
+    constexpr Word baby{Topic::Vehicles, 15}, grandfather{Topic::Family, 5}, horse{Topic::Animals, 5};
+    expectLines(RU, {
+                        {Request{fish, RU}.to(lion), "отнесите рыбу ко льву"},
+                        {Request{butterfly, RU}.notTo(std::vector{horse}),
+                         "отнесите бабочку к одному из животных но не к лошади"},
+                        {Request{baby, RU}.to(grandfather), "отнесите малыша к дедушке"},
+                        {Request{turtle, RU}.to(cow), "отведите черепаху к корове"},
+                    });
+}
+
 TEST(Russian, WhatStandsIsStoodAndWhatLiesIsLaid)
 {
     const Phrase bookBehindBed{RU, Mood::Putting, {4, Medium, 0}, Behind, Bed, 0};

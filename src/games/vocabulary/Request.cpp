@@ -12,7 +12,8 @@ using enum Language;
 
 // Capitals stand for the words that vary; the rest are the names of clips. A negated request says where the
 // thing may go (KIND: a colour, an animal, someone, somewhere) and then every place that it may not go to,
-// in their order. A plain "not to the cat" would read as a prohibition, or as half of a contrast.
+// in their order. A plain "not to the cat" would read as a prohibition, or as half of a contrast. Korean
+// marks each of several places, which would otherwise run together: "새도, 공룡도 아닌 다른 동물에게".
 struct Frame {
     std::vector<Language> languages;
     const char* affirmative;
@@ -44,8 +45,8 @@ const std::vector<Frame> takingFrames = {
            "_nor_to PLACE THITHER"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
            "_comma PLACE",                        nullptr,             "TAKE",               "_and PLACE"},
-    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE",
-           "_comma PLACE",                        nullptr,             "KIND BRING"},
+    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE _besides",
+           "_comma PLACE _also",                  "PLACE _also",       "KIND BRING",         "_comma PLACE _also_not"},
 };
 
 const std::vector<Frame> puttingFrames = {
@@ -68,8 +69,8 @@ const std::vector<Frame> puttingFrames = {
            "_nor_on PLACE prep_0"},
     {{FA}, "THING _ra prep_0 PLACE _put__no_ra",  "THING _ra KIND",    "PLACE",
            "_comma PLACE",                        nullptr,             "_put__no_ra",        "_and PLACE"},
-    {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE", "PLACE",
-           "_comma PLACE",                        nullptr,             "KIND _put_polite"},
+    {{KR}, "THING PARTICLE PLACE prep_0 _put_polite", "THING PARTICLE", "PLACE _besides",
+           "_comma PLACE _also",                  "PLACE _also",       "KIND _put_polite",   "_comma PLACE _also_not"},
 };
 // clang-format on
 
@@ -81,28 +82,50 @@ const Frame& frameFor(Word place, Language language)
     return frame == frames.end() ? frames.front() : *frame;
 }
 
-bool walks(Word thing)
+constexpr Word babyOfTheFamily{Topic::Family, 6}, babyAmongVehicles{Topic::Vehicles, 15};
+
+bool isBaby(Word thing)
 {
-    constexpr Word runner{Topic::Vehicles, 11};
-    return thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner;
+    return thing == babyOfTheFamily || thing == babyAmongVehicles;
 }
 
-// Russian leads what can walk, and carries what cannot.
+// Someone, or an animal: taken along, not handed over as a thing.
+bool lives(Word thing)
+{
+    constexpr Word runner{Topic::Vehicles, 11};
+    return thing.topic == Topic::Animals || thing.topic == Topic::Family || thing == runner || isBaby(thing);
+}
+
+// Of what lives, what can be led on foot: not a baby, nor an animal that swims, crawls, flies or sits in a
+// hand.
+bool walks(Word thing)
+{
+    // bird, whale, mouse, frog, snail, ladybird, eagle, worm, starfish, fish, jellyfish, octopus, snake,
+    // butterfly, sea lion, seal, owl, puffin, parrot
+    constexpr std::array carried = {19, 20, 22, 23, 24, 25, 28, 31, 32, 34, 37, 38, 39, 40, 42, 43, 45, 48, 51};
+    if (thing.topic == Topic::Animals)
+        return std::ranges::count(carried, thing.number()) == 0;
+    return lives(thing) && !isBaby(thing);
+}
+
+// Russian leads what can walk ("отведите"), and carries the rest ("отнесите").
 QString take(Word thing, Language language)
 {
     return language == RU && !walks(thing) ? "otnesi" : "_take";
 }
 
-// Chinese leads what walks to a place ("带到"), and hands a thing to someone ("拿给"). Korean leads an animal
-// or a child, escorts a grown-up ("모셔다 드리세요") and brings a thing; French leads ("amenez") and brings
-// ("apportez").
+// Chinese takes what lives to a place ("带到"), holds a baby out to someone ("抱给") and hands a thing to
+// someone ("拿给"). Korean leads an animal or a child, escorts a grown-up ("모셔다 드리세요") and brings a
+// thing; French leads ("amenez") and brings ("apportez").
 QString bring(Word thing, Word place, Language language)
 {
+    if (language == CN && isBaby(thing) && place.topic == Topic::Family)
+        return "_to_hold_out";
     if (language == CN)
-        return walks(thing) ? "_to_lead" : place.topic == Topic::Home ? "_to_carry" : "_to_hand";
+        return lives(thing) ? "_to_lead" : place.topic == Topic::Home ? "_to_carry" : "_to_hand";
     if (thing.topic == Topic::Family && language == KR)
         return isGrownUp(thing) ? "_bring_escort" : "_bring_lead";
-    return walks(thing) ? "_bring_lead" : "_bring_thing";
+    return lives(thing) ? "_bring_lead" : "_bring_thing";
 }
 
 // "那里" makes a person, an animal or a piece of furniture a place; a room is one already, and a thing
@@ -116,12 +139,14 @@ QStringList there(Word place, bool handed)
     return {"_to_ending"};
 }
 
-// Where a thing may go, said before the places that are excluded.
-QString kind(Word place)
+// Where a thing may go, said before the places that are excluded. Chinese takes an animal to "another
+// animal" ("别的动物"), and anything else to "an animal" ("一只动物").
+QString kind(Word thing, Word place, Language language)
 {
+    const bool another = language != CN || thing.topic == Topic::Animals;
     switch (place.topic) {
     case Topic::Colours: return "_on_a_colour";
-    case Topic::Animals: return "_to_an_animal";
+    case Topic::Animals: return another ? "_to_an_animal" : "_to_any_animal";
     case Topic::Family: return "_to_someone";
     default: return "_somewhere";
     }
@@ -156,7 +181,8 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
         else if (token == "BRING")
             clips << bring(request.thing, place, request.language);
         else if (token == "THERE")
-            clips << there(place, !walks(request.thing));
+            clips << there(place, !lives(request.thing) ||
+                                      bring(request.thing, place, request.language) == "_to_hold_out");
         else if (token == "THITHER") // after "带到", whatever is brought
             clips << there(place, false);
         else if (token == "DESTINATION")
@@ -164,7 +190,7 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
         else if (token == "PLACE")
             clips << request.namePlace(place, request.language);
         else if (token == "KIND")
-            clips << kind(place);
+            clips << kind(request.thing, place, request.language);
         else if (token == "AND_PLACE")
             clips << joinedWithAnd(place);
         else

@@ -16,7 +16,7 @@ void expectSolvableByEar(const PuzzleContext& context, const Puzzle& puzzle)
     expectOneAnswer(puzzle);
     // A negated request first says where the thing may go, in every language.
     static const QRegularExpression whereItMayGo(
-        R"(\b(_on_a_colour|_to_an_animal|_to_someone|_somewhere)\b)");
+        R"(\b(_on_a_colour|_to_an_animal|_to_any_animal|_to_someone|_somewhere)\b)");
     const bool negated = (context.puzzleNumber + 1) % 3 != 0;
     EXPECT_EQ(spoken(puzzle).contains(whereItMayGo), negated);
 

@@ -65,7 +65,7 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
 }
 
 // Where the thing may go, then the places where it may not, in their order: "but not on green and not on
-// yellow", "mais ni ... ni ...", "pero no ... ni ...", "... 말고 다른 ... 놓으세요", "... غيرِ ... و ...".
+// yellow", "mais ni ... ni ...", "pero no ... ni ...", "...도, ...도 아닌 다른 ... 놓으세요", "... غيرِ ... و ...".
 TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
 {
     const struct {
@@ -141,9 +141,14 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          {Animals, 3},
          Colours,
          3,
-         "anim_3 post_object_du colr_2 _comma colr_5 _comma colr_8 _on_a_colour _put_polite"},
-        {KR, {Balls, 0}, Animals, 1, "noun_1 post_object_yi anim_1 _to_an_animal _bring_thing"},
-        {KR, {Family, 1}, Home, 2, "fami_1 post_object_du noun_6 _comma noun_9 _somewhere _bring_lead"},
+         "anim_3 post_object_du colr_2 _also _comma colr_5 _also _comma colr_8 _also_not _on_a_colour _put_polite"},
+        // A lone place is "말고"; several are each marked, or the names would run together.
+        {KR, {Balls, 0}, Animals, 1, "noun_1 post_object_yi anim_1 _besides _to_an_animal _bring_thing"},
+        {KR,
+         {Family, 1},
+         Home,
+         2,
+         "fami_1 post_object_du noun_6 _also _comma noun_9 _also_not _somewhere _bring_lead"},
         // "و" is one with its word: "إلى حيوانٍ غيرِ القطة والقرد"
         {AR, {Animals, 3}, Animals, 2, "_take anim_3 _to_an_animal anim_1 anda_4"},
         {AR, {Animals, 3}, Family, 2, "_take anim_3 _to_someone fami_1 faan_4"},

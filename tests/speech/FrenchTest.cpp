@@ -56,7 +56,7 @@ TEST(French, WhatWalksIsLedAndAThingBrought)
                         {rabbit.notTo(std::vector<vocabulary::Word>{{Topic::Animals, 9}}),
                          "amenez le lapin à un animal mais pas au lion"},
                         {ball.notTo(std::vector<vocabulary::Word>{{Topic::Family, 8}, {Topic::Family, 2}}),
-                         "apportez la balle à quelqu'un mais ni à l'oncle ni à la maman"},
+                         "apportez la balle à quelqu'un mais ni à l'oncle ni à la mère"},
                         {rabbit.notTo(std::vector<vocabulary::Word>{{Topic::Home, 8}}),
                          "amenez le lapin quelque part mais pas dans la cuisine"},
                     });

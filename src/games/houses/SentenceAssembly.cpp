@@ -73,9 +73,12 @@ std::vector<Rewrite> rewritesFor(Language language)
     }
     if (isRomance(language)) // the preposition carries the article
         rewrites.push_back({R"((prep_\d+)((?: _both)? n(\d)))", R"(\1@\3\2)"});
-    // "Chez" belongs to where an animal lives, not where it is put: "mettez le singe au-dessus du lion".
-    if (useLang(language) == Language::FR)
-        rewrites.push_back({R"(^put (.*)prep_10@)", R"(put \1prep_10_put@)"});
+    // "Chez" belongs to where an animal lives, not where it is put or is: "mettez le singe au-dessus du lion
+    // qui est sous le chat". A sentence that puts names two places at most.
+    if (useLang(language) == Language::FR) {
+        for (int place = 0; place < 2; ++place)
+            rewrites.push_back({R"(^put (.*?)prep_(10|15)@)", R"(put \1prep_\2_put@)"});
+    }
     // clang-format on
     if (replacesMoveAnimalsWithImagine(language))
         rewrites.push_back(moveAsImagine);

@@ -200,8 +200,9 @@ TEST(Houses, EachLanguageSpeaksInItsOwnGrammar)
          "_imagine _pause05 anim_0 _lives prep_10_s_f _both anml_4 anda_5 _pause anim_5 _lives prep_15_s_f "
          "anml_4 HOME"},
         {IT, 12, {0, 7, 4}, "PUT anim_0 prep_15_elided anml_7 _which_is prep_15_s_f anml_4"},
-        // "au-dessus de l'ours" where the animal is put, "au-dessus de chez" where it lives
-        {FR, 16, {0, 6, 7}, "PUT anim_0 prep_10_put_elided anml_6 _and prep_15_elided anml_7"},
+        // "au-dessus de l'ours" where the animal is put or is, "au-dessus de chez" where it lives
+        {FR, 16, {0, 6, 7}, "PUT anim_0 prep_10_put_elided anml_6 _and prep_15_put_elided anml_7"},
+        {FR, 12, {0, 7, 4}, "PUT anim_0 prep_15_put_elided anml_7 _which_is prep_15_put_s_f anml_4"},
         {KR,
          37,
          {0, 5, 3},

@@ -1,5 +1,5 @@
-// Shows every view of the parents' area in four scripts and Spanish, in two sizes of window. With
-// OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
+// Shows every view of the parents' area in four scripts and Spanish, in two sizes of window, and in Brazil's
+// own words and Korean in the first. With OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
@@ -106,6 +106,9 @@ TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ParentsLook, testing::ValuesIn(looks()),
+                         [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Regional, ParentsLook,
+                         testing::Values(Look{"BR", QSize(1024, 768)}, Look{"KR", QSize(1024, 768)}),
                          [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 
 } // namespace

@@ -148,7 +148,8 @@ TEST(Translations, ARegionalFileHoldsOnlyWhatItWordsOtherwiseInTheOrderOfItsBase
         EXPECT_FALSE(own.empty());
         for (const auto& [english, translation] : own) {
             next = std::find_if(next, base.end(), [&](const TextRow& row) { return row.english == english; });
-            ASSERT_NE(next, base.end()) << "not a row of the base, or out of its order: " << english.toStdString();
+            ASSERT_NE(next, base.end())
+                << "not a row of the base, or out of its order: " << english.toStdString();
             EXPECT_FALSE(translation.trimmed().isEmpty()) << english.toStdString();
             EXPECT_NE(translation, next->translation) << english.toStdString();
             EXPECT_EQ(translator.translate(english), translation);

@@ -32,14 +32,14 @@ TEST(Chinese, ThingsAreTakenWithBa)
 TEST(Chinese, ABabyIsHeldOutAndAThingGoesToAnAnimal)
 {
     constexpr Word baby{Topic::Vehicles, 15}, car{Topic::Vehicles, 6}, horse{Topic::Animals, 5};
-    expectLines(CN, {
-                        {Request{baby, CN}.to(grandmother), "请把 宝宝 抱给 奶奶"},
-                        {Request{ball, CN}.notTo(std::vector{horse}), "请把 球 带到一只动物那里 不要带到 马 那里"},
-                        {Request{car, CN}.notTo(std::vector{horse}),
-                         "请把 汽车 带到一只动物那里 不要带到 马 那里"},
-                        {Request{rabbit, CN}.notTo(std::vector{horse}),
-                         "请把 兔子 带到别的动物那里 不要带到 马 那里"},
-                    });
+    expectLines(
+        CN,
+        {
+            {Request{baby, CN}.to(grandmother), "请把 宝宝 抱给 奶奶"},
+            {Request{ball, CN}.notTo(std::vector{horse}), "请把 球 带到一只动物那里 不要带到 马 那里"},
+            {Request{car, CN}.notTo(std::vector{horse}), "请把 汽车 带到一只动物那里 不要带到 马 那里"},
+            {Request{rabbit, CN}.notTo(std::vector{horse}), "请把 兔子 带到别的动物那里 不要带到 马 那里"},
+        });
 }
 
 TEST(Chinese, EveryClauseHasWhatItNeeds)

@@ -18,15 +18,16 @@ constexpr Word kitchen{Topic::Home, 8}, school{Topic::Home, 7}, orange{Topic::Co
 TEST(Korean, ARequestEndsPolitely)
 {
     // Never in the verbal noun 옮기기 or 놓기.
-    expectLines(KR, {
-                        {Request{rabbit, KR}.to(giraffe), "토끼 를 기린 에게 데려다주세요"},
-                        {Request{ball, KR}.to(uncle), "공 을 삼촌 에게 갖다주세요"},
-                        {Request{grandmother, KR}.to(school), "할머니 를 학교 로 모셔다 드리세요"},
-                        {Request{baby, KR}.to(kitchen), "아기 를 부엌 으로 데려다주세요"},
-                        // The baby among the vehicles is a baby all the same.
-                        {Request{{Topic::Vehicles, 15}, KR}.to(grandmother), "아기 를 할머니 에게 데려다주세요"},
-                        {Request{cow, KR}.to(orange), "소 를 주황색 위에 놓으세요"},
-                    });
+    expectLines(KR,
+                {
+                    {Request{rabbit, KR}.to(giraffe), "토끼 를 기린 에게 데려다주세요"},
+                    {Request{ball, KR}.to(uncle), "공 을 삼촌 에게 갖다주세요"},
+                    {Request{grandmother, KR}.to(school), "할머니 를 학교 로 모셔다 드리세요"},
+                    {Request{baby, KR}.to(kitchen), "아기 를 부엌 으로 데려다주세요"},
+                    // The baby among the vehicles is a baby all the same.
+                    {Request{{Topic::Vehicles, 15}, KR}.to(grandmother), "아기 를 할머니 에게 데려다주세요"},
+                    {Request{cow, KR}.to(orange), "소 를 주황색 위에 놓으세요"},
+                });
 }
 
 TEST(Korean, EveryAnimalAskedForHasItsVerb)

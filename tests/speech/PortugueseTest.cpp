@@ -23,24 +23,26 @@ TEST(Portuguese, TheRaceTheHoseAndTheRideAreSaidAsSpoken)
 {
     constexpr int finishedBehind = 6, wasShoweredBy = 5, rides = 1, ridesInColour = 3;
     for (const Language language : {PT, BR}) {
-        expectLines(language, {
-                                  {sentences::catchUpSentence(finishedBehind, {cat, duck}, language).mid(2),
-                                   "o gato chegou depois do pato Quem ganhou?"},
-                                  {sentences::gardenHoseSentence(wasShoweredBy, {duck, horse}, language)
-                                       .mid(2)
-                                       .first(3),
-                                   "o pato foi molhado pelo cavalo"},
-                              });
+        expectLines(
+            language,
+            {
+                {sentences::catchUpSentence(finishedBehind, {cat, duck}, language).mid(2),
+                 "o gato chegou depois do pato Quem ganhou?"},
+                {sentences::gardenHoseSentence(wasShoweredBy, {duck, horse}, language).mid(2).first(3),
+                 "o pato foi molhado pelo cavalo"},
+            });
     }
     // Riding is said "on" the animal, with the rider's gender: a bare "monta a zebra" says another thing.
     using sentences::carriesOrRidesSentence;
-    expectLines(PT, {
-                        {carriesOrRidesSentence(rides, {1, 0}, {5, 0}, PT), "a girafa vai montada na zebra"},
-                        {carriesOrRidesSentence(rides, {0, 0}, {2, 0}, PT), "o elefante vai montado na ovelha"},
-                        {carriesOrRidesSentence(ridesInColour, {5, 3}, {0, 1}, PT),
-                         "a zebra laranja vai montada no elefante vermelho"},
-                    });
-    expectLines(BR, {{carriesOrRidesSentence(rides, {1, 0}, {7, 0}, BR), "a girafa está montada no lagarto"}});
+    expectLines(PT,
+                {
+                    {carriesOrRidesSentence(rides, {1, 0}, {5, 0}, PT), "a girafa vai montada na zebra"},
+                    {carriesOrRidesSentence(rides, {0, 0}, {2, 0}, PT), "o elefante vai montado na ovelha"},
+                    {carriesOrRidesSentence(ridesInColour, {5, 3}, {0, 1}, PT),
+                     "a zebra laranja vai montada no elefante vermelho"},
+                });
+    expectLines(BR,
+                {{carriesOrRidesSentence(rides, {1, 0}, {7, 0}, BR), "a girafa está montada no lagarto"}});
 }
 
 TEST(Portuguese, BrazilSaysItsOwnWords)

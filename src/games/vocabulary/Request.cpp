@@ -102,7 +102,8 @@ bool walks(Word thing)
 {
     // bird, whale, mouse, frog, snail, ladybird, eagle, worm, starfish, fish, jellyfish, octopus, snake,
     // butterfly, sea lion, seal, owl, puffin, parrot
-    constexpr std::array carried = {19, 20, 22, 23, 24, 25, 28, 31, 32, 34, 37, 38, 39, 40, 42, 43, 45, 48, 51};
+    constexpr std::array carried = {19, 20, 22, 23, 24, 25, 28, 31, 32, 34,
+                                    37, 38, 39, 40, 42, 43, 45, 48, 51};
     if (thing.topic == Topic::Animals)
         return std::ranges::count(carried, thing.number()) == 0;
     return lives(thing) && !isBaby(thing);

@@ -65,7 +65,7 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
 }
 
 // Where the thing may go, then the places where it may not, in their order: "but not on green and not on
-// yellow", "mais ni ... ni ...", "pero no ... ni ...", "...도, ...도 아닌 다른 ... 놓으세요", "... غيرِ ... و ...".
+// yellow", "mais ni ... ni ...", "pero no ... ni ...", "...도, ...도 아닌 다른 ...", "... غيرِ ... و ...".
 TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
 {
     const struct {
@@ -141,7 +141,8 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          {Animals, 3},
          Colours,
          3,
-         "anim_3 post_object_du colr_2 _also _comma colr_5 _also _comma colr_8 _also_not _on_a_colour _put_polite"},
+         "anim_3 post_object_du colr_2 _also _comma colr_5 _also _comma colr_8 _also_not _on_a_colour "
+         "_put_polite"},
         // A lone place is "말고"; several are each marked, or the names would run together.
         {KR, {Balls, 0}, Animals, 1, "noun_1 post_object_yi anim_1 _besides _to_an_animal _bring_thing"},
         {KR,

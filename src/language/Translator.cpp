@@ -48,10 +48,7 @@ QString Translator::translate(const QString& english) const
 {
     if (!m_texts || english.isEmpty())
         return english;
-    const QByteArray key = english.toUtf8();
-    QString translation = m_regionalTexts ? m_regionalTexts->translate("", key.constData()) : QString();
-    if (translation.isEmpty())
-        translation = m_texts->translate("", key.constData());
+    const QString translation = lookUp(english, -1);
     if (translation.isEmpty()) {
         qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << english;
         return english;
@@ -64,13 +61,21 @@ QString Translator::translate(const QString& singular, const QString& plural, in
     const int count = n < 0 ? -n : n;
     QString text = count == 1 ? singular : plural;
     if (m_texts) {
-        const QString translation = m_texts->translate("", singular.toUtf8().constData(), nullptr, count);
+        const QString translation = lookUp(singular, count);
         if (translation.isEmpty())
             qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << singular;
         else
             text = translation;
     }
     return text.replace(QStringLiteral("%n"), locale().toString(n));
+}
+
+QString Translator::lookUp(const QString& english, int n) const
+{
+    const QByteArray key = english.toUtf8();
+    QString translation =
+        m_regionalTexts ? m_regionalTexts->translate("", key.constData(), nullptr, n) : QString();
+    return translation.isEmpty() ? m_texts->translate("", key.constData(), nullptr, n) : translation;
 }
 
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel)

@@ -30,6 +30,9 @@ public:
     QString translate(const QString& singular, const QString& plural, int n) const;
 
 private:
+    // In the regional file first, then in that of the text language; `n` is a count, or -1.
+    QString lookUp(const QString& english, int n) const;
+
     Language m_language;
     std::shared_ptr<const QTranslator> m_regionalTexts; // only what Brazil or Canada words otherwise
     std::shared_ptr<const QTranslator> m_texts;         // none for English

@@ -146,14 +146,19 @@ TEST(Translations, ARegionalFileHoldsOnlyWhatItWordsOtherwiseInTheOrderOfItsBase
         auto next = base.begin();
         const std::vector<TextRow> own = rowsOf(language);
         EXPECT_FALSE(own.empty());
-        for (const auto& [english, translation] : own) {
-            next = std::find_if(next, base.end(), [&](const TextRow& row) { return row.english == english; });
-            ASSERT_NE(next, base.end())
-                << "not a row of the base, or out of its order: " << english.toStdString();
-            EXPECT_FALSE(translation.trimmed().isEmpty()) << english.toStdString();
-            EXPECT_NE(translation, next->translation) << english.toStdString();
-            EXPECT_EQ(translator.translate(english), translation);
-            EXPECT_TRUE(tagsBalance(translation)) << translation.toStdString();
+        for (const TextRow& row : own) {
+            const std::string english = row.english.toStdString();
+            next = std::find_if(next, base.end(),
+                                [&](const TextRow& each) { return each.english == row.english; });
+            ASSERT_NE(next, base.end()) << "not a row of the base, or out of its order: " << english;
+            EXPECT_FALSE(row.translation.trimmed().isEmpty()) << english;
+            EXPECT_NE(row.translation, next->translation) << english;
+            if (row.forms.isEmpty())
+                EXPECT_EQ(translator.translate(row.english), row.translation);
+            else
+                EXPECT_EQ(translator.translate(row.english, row.plural, 1),
+                          QString(row.forms.front()).replace("%n", "1"));
+            EXPECT_TRUE(tagsBalance(row.translation)) << row.translation.toStdString();
         }
     }
 }

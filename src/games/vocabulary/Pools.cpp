@@ -8,6 +8,19 @@ namespace {
 constexpr int boy = 0, girl = 1, brother = 9, sister = 10;
 constexpr int slide = 3, playground = 5, swings = 6;
 
+// The vehicles' baby and runner are people of the family's list too: a baby is not taken to the baby.
+bool sameThing(Word one, Word other)
+{
+    constexpr std::pair<Word, Word> twice[] = {
+        {{Topic::Vehicles, 15}, {Topic::Family, 6}},
+        {{Topic::Vehicles, 11}, {Topic::Family, 15}},
+    };
+    return one == other || std::ranges::any_of(twice, [&](const auto& pair) {
+               return (one == pair.first && other == pair.second) ||
+                      (one == pair.second && other == pair.first);
+           });
+}
+
 std::vector<Word> entries(Topic topic, int first, int end, std::initializer_list<int> without = {})
 {
     std::vector<Word> words;
@@ -44,7 +57,9 @@ std::vector<Word> candidates(const Pool& pool, const PuzzleContext& context, int
 std::vector<Word> othersThan(const std::vector<Word>& taken, std::vector<Word> candidates, int count,
                              Random& random)
 {
-    std::erase_if(candidates, [&](Word word) { return std::ranges::count(taken, word) > 0; });
+    std::erase_if(candidates, [&](Word word) {
+        return std::ranges::any_of(taken, [&](Word piece) { return sameThing(piece, word); });
+    });
     return random.sample(candidates, count);
 }
 

@@ -30,7 +30,7 @@ inline constexpr Pool closeFamily{Topic::Family, Range::First, 7};
 // In the order of their list.
 std::vector<Word> candidates(const Pool& pool, const PuzzleContext& context, int learned, Random& random);
 
-// `count` of the candidates in random order, none of them among those `taken`.
+// `count` of the candidates in random order, none of them the same thing as one of those `taken`.
 std::vector<Word> othersThan(const std::vector<Word>& taken, std::vector<Word> candidates, int count,
                              Random& random);
 

@@ -168,6 +168,20 @@ TEST(Vocabulary, PicturesThatOneWordCouldMeanAreKeptApart)
     }
 }
 
+// The vehicles' crawling baby is a baby of the family too, with a picture of its own: "take the baby to the
+// baby" would leave two answers.
+TEST(Vocabulary, NoOneIsTakenToTheirOwnLikeness)
+{
+    for (const int level : {103, 136, 199}) {
+        Visit visit(vehicles, level);
+        for (int round = 0; round < 300; ++round) {
+            const Puzzle puzzle = visit.next();
+            const QStringList heard = meaningsHeard(puzzle);
+            EXPECT_FALSE(heard == QStringList({"vehicle 15", "person 6"})) << level << ' ' << round;
+        }
+    }
+}
+
 TEST(Vocabulary, AWordSeldomComesTwiceInARow)
 {
     // With one redraw, four things repeat once in sixteen puzzles; without it, once in four.

@@ -17,6 +17,8 @@ Item {
         text: qsTr("Tools & Settings")
         font.pixelSize: Theme.titleText
         horizontalAlignment: Text.AlignLeft
+        // On one line, smaller rather than broken after its first word.
+        wrapMode: Text.NoWrap
         fontSizeMode: Text.Fit
         minimumPixelSize: 18
         maximumLineCount: 1

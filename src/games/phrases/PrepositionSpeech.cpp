@@ -89,13 +89,16 @@ const WordOrders wordOrders = {
 };
 // clang-format on
 
-// "On the table put the cup". Italian, Arabic and Korean keep their usual order, and so does Chinese,
-// where "请把球放在" cannot end a sentence.
-void movePlaceToFront(std::vector<Word>& words, Language language)
+// "On the table put the cup", and how many words name the place. Italian, Arabic and Korean keep their usual
+// order, and so does Chinese, where "请把球放在" cannot end a sentence.
+std::ptrdiff_t movePlaceToFront(std::vector<Word>& words, Language language)
 {
     if (language == IT || language == AR || language == KR || language == CN)
-        return;
-    std::rotate(words.begin(), std::ranges::find(words, Prep), words.end());
+        return 0;
+    const auto place = std::ranges::find(words, Prep);
+    const std::ptrdiff_t placeWords = words.end() - place;
+    std::rotate(words.begin(), place, words.end());
+    return placeWords;
 }
 
 } // namespace
@@ -103,9 +106,13 @@ void movePlaceToFront(std::vector<Word>& words, Language language)
 QStringList prepositionSpeech(Structure structure, const Phrase& phrase, bool placeFirst)
 {
     std::vector<Word> words = wordOrder(wordOrders, structure, phrase.language);
-    if (placeFirst)
-        movePlaceToFront(words, phrase.language);
-    return clipNames(words, phrase);
+    const std::ptrdiff_t placeWords = placeFirst ? movePlaceToFront(words, phrase.language) : 0;
+    QStringList clips = clipNames(words, phrase);
+    // A pause, as a comma would be written, so that "on the green couch put the cup" is not first heard as
+    // one long name of a place.
+    if (placeWords > 0)
+        clips.insert(placeWords, "_pause05");
+    return clips;
 }
 
 } // namespace oskelund::phrases

@@ -4,7 +4,7 @@
 
 namespace oskelund::phrases {
 
-// The clips of "put the cup on the table" or, with `placeFirst`, of "on the table put the cup".
+// The clips of "put the cup on the table" or, with `placeFirst`, of "on the table, put the cup".
 QStringList prepositionSpeech(Structure structure, const Phrase& phrase, bool placeFirst);
 
 } // namespace oskelund::phrases

@@ -55,14 +55,14 @@ TEST(PrepositionSpeech, OrdersAndInflectsTheWords)
     // clang-format off
     const Case cases[] = {
         {NoModifiers,   EN, On,      false, "_put_the noun_1 prep_0 the noun_5"},
-        {NoModifiers,   EN, On,      true,  "prep_0 the noun_5 _put_the noun_1"},
+        {NoModifiers,   EN, On,      true,  "prep_0 the noun_5 _pause05 _put_the noun_1"},
         {NoModifiers,   RU, Under,   false, "_stand noun_1 prep_1 noun_5_u"},
         {NoModifiers,   IT, On,      true,  "_put the_s_f noun_1 prep_0_s_m noun_5"},
         {PrepColour,    CN, On,      true,  "_put colr_3 noun_1 dao__ noun_5 prep_0"},
         {NoModifiers,   KR, On,      true,  "noun_1 post_object_yi noun_5 prep_0 _put_polite"},
         {BothColours,   ES, On,      false, "_put the_s_f noun_1 colr_3_s_f prep_0_s_f noun_5 colr_2_s_f"},
         {BothColours,   RU, InFront, false, "_stand colr_3_f noun_1 prep_2 colr_2_im noun_5_i"},
-        {BothColours,   FA, On,      true,  "prep_0 nosp_5 colr_2 nosp_1 colr_3 _put"},
+        {BothColours,   FA, On,      true,  "prep_0 nosp_5 colr_2 _pause05 nosp_1 colr_3 _put"},
         {ColourOfPlace, DE, Behind,  false, "_stand the_f noun_1 prep_3 the_m colr_2_m noun_5"},
         // A Romance preposition includes the article.
         {ColourOfPlace, FR, On,      false, "_put the_s_f noun_1 prep_0_s_f noun_5 colr_2_s_f"},

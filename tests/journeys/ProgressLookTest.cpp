@@ -1,6 +1,6 @@
-// Shows the progress table and charts in four scripts and Spanish, in two sizes of window, with ten years of
-// history and with a single day, and the tour of all games. With OSKELUND_SHOTS naming a folder, it leaves a
-// picture of each there.
+// Shows the progress table and charts in four scripts and Spanish, in two sizes of window, and in Brazil's
+// own words in the first, with ten years of history and with a single day, and the tour of all games. With
+// OSKELUND_SHOTS naming a folder, it leaves a picture of each there.
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
@@ -102,6 +102,8 @@ TEST_P(ProgressLook, TheTourOfAllGames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProgressLook, testing::ValuesIn(looks()),
+                         [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Regional, ProgressLook, testing::Values(Look{"BR", QSize(1024, 768)}),
                          [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 
 } // namespace

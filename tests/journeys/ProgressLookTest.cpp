@@ -34,6 +34,22 @@ protected:
                          QString::fromStdString(nameOf(GetParam())) + "-progress-" + name + ".png");
         SCOPED_TRACE(name.toStdString());
         expectTextsFit(window->contentItem());
+        expectNamesWithinTheirRows();
+    }
+
+    // A game's name and aim, on up to four lines, stay within the height of its row.
+    void expectNamesWithinTheirRows()
+    {
+        for (int row = 0; row < 5; ++row) {
+            const QQuickItem* name = app.item("game" + QString::number(row));
+            if (!name || !name->isVisible())
+                continue;
+            for (const QQuickItem* words : name->childItems()) {
+                const QRectF box = words->mapRectToItem(name, QRectF(0, 0, words->width(), words->height()));
+                EXPECT_GE(box.top(), 0) << "row " << row;
+                EXPECT_LE(box.bottom(), name->height()) << "row " << row;
+            }
+        }
     }
 
     // A text may fall back on "..." only where it has no room at all, which these windows never leave.

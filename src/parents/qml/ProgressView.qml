@@ -204,9 +204,13 @@ Item {
                     Accessible.name: title.text
                     onClicked: view.tab.openGame(row.index)
 
+                    // Two lines of a long name and two of its aim may be more than a short row holds:
+                    // then the four shrink together, rather than run over the row's edges.
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
+                        transformOrigin: Item.Left
+                        scale: Math.min(1, (parent.height - 8) / height)
                         Label {
                             id: title
                             width: parent.width
@@ -228,7 +232,7 @@ Item {
                             color: Theme.softInk
                             elide: Text.ElideRight
                             maximumLineCount: 2
-                            lineHeight: 0.9
+                            lineHeight: 0.85
                             text: row.modelData.description
                         }
                     }

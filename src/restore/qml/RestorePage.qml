@@ -127,6 +127,7 @@ Page {
     }
 
     Button {
+        id: help
         objectName: "help"
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 24 }
         primary: false
@@ -137,7 +138,8 @@ Page {
     Button {
         objectName: "next"
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 24 }
-        maximumWidth: 520
+        // On one line wherever the window leaves room beside Help.
+        maximumWidth: page.width - help.width - 3 * 40
         glyph: "next"
         text: page.model.restored ? qsTr("Next") : qsTr("I do not have data to restore") + ", " + qsTr("Next")
         onClicked: page.model.next()

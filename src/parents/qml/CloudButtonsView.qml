@@ -10,6 +10,8 @@ Column {
 
     required property CloudButtons buttons
     required property int firstNumber
+    // As wide as the lists' choosers above.
+    property real controlWidth: 360
 
     spacing: 8
     visible: buttons.shown
@@ -37,9 +39,9 @@ Column {
         Button {
             id: button
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            width: 360
+            width: view.controlWidth
             height: 56
-            maximumWidth: 360
+            maximumWidth: width
             enabled: view.buttons.question === ""
             onClicked: line.clicked()
         }

@@ -10,6 +10,8 @@ Item {
     property CloudButtons cloud: null
     required property ShortMessage message
     required property real besideActions
+    // The choosers and buttons of the lines; a wide window gives their captions one line.
+    readonly property real controlWidth: Math.max(360, Math.round(0.32 * width))
 
     Label {
         id: introduction
@@ -70,7 +72,7 @@ Item {
                         id: chooser
                         objectName: "list" + line.index
                         anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                        width: 360
+                        width: view.controlWidth
                         height: 48
                         title: line.modelData.title
                         entries: line.modelData.entries
@@ -97,7 +99,7 @@ Item {
                     id: refreshButton
                     objectName: "refreshVideos"
                     anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                    width: 360
+                    width: view.controlWidth
                     primary: false
                     enabled: !view.settings.videos.running
                     text: qsTr("Refresh Video List")
@@ -111,6 +113,7 @@ Item {
                     width: column.width
                     buttons: view.cloud
                     firstNumber: view.settings.lists.length + 1
+                    controlWidth: view.controlWidth
                 }
             }
         }

@@ -32,7 +32,10 @@ void VideoRefresh::refresh()
     qCInfo(logApp) << "Fetching a new list of videos";
     m_refresh = std::make_unique<VideoListRefresh>(
         m_corner.services().network, m_search, m_corner.services().preferences,
-        [this](const QString& text, int seconds) { m_corner.displayShortMessage(text, seconds); });
+        [this](const VideoListOutcome& outcome) {
+            const Notice notice = videoListNotice(outcome);
+            m_corner.displayShortMessage(notice.text, notice.seconds);
+        });
     connect(m_refresh.get(), &VideoListRefresh::finished, this, [this](const QStringList& ids) {
         m_corner.services().handover.videoIds = ids;
         emit changed();

@@ -99,6 +99,20 @@ QString replaceQuestion(const Translator& translator)
         "before this app was installed again. Replace it with the data of this device?");
 }
 
+Notice videoListNotice(const VideoListOutcome& outcome)
+{
+    const QString count = QString::number(outcome.videos);
+    switch (outcome.kind) {
+    case VideoListOutcome::Loading:
+        return {"The videos are loading. Please wait. Videos Count = " + count, reportSeconds};
+    case VideoListOutcome::Loaded:
+        return {"All videos have been loaded!  Videos Count = " + count, reportSeconds};
+    case VideoListOutcome::Failed:
+        return {"The list of videos could not be loaded. The previous list is kept.", reportSeconds};
+    }
+    return {};
+}
+
 OfflineHeading offlineHeading(const Translator& translator)
 {
     return {translator.translate("Your device is not connected to internet"),

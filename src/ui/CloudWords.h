@@ -2,6 +2,7 @@
 
 #include "progress/RestoreOutcome.h"
 #include "progress/UploadOutcome.h"
+#include "progress/VideoListOutcome.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator
 Notice restoreRequestedNotice(const Translator& translator);
 // Asked before a backup that this installation did not write is replaced.
 QString replaceQuestion(const Translator& translator);
+// The video list's messages, which have no translations: they show as they stand.
+Notice videoListNotice(const VideoListOutcome& outcome);
 // Shown instead of a request that needs the internet.
 Notice offlineNotice(const Translator& translator);
 

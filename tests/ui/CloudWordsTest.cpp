@@ -68,6 +68,21 @@ TEST(CloudWords, EveryRestoreOutcomeOfTheParentsAreaHasItsSentence)
     }
 }
 
+TEST(CloudWords, EveryVideoListOutcomeHasItsSentence)
+{
+    const std::pair<VideoListOutcome, QString> cases[] = {
+        {{VideoListOutcome::Loading, 21}, "The videos are loading. Please wait. Videos Count = 21"},
+        {{VideoListOutcome::Loaded, 25}, "All videos have been loaded!  Videos Count = 25"},
+        {{VideoListOutcome::Failed, 21},
+         "The list of videos could not be loaded. The previous list is kept."},
+    };
+    for (const auto& [outcome, text] : cases) {
+        const Notice notice = videoListNotice(outcome);
+        EXPECT_EQ(notice.text, text);
+        EXPECT_EQ(notice.seconds, 10) << text.toStdString();
+    }
+}
+
 // A count takes the form that its number asks for in the language.
 TEST(CloudWords, TranslatesTheSentenceAroundACount)
 {

@@ -111,7 +111,7 @@ void VideoListRefresh::received()
     if (!page) {
         // The reply's error text names the address, and with it the key: only its code is logged.
         qCWarning(logApp) << "The video search failed on page" << m_pages << "with" << reply->error();
-        m_tell("The list of videos could not be loaded. The previous list is kept.", 10);
+        m_tell({VideoListOutcome::Failed, int(m_ids.size())});
         return end(false);
     }
     m_ids << page->ids;
@@ -126,11 +126,11 @@ void VideoListRefresh::received()
     if (more) {
         m_tokens.insert(page->next);
         qCInfo(logApp).noquote() << "Global.channelVideosList.Count= " + count;
-        m_tell("The videos are loading. Please wait. Videos Count = " + count, 10);
+        m_tell({VideoListOutcome::Loading, int(m_ids.size())});
         return request(page->next);
     }
     qCInfo(logApp).noquote() << "All videos have been loaded.  Videos Count = " + count;
-    m_tell("All videos have been loaded!  Videos Count = " + count, 10);
+    m_tell({VideoListOutcome::Loaded, int(m_ids.size())});
     end(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/VideoListOutcome.h"
 #include "storage/Preferences.h"
 
 #include <QObject>
@@ -39,8 +40,8 @@ public:
     static constexpr int storedAbove = 20;
     static constexpr int timeoutMs = 20'000;
 
-    // Tells the caregivers how it goes: a text, shown as it stands, and its seconds.
-    using Tell = std::function<void(const QString& text, int seconds)>;
+    // Tells the caregivers how it goes.
+    using Tell = std::function<void(const VideoListOutcome& outcome)>;
 
     VideoListRefresh(QNetworkAccessManager& network, VideoSearch search, Preferences& preferences, Tell tell);
     ~VideoListRefresh() override;

@@ -29,7 +29,7 @@ void keepLog(QtMsgType, const QMessageLogContext&, const QString& message)
 struct Refreshed {
     QStringList ids; // the list in use afterwards
     bool fetched = false;
-    QStringList told;
+    std::vector<VideoListOutcome> told;
     QStringList stored;
 };
 
@@ -40,10 +40,7 @@ protected:
         Refreshed result;
         QNetworkAccessManager network;
         VideoListRefresh refresh(network, {server.address(), apiKey, "UCchannel-of-24-letters"}, preferences,
-                                 [&](const QString& text, int seconds) {
-                                     EXPECT_EQ(seconds, 10);
-                                     result.told << text;
-                                 });
+                                 [&](const VideoListOutcome& outcome) { result.told.push_back(outcome); });
         refresh.setTimeout(timeout);
         QSignalSpy finished(&refresh, &VideoListRefresh::finished);
         logged.clear();
@@ -92,7 +89,7 @@ TEST_F(VideoListRefreshTest, AShortChannelIsUsedButNotStored)
     EXPECT_TRUE(result.fetched);
     EXPECT_EQ(result.ids.size(), 15);
     EXPECT_EQ(result.stored, QStringList({"earlier0001", "earlier0002"}));
-    EXPECT_EQ(result.told, QStringList{"All videos have been loaded!  Videos Count = 15"});
+    EXPECT_EQ(result.told, (std::vector<VideoListOutcome>{{VideoListOutcome::Loaded, 15}}));
     EXPECT_THAT(logged, ::testing::Contains("All videos have been loaded.  Videos Count = 15"));
 }
 
@@ -104,8 +101,8 @@ TEST_F(VideoListRefreshTest, AsksForEachPageAndStoresOnceItHoldsMoreThanTwenty)
     EXPECT_EQ(result.ids.size(), 25);
     EXPECT_EQ(result.stored, result.ids);
     EXPECT_EQ(preferences.get(Key<QString>{"VideoIDsList"}), result.ids.join(',') + ',');
-    EXPECT_EQ(result.told, QStringList({"The videos are loading. Please wait. Videos Count = 21",
-                                        "All videos have been loaded!  Videos Count = 25"}));
+    EXPECT_EQ(result.told, std::vector<VideoListOutcome>(
+                               {{VideoListOutcome::Loading, 21}, {VideoListOutcome::Loaded, 25}}));
     ASSERT_EQ(server.requests.size(), 2);
     const QString tail = "channelId=UCchannel-of-24-letters&part=snippet&maxResults=50&key=" + apiKey;
     EXPECT_EQ(server.requests[0], "/youtube/v3/search?&" + tail);
@@ -181,7 +178,7 @@ TEST_F(VideoListRefreshTest, AFailedPageLeavesTheLastStoredListInUse)
     EXPECT_FALSE(result.fetched);
     EXPECT_EQ(result.ids.size(), 21) << "the first page passed twenty ids and was stored";
     EXPECT_EQ(result.stored, result.ids);
-    EXPECT_EQ(result.told.last(), "The list of videos could not be loaded. The previous list is kept.");
+    EXPECT_EQ(result.told.back(), (VideoListOutcome{VideoListOutcome::Failed, 21}));
 
     storeVideoIds(preferences, {"earlier0001", "earlier0002"});
     server.pages[""] = {.videos = 15, .next = "broken"};

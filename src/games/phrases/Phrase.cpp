@@ -1,5 +1,6 @@
 #include "games/phrases/Phrase.h"
 
+#include "language/Gender.h"
 #include "language/Grammar.h"
 #include "language/Korean.h"
 
@@ -20,9 +21,15 @@ QString opening(const Phrase& phrase)
     return numbered(singular ? "intr_" : "inpl_", phrase.variation);
 }
 
-// A thing that is only named has no article, so a German adjective takes the strong ending.
+// A thing that is only named has no article, so a German adjective takes the strong ending. After two, three
+// or four, Russian puts the adjective of a feminine noun in the nominative plural ("две маленькие книги") and
+// that of the others in the genitive ("два маленьких мяча").
 QString modifierEnding(const Phrase& phrase, bool the = false)
 {
+    const int count = phrase.object.count;
+    if (phrase.language == Language::RU && count >= 2 && count <= 4 &&
+        genderNoun(Language::RU, phrase.object.noun) == Gender::Feminine)
+        return "_np";
     return modifierFormBasedOnGender(phrase.language, phrase.object.count > 1, phrase.object.noun,
                                      phrase.mood == Mood::Naming ? Case::Named : Case::Find, the);
 }

@@ -63,19 +63,18 @@ TEST(FirstDay, TheFirstStartCardsKeepTheirSizeAndTheirButtonsTheirPlace)
     app.click("RU");
     app.click("option1");
     app.click("confirm");
-    QRectF card, pages;
-    QPointF next;
+    QRectF card, pages, next;
     int shown = 0;
     for (; shown < 5 && app.item("nextTip"); ++shown) {
         app.showWindow().grabWindow();
         if (shown == 0) {
             card = inWindow(app, "dialogCard");
             pages = inWindow(app, "tip0");
-            next = inWindow(app, "nextTip").center();
+            next = inWindow(app, "nextTip");
         }
         EXPECT_EQ(inWindow(app, "dialogCard"), card) << shown;
         EXPECT_EQ(inWindow(app, "tip0"), pages) << shown;
-        EXPECT_EQ(inWindow(app, "nextTip").center(), next) << shown;
+        EXPECT_EQ(inWindow(app, "nextTip"), next) << shown;
         app.click("nextTip");
     }
     EXPECT_EQ(shown, 5);

@@ -67,12 +67,21 @@ Dialog {
     }
 
     Button {
+        id: next
+
         objectName: "nextTip"
         anchors.horizontalCenter: parent.horizontalCenter
+        // As wide as the longest of its captions, so that it is of one size on every page.
+        width: Math.min(maximumWidth, Math.max(150, Math.max(later.advanceWidth, started.advanceWidth,
+                                                             onwards.advanceWidth) + leftPadding + rightPadding + 2))
         primary: !tips.subject
         glyph: tips.last ? "check" : "next"
-        text: tips.subject ? qsTr("Do this later") : tips.last ? qsTr("Let's get started!") : qsTr("Next")
+        text: tips.subject ? later.text : tips.last ? started.text : onwards.text
         onClicked: tips.model.nextTip()
+
+        TextMetrics { id: later; font: next.font; text: qsTr("Do this later") }
+        TextMetrics { id: started; font: next.font; text: qsTr("Let's get started!") }
+        TextMetrics { id: onwards; font: next.font; text: qsTr("Next") }
     }
 
     Button {

@@ -71,7 +71,13 @@ Item {
         Heading { x: 0; width: view.toggleWidth; text: qsTr("Add/Remove") }
         Heading { x: view.toggleWidth + 8; text: qsTr("Game title & description"); horizontalAlignment: Text.AlignLeft }
         Heading { x: parent.width - view.countWidth - view.levelWidth - 8; width: view.levelWidth; text: qsTr("Difficulty level") }
-        Heading { x: parent.width - view.countWidth; width: view.countWidth; text: qsTr("# of daily puzzles") }
+        // Reaches left into the room that the centred level heading leaves, so that it keeps its size.
+        Heading {
+            x: parent.width - view.countWidth - 48
+            width: view.countWidth + 48
+            horizontalAlignment: Text.AlignRight
+            text: qsTr("# of daily puzzles")
+        }
 
         component Heading: Label {
             height: parent.height

@@ -5,11 +5,18 @@
 
 #include <QTranslator>
 
+// A translator made before main(), as a constant of a file, may come before the texts are registered.
+static void registerTexts()
+{
+    Q_INIT_RESOURCE(translations);
+}
+
 namespace oskelund {
 namespace {
 
 std::shared_ptr<const QTranslator> loadTexts(Language language)
 {
+    [[maybe_unused]] static const bool registered = (registerTexts(), true);
     auto texts = std::make_shared<QTranslator>();
     if (!texts->load(":/translations/" + languageCode(language) + ".qm"))
         throw Error("The app was built without its texts in " + languageCode(language));
@@ -20,7 +27,7 @@ std::shared_ptr<const QTranslator> loadTexts(Language language)
 
 Translator::Translator(Language language)
     : m_language(language), m_regionalTexts(hasRegionalTexts(language) ? loadTexts(language) : nullptr),
-      m_texts(textLanguage(language) == Language::EN ? nullptr : loadTexts(textLanguage(language)))
+      m_texts(loadTexts(textLanguage(language)))
 {
 }
 
@@ -46,11 +53,11 @@ QLocale Translator::locale() const
 
 QString Translator::translate(const QString& english) const
 {
-    if (!m_texts || english.isEmpty())
+    if (english.isEmpty())
         return english;
     const QString translation = lookUp(english, -1);
     if (translation.isEmpty()) {
-        qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << english;
+        noteMissing(english);
         return english;
     }
     return translation;
@@ -60,13 +67,11 @@ QString Translator::translate(const QString& singular, const QString& plural, in
 {
     const int count = n < 0 ? -n : n;
     QString text = count == 1 ? singular : plural;
-    if (m_texts) {
-        const QString translation = lookUp(singular, count);
-        if (translation.isEmpty())
-            qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << singular;
-        else
-            text = translation;
-    }
+    const QString translation = lookUp(singular, count);
+    if (translation.isEmpty())
+        noteMissing(singular);
+    else
+        text = translation;
     return text.replace(QStringLiteral("%n"), locale().toString(n));
 }
 
@@ -76,6 +81,13 @@ QString Translator::lookUp(const QString& english, int n) const
     QString translation =
         m_regionalTexts ? m_regionalTexts->translate("", key.constData(), nullptr, n) : QString();
     return translation.isEmpty() ? m_texts->translate("", key.constData(), nullptr, n) : translation;
+}
+
+void Translator::noteMissing(const QString& english) const
+{
+    // English words only the few texts whose key it would say otherwise.
+    if (textLanguage(m_language) != Language::EN)
+        qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << english;
 }
 
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel)

@@ -21,7 +21,8 @@ public:
     // How numbers and dates are written in the texts that the screens show, whatever the desktop's language.
     QLocale locale() const;
 
-    // `english` must match an entry of content/translations exactly; otherwise it comes back unchanged.
+    // `english` must match an entry of content/translations exactly; otherwise it comes back unchanged. So it
+    // does in English, but for the few keys that English words otherwise on the screen.
     // A message of several pieces is translated piece by piece and joined left to right in every language.
     QString translate(const QString& english) const;
     // A count, whose "%n" stands for `n` in the locale's digits. The English has a singular and a plural; a
@@ -32,10 +33,12 @@ public:
 private:
     // In the regional file first, then in that of the text language; `n` is a count, or -1.
     QString lookUp(const QString& english, int n) const;
+    void noteMissing(const QString& english) const;
 
     Language m_language;
     std::shared_ptr<const QTranslator> m_regionalTexts; // only what Brazil or Canada words otherwise
-    std::shared_ptr<const QTranslator> m_texts;         // none for English
+    // English holds only the texts that it words otherwise than their key.
+    std::shared_ptr<const QTranslator> m_texts;
 };
 
 // "Selective Attention: LEVEL 3 of 30", from the game's English name.

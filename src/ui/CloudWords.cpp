@@ -41,6 +41,7 @@ Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
             translator.translate("The backup was not uploaded, because it is larger than the cloud accepts."),
             reportSeconds};
     case UploadOutcome::Failed:
+        // A misspelt key, which English words rightly in its own file.
         return {translator.translate(
                     "Upload failed. Please check you connection to internet and tap the 'Upload Data and "
                     "Evaluations' button again."),

@@ -291,7 +291,7 @@ TEST_F(StatisticsTest, AFailedUploadLeavesItsTriggerAndTellsTheUserWhoStartedIt)
     settle();
     EXPECT_TRUE(preferences.get(keys::playTimeToSync));
     EXPECT_THAT(reports,
-                ElementsAre("Upload failed. Please check you connection to internet and tap the 'Upload "
+                ElementsAre("Upload failed. Please check your internet connection and tap the 'Upload "
                             "Data and Evaluations' button again."));
 }
 

@@ -163,6 +163,25 @@ TEST(Translations, ARegionalFileHoldsOnlyWhatItWordsOtherwiseInTheOrderOfItsBase
     }
 }
 
+// English shows its key but for the few that it words otherwise, and so do the languages that read English.
+TEST(Translations, EnglishWordsOtherwiseOnlyRowsOfTheOtherFilesInTheirOrder)
+{
+    const QStringList keys = keysOf(ES);
+    qsizetype next = 0;
+    const std::vector<TextRow> own = rowsOf(EN);
+    EXPECT_FALSE(own.empty());
+    for (const TextRow& row : own) {
+        const std::string english = row.english.toStdString();
+        next = keys.indexOf(row.english, next);
+        ASSERT_NE(next, -1) << "not a row of the others, or out of their order: " << english;
+        EXPECT_FALSE(row.translation.trimmed().isEmpty()) << english;
+        EXPECT_NE(row.translation, row.english) << english;
+        EXPECT_TRUE(tagsBalance(row.translation)) << english;
+        for (const Language language : {EN, AR, FA})
+            EXPECT_EQ(Translator(language).translate(row.english), row.translation) << english;
+    }
+}
+
 TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
 {
     for (const Language language : textLanguages) {

@@ -6,7 +6,7 @@
 namespace oskelund::test {
 namespace {
 
-// The English of each outcome is the key of its translations, so it must stay to the letter.
+// The English of each outcome, which is the key of its translations but where English words it otherwise.
 TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
 {
     const QString tapAgain =
@@ -28,7 +28,7 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
          "The backup was not uploaded, because it is larger than the cloud accepts.",
          10},
         {{UploadOutcome::Failed},
-         "Upload failed. Please check you connection to internet and tap the 'Upload Data and Evaluations' "
+         "Upload failed. Please check your internet connection and tap the 'Upload Data and Evaluations' "
          "button again.",
          10},
         {{UploadOutcome::BackupSaved},

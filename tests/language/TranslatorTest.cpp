@@ -182,6 +182,39 @@ TEST(Translations, EnglishWordsOtherwiseOnlyRowsOfTheOtherFilesInTheirOrder)
     }
 }
 
+// A caregiver follows a path by the words on the screen: the area, its tab and the entry must read as it
+// says.
+TEST(Translations, ThePathsToThePlayTimeSettingsNameWhatTheScreensShow)
+{
+    const QString notes[] = {
+        "Video PlayTime is disabled. If you want to reward your child with videos, go to <i>Parent's Corner "
+        "> "
+        "Settings > PlayTime Settings</i>.",
+        "*We only recommend the Video Playtime reward if your child is not motivated otherwise. If you find "
+        "that "
+        "your child is satisfied with the other Playtimes, please disable the Video Playtime: <i>Parent's "
+        "Corner "
+        "> Settings > PlayTime Settings</i>",
+    };
+    const QString surprise =
+        "Skip this screen and surprise your child with a random PlayTime. Go to: Setting > "
+        "PlayTime Settings > Surprise with Random PlayTime";
+    for (const Language language : allLanguages) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        const Translator translator(language);
+        const QString area = translator.translate("Tools & Settings");
+        EXPECT_EQ(translator.translate("Parent's Corner"), area)
+            << "the back button names the area otherwise";
+        const QString tab = area + " > " + translator.translate("Settings") + " > ";
+        for (const QString& note : notes)
+            EXPECT_TRUE(translator.translate(note).contains(tab)) << translator.translate(note).toStdString();
+        const QString shown = translator.translate(surprise);
+        EXPECT_TRUE(shown.contains(tab)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(" > " + translator.translate("Surprise: any PlayTime")))
+            << shown.toStdString();
+    }
+}
+
 TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
 {
     for (const Language language : textLanguages) {

@@ -259,7 +259,7 @@ TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCann
     settle();
     EXPECT_EQ(preferences.get(keys::checklistsToSync), "$3$");
     EXPECT_THAT(reports, ElementsAre("I have uploaded one evaluation. Please tap the 'Upload Data and "
-                                     "Evaluations' button again to upload other data."));
+                                     "Evaluations' button again to upload the rest of the data."));
     EXPECT_FALSE(preferences.get(keys::uploadStartedByUser));
 
     // A malformed entry is dropped before anything is sent, and the rest goes on.

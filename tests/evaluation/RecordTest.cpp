@@ -226,11 +226,11 @@ TEST_F(Recording, ReportsShowEachStudentsChecklists)
         "March 7, 2026\r\nATEC total score: 64\r\n"
         "Subsection I - Speech/Language/Communication: 28\r\nSubsection II - Sociability: 0\r\n"
         "Subsection III - Sensory/Cognitive Awareness: 36\r\nSubsection IV - Health/Physical/Behavior: 0\r\n"
-        "Complex Language Checklist (not part of ATEC total score): 40\r\n\r\n"
+        "Complex Language Checklist (not part of the ATEC total score): 40\r\n\r\n"
         "May 26, 2026\r\nATEC total score: ?\r\n"
         "Subsection I - Speech/Language/Communication: 28\r\nSubsection II - Sociability: ?\r\n"
         "Subsection III - Sensory/Cognitive Awareness: 36\r\nSubsection IV - Health/Physical/Behavior: 0\r\n"
-        "Complex Language Checklist (not part of ATEC total score): 40\r\n\r\n");
+        "Complex Language Checklist (not part of the ATEC total score): 40\r\n\r\n");
     // In the app language, each line beginning with a capital even where the name of the score has none.
     EXPECT_TRUE(studentReports(app.student(), Translator(Language::RU))
                     .startsWith("7 марта 2026 г.\r\nОбщий балл ATEC: 64\r\n"));

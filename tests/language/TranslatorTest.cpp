@@ -163,6 +163,17 @@ TEST(Translations, ARegionalFileHoldsOnlyWhatItWordsOtherwiseInTheOrderOfItsBase
     }
 }
 
+// Brazil quotes with “ ”: the guillemets of Portugal mark a text as European there.
+TEST(Translations, BrazilQuotesAsBrazilDoes)
+{
+    const Translator brazil(BR);
+    for (const TextRow& row : rowsOf(PT)) {
+        const QString shown = row.plural.isEmpty() ? brazil.translate(row.english)
+                                                   : brazil.translate(row.english, row.plural, 2);
+        EXPECT_FALSE(shown.contains(u'«') || shown.contains(u'»')) << shown.toStdString();
+    }
+}
+
 // English shows its key but for the few that it words otherwise, and so do the languages that read English.
 TEST(Translations, EnglishWordsOtherwiseOnlyRowsOfTheOtherFilesInTheirOrder)
 {

@@ -10,7 +10,7 @@ namespace {
 TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
 {
     const QString tapAgain =
-        "Please tap the 'Upload Data and Evaluations' button again to upload other data.";
+        "Please tap the 'Upload Data and Evaluations' button again to upload the rest of the data.";
     const std::tuple<UploadOutcome, QString, int> cases[] = {
         {{UploadOutcome::NotCollecting}, "No data is collected in this application", 10},
         {{UploadOutcome::Offline},

@@ -3,7 +3,6 @@
 #include "evaluation/Evaluation.h"
 #include "home/HomeScreen.h"
 #include "onboarding/Onboarding.h"
-#include "parents/ParentCorner.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
 #include "platform/Memory.h"
@@ -16,7 +15,6 @@
 #include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
-#include "ui/CloudWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,13 +176,6 @@ Application::Application(const Options& options, const Surroundings& surrounding
                          "\n\n" + m_deployment.unusedFile);
     }
     addScreens(surroundings);
-    // The outcome of an upload that a caregiver started shows in the parents' area while it is open.
-    m_statistics.setReport([this](const UploadOutcome& outcome) {
-        if (auto* corner = qobject_cast<ParentCorner*>(m_screens.current())) {
-            const Notice notice = uploadNotice(outcome, m_translator);
-            corner->displayShortMessage(notice.text, notice.seconds);
-        }
-    });
 }
 
 Application::~Application()

@@ -24,7 +24,8 @@ public:
     explicit Backups(const Surroundings& surroundings);
 
     bool configured() const { return m_cloud.settings().configured(); }
-    // Where the outcome of what the user started is shown; empty while nothing shows it.
+    // The one place where the outcome of what the user started is shown, the statistics' uploads included;
+    // empty while nothing shows it, and an outcome then is dropped.
     void setListener(Report report, Question ask);
 
     // One request a tap: the first upload that waits, and the backup once nothing else does.

@@ -42,6 +42,7 @@ public:
     // For the other uploads that take turns with these.
     void setSyncBusy(bool busy) { m_syncBusy = busy; }
     bool canSyncOK() const { return m_canSyncOK; }
+    // Given by Backups::setListener, which the uploads on request share.
     void setReport(Report report) { m_report = std::move(report); }
     const StatisticsFile& file() const { return m_file; }
 

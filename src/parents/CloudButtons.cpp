@@ -16,6 +16,7 @@ CloudButtons::CloudButtons(ParentCorner& corner, CloudRequests* cloud) : m_corne
     m_watch.emplace(
         m_corner.timers(), m_corner.services().preferences, [cloud] { cloud->abandonRestore(); },
         [this](const RestoreOutcome& outcome) { report(outcome); });
+    // While the area is open, it alone shows what came of the caregiver's upload.
     m_cloud->setListener(
         [this](const UploadOutcome& outcome) {
             const Notice notice = uploadNotice(outcome, m_corner.services().translator);

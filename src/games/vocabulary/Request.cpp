@@ -31,8 +31,8 @@ const std::vector<Frame> takingFrames = {
     {{EN, DE, RU},
            "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
            "_and _not TO PLACE"},
-    {{ES}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not_place TO PLACE",
-           "_nor TO PLACE"},
+    {{ES}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not_place A_PLACE",
+           "_nor A_PLACE"},
     {{PT}, "TAKE THING TO PLACE",                 "TAKE THING KIND",   "_but_not TO PLACE",
            "_nor TO PLACE"},
     {{IT}, "TAKE THING DESTINATION",              "TAKE THING KIND",   "_but_not DESTINATION",
@@ -164,6 +164,15 @@ QString joinedWithAnd(Word place)
     }
 }
 
+// Spanish leaves a place out with "a", which merges with the article ("pero no al parque ni a la mesa"): "no
+// hasta el parque" would be heard as "not as far as the park". A person or an animal keeps "hasta".
+QStringList spanishTo(Word place, const Request& request)
+{
+    if (place.topic == Topic::Home)
+        return destination(place, request.language);
+    return toward(place, request.language) + request.namePlace(place, request.language);
+}
+
 QStringList filledIn(const QString& tokens, const Request& request, Word place)
 {
     QStringList clips;
@@ -190,6 +199,8 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << destination(place, request.language);
         else if (token == "PLACE")
             clips << request.namePlace(place, request.language);
+        else if (token == "A_PLACE")
+            clips << spanishTo(place, request);
         else if (token == "KIND")
             clips << kind(request.thing, place, request.language);
         else if (token == "AND_PLACE")

@@ -99,6 +99,8 @@ TEST(Request, SaysWhereTheThingMayGoAndThenWhereNot)
          2,
          "_put anim_3 _on_a_colour _but_not_place prep_0_s_m colr_2_s_m _nor prep_0_s_m colr_5_s_m"},
         {ES, {Animals, 3}, Family, 1, "_take anim_3 _to_someone _but_not_place _to fami_1"},
+        // "pero no a la silla, ni a la cama, ni a la escuela": "a" merges with the article of the place
+        {ES, {Animals, 3}, Home, 3, "_take anim_3 _somewhere _but_not_place node_6 _nor node_9 _nor node_12"},
         {PT, {Animals, 3}, Family, 2, "_take anim_3 _to_someone _but_not _to fami_1 _nor _to fami_4"},
         {BR, {Animals, 3}, Colours, 1, "_put anim_3 _on_a_colour _but_not prep_0_s_m colr_2_s_m"},
         // "Mais pas" before a lone place, "mais ni ... ni ..." before several.

@@ -74,10 +74,13 @@ std::vector<Rewrite> rewritesFor(Language language)
     if (isRomance(language)) // the preposition carries the article
         rewrites.push_back({R"((prep_\d+)((?: _both)? n(\d)))", R"(\1@\3\2)"});
     // "Chez" belongs to where an animal lives, not where it is put or is: "mettez le singe au-dessus du lion
-    // qui est sous le chat". A sentence that puts names two places at most.
+    // qui est sous le chat". A sentence that puts names two places at most. In front and behind, the plain
+    // words are those of the other games ("devant le"), so there the lives form has a clip of its own.
     if (useLang(language) == Language::FR) {
         for (int place = 0; place < 2; ++place)
-            rewrites.push_back({R"(^put (.*?)prep_(10|15)@)", R"(put \1prep_\2_put@)"});
+            rewrites.push_back({R"(^put (.*?)prep_(10|15|14|2)@)", R"(put \1prep_\2_put@)"});
+        rewrites.push_back({R"(\bprep_(14|2)@)", R"(prep_\1_chez@)"});
+        rewrites.push_back({R"(\bprep_(14|2)_put@)", R"(prep_\1@)"});
     }
     // clang-format on
     if (replacesMoveAnimalsWithImagine(language))

@@ -203,6 +203,12 @@ TEST(Houses, EachLanguageSpeaksInItsOwnGrammar)
         // "au-dessus de l'ours" where the animal is put or is, "au-dessus de chez" where it lives
         {FR, 16, {0, 6, 7}, "PUT anim_0 prep_10_put_elided anml_6 _and prep_15_put_elided anml_7"},
         {FR, 12, {0, 7, 4}, "PUT anim_0 prep_15_put_elided anml_7 _which_is prep_15_put_s_f anml_4"},
+        // and "devant chez le", "derrière chez l'" beside them, but "mettez le chien devant le lion"
+        {FR,
+         26,
+         {0, 5, 7},
+         "_imagine _pause05 anim_0 _lives prep_2_chez_s_m anml_5 _and prep_14_chez_elided anml_7 HOME"},
+        {FR, 35, {0, 9, 7}, "PUT anim_0 prep_14_s_m anml_9 _and prep_2_elided anml_7"},
         {KR,
          37,
          {0, 5, 3},

@@ -24,40 +24,25 @@ Backups::Backups(const Surroundings& surroundings)
 
 void Backups::setListener(Report report, Question ask)
 {
-    m_report = report;
     m_ask = std::move(ask);
     m_statistics.setReport(std::move(report));
-}
-
-void Backups::report(UploadOutcome::Kind outcome)
-{
-    if (m_report)
-        m_report({outcome});
-}
-
-void Backups::reportOutcome(UploadOutcome::Kind outcome)
-{
-    if (!m_preferences.get(keys::uploadStartedByUser))
-        return;
-    m_preferences.set(keys::uploadStartedByUser, false);
-    report(outcome);
 }
 
 void Backups::uploadOnRequest(bool online)
 {
     if (!m_statistics.collecting()) {
-        report(UploadOutcome::NotCollecting);
+        m_statistics.report({UploadOutcome::NotCollecting});
         return;
     }
     if (!online) {
-        report(UploadOutcome::Offline);
+        m_statistics.report({UploadOutcome::Offline});
         return;
     }
     if (m_statistics.syncBusy()) {
-        report(UploadOutcome::StillUploading);
+        m_statistics.report({UploadOutcome::StillUploading});
         return;
     }
-    report(UploadOutcome::Uploading);
+    m_statistics.report({UploadOutcome::Uploading});
     const auto step = [this](bool due, void (Statistics::*send)()) {
         if (m_statistics.syncBusy() || !due)
             return;
@@ -86,14 +71,14 @@ void Backups::userAccountCreate()
     const QString email = m_preferences.get(keys::registrationEmail);
     if (email.size() < 2) {
         qCInfo(logApp) << "###ERROR: EMPTY EMAIL";
-        reportOutcome(UploadOutcome::NoEmail);
+        m_statistics.reportToUser({UploadOutcome::NoEmail});
         return;
     }
     const BackupProperties properties = backupProperties(m_preferences);
     const qsizetype size = backupItemSize(email, information, properties);
     if (size > backupItemLimit) {
         qCInfo(logApp) << "KIVOUSer FAILED: the backup has" << size << "bytes, more than the cloud takes";
-        reportOutcome(UploadOutcome::TooLarge);
+        m_statistics.reportToUser({UploadOutcome::TooLarge});
         return;
     }
     // A backup that this installation neither wrote nor restored may hold what it does not.
@@ -110,7 +95,7 @@ void Backups::lookUpBeforeReplacing(const QString& email)
         m_statistics.setSyncBusy(false);
         if (error) {
             qCInfo(logApp) << "KIVOUSer FAILED" << error.message;
-            safely([this] { reportOutcome(UploadOutcome::Failed); });
+            safely([this] { m_statistics.reportToUser({UploadOutcome::Failed}); });
             return;
         }
         if (!user) {
@@ -131,7 +116,7 @@ void Backups::replaceConfirmed()
     if (email.isEmpty() || email != m_preferences.get(keys::registrationEmail) || m_statistics.syncBusy())
         return;
     m_preferences.set(keys::uploadStartedByUser, true);
-    report(UploadOutcome::Uploading);
+    m_statistics.report({UploadOutcome::Uploading});
     put(email, backupProperties(m_preferences));
 }
 
@@ -143,12 +128,12 @@ void Backups::put(const QString& email, const BackupProperties& properties)
         safely([&] {
             if (error) {
                 qCInfo(logApp) << "KIVOUSer FAILED" << error.message;
-                reportOutcome(UploadOutcome::Failed);
+                m_statistics.reportToUser({UploadOutcome::Failed});
                 return;
             }
             qCInfo(logApp) << "KIVOUSer saved";
             m_preferences.set(keys::cloudBackupAddress, email);
-            reportOutcome(UploadOutcome::BackupSaved);
+            m_statistics.reportToUser({UploadOutcome::BackupSaved});
         });
     });
 }

@@ -42,9 +42,6 @@ public:
     void abandonRestore() { ++m_restoreRequest; }
 
 private:
-    void report(UploadOutcome::Kind outcome);
-    // Only what the user started is reported, and only once.
-    void reportOutcome(UploadOutcome::Kind outcome);
     void lookUpBeforeReplacing(const QString& email);
     void put(const QString& email, const BackupProperties& properties);
     void restoreRecord(const QString& email, const std::optional<User>& user);
@@ -53,7 +50,6 @@ private:
     Statistics& m_statistics;
     Preferences& m_preferences;
     const Clock& m_clock;
-    Report m_report;
     Question m_ask;
     QString m_awaitingConfirmation; // the address whose backup the user was asked to replace
     quint64 m_restoreRequest = 0;

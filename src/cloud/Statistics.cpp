@@ -262,8 +262,7 @@ void Statistics::reportToUser(const UploadOutcome& outcome)
     if (!m_preferences.get(keys::uploadStartedByUser))
         return;
     m_preferences.set(keys::uploadStartedByUser, false);
-    if (m_report)
-        m_report(outcome);
+    report(outcome);
 }
 
 } // namespace oskelund

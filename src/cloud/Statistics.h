@@ -42,8 +42,16 @@ public:
     // For the other uploads that take turns with these.
     void setSyncBusy(bool busy) { m_syncBusy = busy; }
     bool canSyncOK() const { return m_canSyncOK; }
-    // Given by Backups::setListener, which the uploads on request share.
+    // The one listener of the uploads on request, the backup's among them, given by Backups::setListener.
     void setReport(Report report) { m_report = std::move(report); }
+    // What a tap on the upload button comes to at once.
+    void report(const UploadOutcome& outcome) const
+    {
+        if (m_report)
+            m_report(outcome);
+    }
+    // What came back: only an upload that the user started is reported, and only once.
+    void reportToUser(const UploadOutcome& outcome);
     const StatisticsFile& file() const { return m_file; }
 
     // From the puzzle screen.
@@ -63,8 +71,6 @@ private:
     std::optional<int> takeQueuedChecklist();
     void send(const SerializableObject& record, const QString& kind,
               std::function<void(const CloudError&)> done);
-    // Only what the user started is reported, and only once.
-    void reportToUser(const UploadOutcome& outcome);
     void logProgress(const SerializableObject& record) const;
 
     Serializable& m_cloud;

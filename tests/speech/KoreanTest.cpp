@@ -24,8 +24,8 @@ TEST(Korean, ARequestEndsPolitely)
                     {Request{ball, KR}.to(uncle), "공 을 삼촌 에게 갖다주세요"},
                     {Request{grandmother, KR}.to(school), "할머니 를 학교 로 모셔다 드리세요"},
                     {Request{baby, KR}.to(kitchen), "아기 를 부엌 으로 데려다주세요"},
-                    // The baby among the vehicles is a baby all the same.
-                    {Request{{Topic::Vehicles, 15}, KR}.to(grandmother), "아기 를 할머니 에게 데려다주세요"},
+                    // The baby among the vehicles is a baby all the same, and a grandmother is honoured.
+                    {Request{{Topic::Vehicles, 15}, KR}.to(grandmother), "아기 를 할머니 께 데려다 드리세요"},
                     {Request{cow, KR}.to(orange), "소 를 주황색 위에 놓으세요"},
                 });
 }

@@ -45,7 +45,7 @@ const std::vector<Frame> takingFrames = {
            "_nor_to PLACE THITHER"},
     {{FA}, "THING _ra TO PLACE TAKE",             "THING _ra KIND",    "PLACE",
            "_comma PLACE",                        nullptr,             "TAKE",               "_and PLACE"},
-    {{KR}, "THING PARTICLE PLACE TO BRING",       "THING PARTICLE",    "PLACE _besides",
+    {{KR}, "THING PARTICLE PLACE TO BRING_TO",    "THING PARTICLE",    "PLACE _besides",
            "_comma PLACE _also",                  "PLACE _also",       "KIND BRING",         "_comma PLACE _also_not"},
 };
 
@@ -129,6 +129,13 @@ QString bring(Word thing, Word place, Language language)
     return lives(thing) ? "_bring_lead" : "_bring_thing";
 }
 
+// Korean honours a grandparent who receives, whatever is brought: "기타를 할아버지께 갖다 드리세요"; a
+// grown-up is escorted in any case.
+QString honouringElder(const QString& verb, Word place)
+{
+    return isElder(place) && verb != "_bring_escort" ? verb + "_up" : verb;
+}
+
 // "那里" makes a person, an animal or a piece of furniture a place; a room is one already, and a thing
 // handed needs none.
 QStringList there(Word place, bool handed)
@@ -190,6 +197,8 @@ QStringList filledIn(const QString& tokens, const Request& request, Word place)
             clips << toward(place, request.language);
         else if (token == "BRING")
             clips << bring(request.thing, place, request.language);
+        else if (token == "BRING_TO")
+            clips << honouringElder(bring(request.thing, place, request.language), place);
         else if (token == "THERE")
             clips << there(place, !lives(request.thing) ||
                                       bring(request.thing, place, request.language) == "_to_hold_out");

@@ -148,7 +148,9 @@ QStringList toward(Word place, Language language)
     constexpr Word lion{Animals, 9};
     if (place == lion && language == RU)
         return {"_to_ko"}; // "ко льву"
-    // Korean and Persian go "to" someone, not "toward" them.
+    // Korean and Persian go "to" someone, not "toward" them; Korean honours a grandparent with "께".
+    if (language == KR && isElder(place))
+        return {"_to_elder"};
     if (language == KR)
         return {isPerson ? "_to_person" : postpositionForDirection(KR, place.number())};
     if (language == FA)
@@ -164,6 +166,11 @@ QStringList destination(Word place, Language language)
     case Family: return {clipOf("famd_", place)};
     default: return {clipOf("node_", place)};
     }
+}
+
+bool isElder(Word person)
+{
+    return person.topic == Family && (person.entry == 4 || person.entry == 5); // grandmother, grandfather
 }
 
 bool isGrownUp(Word person)

@@ -25,5 +25,7 @@ QStringList destination(Word place, Language language);
 QString koreanObjectParticle(Word thing);
 // Korean escorts a grown-up where it leads a child.
 bool isGrownUp(Word person);
+// Korean honours a grandparent who is given something, or to whom someone is taken.
+bool isElder(Word person);
 
 } // namespace oskelund::vocabulary

@@ -58,7 +58,11 @@ TEST(Request, EachLanguageHasItsOwnOrderAndForms)
         {KR, {Animals, 5}, {Home, 0}, "anim_5 post_object_yi noun_5 post_direction_ro _bring_lead"},
         {KR, {Animals, 5}, {Home, 8}, "anim_5 post_object_yi noun_13 post_direction_euro _bring_lead"},
         {KR, {Family, 4}, {Family, 6}, "fami_4 post_object_du fami_6 _to_person _bring_escort"},
-        {KR, {Family, 6}, {Family, 4}, "fami_6 post_object_du fami_4 _to_person _bring_lead"},
+        // A grandparent is honoured as the one who receives: 할아버지께 갖다 드리세요, 할머니께 모셔다
+        // 드리세요
+        {KR, {Family, 6}, {Family, 4}, "fami_6 post_object_du fami_4 _to_elder _bring_lead_up"},
+        {KR, {Vehicles, 30}, {Family, 5}, "vehi_30 post_object_du fami_5 _to_elder _bring_thing_up"},
+        {KR, {Family, 2}, {Family, 5}, "fami_2 post_object_du fami_5 _to_elder _bring_escort"},
     };
     for (const auto& [language, thing, place, clips] : cases)
         EXPECT_EQ((Request{thing, language}.to(place).join(' ')), QString(clips));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // What the track brings the user's car and what comes of it: the spawners, the knocks and pick-ups, the crash
 // and the game over, and the camera that follows.
@@ -218,6 +219,9 @@ double ChaseGame::cameraClearance() const
 {
     const Flat behind = Car{.heading = m_cameraHeading}.forward();
     const Flat back{m_cameraAt.x - behind.x * cameraBack, m_cameraAt.z - behind.z * cameraBack};
+    // Out at full length wherever the eye, slid aside from a wall, sees the car.
+    if (slidAside({back, m_cameraHeight + cameraUp}))
+        return 1.0;
     const double share = m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, back,
                                             m_cameraHeight + cameraUp, cameraMargin);
     return share >= 1 ? 1.0 : std::clamp(share * 0.98, 0.05, 1.0);
@@ -229,13 +233,31 @@ Eye ChaseGame::cameraEye() const
     const double back = cameraBack * m_cameraReach;
     const double up = lookHeight + (cameraUp - lookHeight) * m_cameraReach;
     Eye eye{{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + up};
-    // Beside a wall the eye slides out towards the middle of the street, so that the wall does not fill the
-    // view; only where nothing then comes between it and the car.
-    Flat aside = eye.at;
-    if (m_track.pushOut(aside, wallComfort) &&
-        m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, aside, eye.height, cameraMargin) >= 1)
-        eye.at = aside;
+    if (const auto aside = slidAside(eye))
+        eye.at = *aside;
     return eye;
+}
+
+std::optional<Flat> ChaseGame::slidAside(const Eye& eye) const
+{
+    // Beside a wall the eye slides out towards the middle of the street, so that the wall does not fill the
+    // view: sideways by as much as the car is nearer a wall than `wallComfort`, even where the eye itself is
+    // still in a crossing behind it, and then out of any wall beside the eye. Only where nothing then comes
+    // between it and the car.
+    const Flat behind = Car{.heading = m_cameraHeading}.forward();
+    Flat aside = eye.at;
+    Flat roomy = m_cameraAt;
+    bool slid = m_track.pushOut(roomy, wallComfort);
+    if (slid) {
+        const Flat right{behind.z, -behind.x};
+        const double side = (roomy.x - m_cameraAt.x) * right.x + (roomy.z - m_cameraAt.z) * right.z;
+        aside = {aside.x + right.x * side, aside.z + right.z * side};
+    }
+    slid = m_track.pushOut(aside, wallComfort) || slid;
+    if (slid &&
+        m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, aside, eye.height, cameraMargin) >= 1)
+        return aside;
+    return std::nullopt;
 }
 
 void ChaseGame::effect(EffectKind kind, Flat at, double height)

@@ -7,6 +7,7 @@
 #include "support/Random.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace oskelund::arcade::chase {
@@ -132,6 +133,8 @@ private:
     void makeRoom(bool items);
     void moveCamera(double seconds);
     double cameraClearance() const;
+    // The eye moved out from the walls beside the car and itself, where it still sees the car from there.
+    std::optional<Flat> slidAside(const Eye& eye) const;
     void effect(EffectKind kind, Flat at, double height);
     Car* carById(int id);
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <numbers>
 #include <set>
 
 namespace oskelund::test {
@@ -205,9 +207,62 @@ bool standsClear(const chase::Track& track, double x, double height, double z, d
     return true;
 }
 
+// The largest share of the view that one building fills, seen from `eye` turned by `turn` with the view's
+// vertical field of view (degrees) and width over height: rays through a grid of the view, each taken by the
+// first building it meets before the ground or the fog.
+double largestBuildingShare(const QVector3D& eye, const QQuaternion& turn, double fieldOfView, double aspect)
+{
+    static const std::vector<chase::Building> tile = chase::Track::cityTileBuildings();
+    const double ox = std::floor(eye.x() / chase::cityTile) * chase::cityTile;
+    const double oz = std::floor(-eye.z() / chase::cityTile) * chase::cityTile;
+    const double tanUp = std::tan(fieldOfView * std::numbers::pi / 360), tanSide = tanUp * aspect;
+    constexpr int across = 32, down = 24;
+    constexpr double far = 150;
+    std::map<std::pair<int, int>, int> hits;
+    for (int u = 0; u < across; ++u)
+        for (int v = 0; v < down; ++v) {
+            const QVector3D seenWay =
+                turn.rotatedVector(QVector3D(float((2 * (u + 0.5) / across - 1) * tanSide),
+                                             float((1 - 2 * (v + 0.5) / down) * tanUp), -1));
+            // In the rules' space, where z runs the other way.
+            const double from[3] = {eye.x(), eye.y(), -eye.z()};
+            const double way[3] = {seenWay.x(), seenWay.y(), -seenWay.z()};
+            double nearest = way[1] < 0 ? -from[1] / way[1] : far;
+            std::pair<int, int> nearestBuilding{-1, -1};
+            for (int i = -1; i <= 1; ++i)
+                for (int j = -1; j <= 1; ++j)
+                    for (std::size_t b = 0; b < tile.size(); ++b) {
+                        const double low[3] = {tile[b].min.x + ox + i * chase::cityTile, 0,
+                                               tile[b].min.z + oz + j * chase::cityTile};
+                        const double high[3] = {tile[b].max.x + ox + i * chase::cityTile, tile[b].height,
+                                                tile[b].max.z + oz + j * chase::cityTile};
+                        double enter = 0, leave = nearest;
+                        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+                            double t0 = (low[axis] - from[axis]) / way[axis];
+                            double t1 = (high[axis] - from[axis]) / way[axis];
+                            if (t0 > t1)
+                                std::swap(t0, t1);
+                            enter = std::max(enter, t0);
+                            leave = std::min(leave, t1);
+                        }
+                        if (enter <= leave && enter < nearest) {
+                            nearest = enter;
+                            nearestBuilding = {int(b), (i + 1) * 3 + j + 1};
+                        }
+                    }
+            if (nearestBuilding.first >= 0)
+                ++hits[nearestBuilding];
+        }
+    int most = 0;
+    for (const auto& [building, count] : hits)
+        most = std::max(most, count);
+    return double(most) / (across * down);
+}
+
 // A drive of a minute and more on each track, turning at times into side streets and bumping along walls: at
 // every tick the camera that the view uses stands clear of every building and hill, and nothing stands
-// between it and the car.
+// between it and the car. In the city no building beside the street fills more than a third of the view, so
+// that the street ahead, its cones and coins, stay in sight.
 TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
 {
     const chase::Track& track = chase::track(GetParam());
@@ -216,6 +271,8 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
     QQuickWindow& held = window();
     const Qt::Key turns[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left};
     int checked = 0, pulledIn = 0, worst = 0;
+    double mostWall = 0;
+    int alongStreets = 0;
     std::set<std::pair<int, int>> blocks;
     for (int tick = 0; tick < 50 * 80; ++tick) {
         const int phase = tick % (50 * 6);
@@ -245,6 +302,26 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
                 << "tick " << tick << ": something stands between the camera and the car, " << t
                 << " of the way";
         }
+        if (track.terrain == chase::Terrain::City && tick % 5 == 0) {
+            const double wall = largestBuildingShare(eye, chase().cameraRotation(), chase().fieldOfView(),
+                                                     double(held.width()) / held.height());
+            // Nosed into a wall the car has no street ahead to see, and just after a turn the camera is still
+            // turning after it: only once it drives along a street with the camera behind it.
+            const chase::Flat ahead = chase::Car{.heading = car->heading}.forward();
+            const double along = std::fmod(car->heading + 360, 90);
+            const double lag = std::abs(std::remainder(car->heading - chase().game().cameraHeading(), 360));
+            const bool alongAStreet =
+                std::min(along, 90 - along) < 15 && lag < 15 &&
+                track.clearShare(car->at, 1.2, {car->at.x + ahead.x * 12, car->at.z + ahead.z * 12}, 1.2,
+                                 0.5) >= 1;
+            if (alongAStreet) {
+                EXPECT_LT(wall, 0.36) << "tick " << tick << ": one building fills " << wall << " of the view";
+                if (wall > mostWall)
+                    shot("most_wall");
+                mostWall = std::max(mostWall, wall);
+                ++alongStreets;
+            }
+        }
         ++checked;
         pulledIn += chase().game().cameraReach() < 0.99;
         worst = std::max(worst, int(100 * (1 - chase().game().cameraReach())));
@@ -256,7 +333,8 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
         EXPECT_GT(pulledIn, 0) << "a wall came between at times, and the camera came in";
     }
     std::cout << GetParam().toStdString() << ": camera pulled in on " << pulledIn << " of " << checked
-              << " ticks, at most by " << worst << " %\n";
+              << " ticks, at most by " << worst << " %; one building filled at most " << mostWall
+              << " of the view along a street, on " << alongStreets << " ticks\n";
     app.click("arcadeExit");
 }
 

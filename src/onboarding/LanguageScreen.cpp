@@ -61,6 +61,11 @@ QVariantList LanguageScreen::languages() const
     return languages;
 }
 
+bool LanguageScreen::canGoBack() const
+{
+    return services().preferences.has(keys::languageChosen);
+}
+
 void LanguageScreen::choose(const QString& code)
 {
     attempt([&] {

@@ -12,6 +12,7 @@ class LanguageScreen : public oskelund::OnboardingScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(bool canGoBack READ canGoBack CONSTANT)
 
 public:
     explicit LanguageScreen(Services& services) : OnboardingScreen(services, "LanguagePage") {}
@@ -20,6 +21,9 @@ public:
 
     // Each with its code, its own name and region, and whether it is available and is the current one.
     QVariantList languages() const;
+    // Once a language is chosen, the screen is a detour that a person may leave as they came.
+    bool canGoBack() const;
+    Q_INVOKABLE void goBack() { leave(); }
     Q_INVOKABLE void choose(const QString& code);
 
 private:

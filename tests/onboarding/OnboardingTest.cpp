@@ -46,6 +46,22 @@ TEST_F(Onboarding, ALanguageAppliesAtOnceAndLeadsBackToTheParentsAreaOnce)
     EXPECT_EQ(app.services().translator.language(), Language::EN);
 }
 
+TEST_F(Onboarding, TheLanguageScreenOffersAWayBackOnceALanguageIsChosen)
+{
+    app.showWindow();
+    app.open(screenName::appLanguage);
+    EXPECT_EQ(app.item("back"), nullptr) << "first start has nowhere to go back to";
+
+    app.preferences().set(keys::languageChosen, true);
+    app.preferences().set(keys::appLanguage, "DE");
+    app.services().handover.languageFromParentCorner = true;
+    app.open(screenName::appLanguage);
+    app.click("back");
+    EXPECT_EQ(openScreen(app), screenName::parentCorner);
+    EXPECT_EQ(app.preferences().get(keys::appLanguage), "DE");
+    EXPECT_FALSE(app.services().handover.languageFromParentCorner);
+}
+
 TEST_F(Onboarding, OnlyAConfirmedDifficultyIsAppliedAndToTheCurrentStudent)
 {
     app.preferences().set(keys::currentStudent, 3);

@@ -9,6 +9,14 @@ Form {
 
     emblem: true
     title: qsTr("Select Your Language")
+    leftButtons: Button {
+        objectName: "back"
+        visible: page.model.canGoBack
+        primary: false
+        glyph: "back"
+        text: qsTr("Back")
+        onClicked: page.model.goBack()
+    }
 
     Grid {
         columns: 4

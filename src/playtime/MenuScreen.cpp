@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr int surpriseHintTimes = 5;
 constexpr Duration surpriseHintLength = 5s;
+constexpr Duration settleTime = 1s;
 
 } // namespace
 
@@ -37,6 +38,10 @@ MenuScreen::MenuScreen(Services& services, Kind kind)
 
 void MenuScreen::start()
 {
+    timers().after(settleTime, [this] {
+        m_settled = true;
+        emit settledChanged();
+    });
     if (m_kind != Kinds)
         return;
     decideVideos();

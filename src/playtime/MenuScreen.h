@@ -22,6 +22,7 @@ class MenuScreen : public Screen {
     Q_PROPERTY(QVariantList choices READ choices CONSTANT)
     Q_PROPERTY(QString note READ note CONSTANT)
     Q_PROPERTY(bool hasBack READ hasBack CONSTANT)
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
     Q_PROPERTY(oskelund::ShortMessage* message READ message CONSTANT)
 
 public:
@@ -38,11 +39,18 @@ public:
     // Under the kinds, about the videos; empty where there is nothing to say.
     QString note() const { return m_note; }
     bool hasBack() const { return m_kind != Kinds; }
+    // A menu opens where the screen before had something to tap, the start's greeting or another menu's
+    // tiles: its own tiles take a press only after a moment, so that a tap meant for what was there, or an
+    // impatient second one, chooses nothing.
+    bool settled() const { return m_settled; }
     ShortMessage* message() { return &m_message; }
 
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void goHome();
     Q_INVOKABLE void goBack();
+
+signals:
+    void settledChanged();
 
 private:
     std::span<const PlayTimeChoice> menu() const;
@@ -53,6 +61,7 @@ private:
 
     Kind m_kind;
     QString m_note;
+    bool m_settled = false;
     ShortMessage m_message;
 };
 

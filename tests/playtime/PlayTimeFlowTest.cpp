@@ -50,6 +50,22 @@ TEST_F(PlayTimeFlow, TheStartGreetsNotesTheStartAndOpensTheMenu)
     EXPECT_EQ(openScreen(app), screenName::selectPlayTime);
 }
 
+TEST_F(PlayTimeFlow, AMenuOpeningUnderAFingerTakesItsTapOnlyOnceSettled)
+{
+    app.showWindow();
+    app.open(screenName::startPlayTime);
+    app.wait(12500ms);
+    for (const QStringView menu : {screenName::selectPlayTime, screenName::funMenu}) {
+        SCOPED_TRACE(menu.toString().toStdString());
+        ASSERT_EQ(openScreen(app), menu);
+        app.click("choice1");
+        EXPECT_EQ(openScreen(app), menu) << "a tap as the menu opens chooses nothing";
+        app.wait(1s);
+        if (menu == screenName::selectPlayTime)
+            app.click("choice1"); // the fun games
+    }
+}
+
 TEST_F(PlayTimeFlow, TransitionsAreSilentWhileTheSoundIsOff)
 {
     app.preferences().set(keys::soundOn, false);

@@ -30,6 +30,10 @@ Page {
         anchors.verticalCenterOffset: page.model.note === "" ? -10 : -50
         columns: page.columns
         spacing: Theme.gap + 4
+        enabled: page.model.settled
+        opacity: enabled ? 1 : 0.55
+
+        Behavior on opacity { NumberAnimation { duration: Theme.gentle } }
 
         Repeater {
             model: page.model.choices

@@ -241,6 +241,7 @@ TEST_F(VideoJourney, AFetchedListPlaysToItsEndAndIsRecordedOnce)
     ASSERT_EQ(openScreen(app), screenName::selectPlayTime);
     EXPECT_EQ(app.services().handover.videosToPlay, 2);
     ASSERT_TRUE(titles().contains("Videos*"));
+    app.wait(1s); // until the menu takes a press
     app.click("choice" + QString::number(titles().indexOf("Videos*")));
     ASSERT_EQ(openScreen(app), screenName::videos);
     EXPECT_EQ(app.preferences().get(keys::lastPlayTimeName), "Video");

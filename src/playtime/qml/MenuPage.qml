@@ -28,6 +28,14 @@ Page {
         anchors.centerIn: parent
         // Lifted when a note follows, so that the note stays clear of the message bar in the corner.
         anchors.verticalCenterOffset: page.model.note === "" ? -10 : -50
+        // Every tile as tall as the tallest, so that a name of two lines leaves the rows even.
+        readonly property real tallest: {
+            let tallest = 0;
+            for (let i = 0; i < children.length; ++i)
+                tallest = Math.max(tallest, children[i].implicitHeight);
+            return tallest;
+        }
+
         columns: page.columns
         spacing: Theme.gap + 4
         enabled: page.model.settled
@@ -44,6 +52,7 @@ Page {
 
                 objectName: "choice" + index
                 width: page.tileWidth
+                height: tiles.tallest
                 title: modelData.title
                 detail: modelData.detail
                 picture: modelData.tile

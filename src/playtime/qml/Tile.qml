@@ -45,12 +45,27 @@ AbstractButton {
             Behavior on scale { NumberAnimation { duration: Theme.quick } }
         }
 
+        // A word longer than the tile, such as a German compound, shrinks the name rather than breaks.
         Label {
+            id: name
+
+            readonly property int size: tile.compact ? Theme.bodyText : Theme.headingText
+
             width: tile.availableWidth
             text: tile.title
             color: Theme.accent
-            font.pixelSize: tile.compact ? Theme.bodyText : Theme.headingText
+            font.pixelSize: Math.max(Theme.smallText,
+                                     Math.min(size, Math.floor(size * width / (longestWord.advanceWidth + 2))))
             font.bold: true
+            wrapMode: Text.WordWrap
+
+            TextMetrics {
+                id: longestWord
+                font.family: Theme.fontFamily
+                font.bold: true
+                font.pixelSize: name.size
+                text: tile.title.split(/\s+/).reduce((longest, word) => word.length > longest.length ? word : longest, "")
+            }
         }
 
         Label {

@@ -257,6 +257,24 @@ TEST_F(Home, AWrongAnswerClosesTheGateOnceAndIgnoresFurtherDigits)
     EXPECT_EQ(gate.input(), "");
 }
 
+TEST_F(Home, TheGateStaysInPlaceWhileItSaysAnAnswerIsWrong)
+{
+    app.preferences().set(keys::appLanguage, "DE"); // its call to act takes two lines, its "wrong" one
+    app.restart();
+    openQuietly();
+    Window& window = app.showWindow();
+    home().gate()->open(AdultGate::Action::Tour);
+    const auto cardTop = [&] {
+        window.grabWindow(); // lays the card out
+        return app.item("dialogCard")->mapToScene({}).y();
+    };
+    const qreal asked = cardTop();
+    answerGate(1);
+    ASSERT_TRUE(home().gate()->incorrect());
+    ASSERT_NE(app.item("incorrect"), nullptr);
+    EXPECT_EQ(cardTop(), asked);
+}
+
 TEST_F(Home, SupportMailIsEscaped)
 {
     deploy(app, "[support]\nmail=help@example.org\n");

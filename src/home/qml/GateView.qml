@@ -9,10 +9,27 @@ Dialog {
 
     cardWidth: 520
 
-    Heading {
+    // The call to act and the word for a wrong answer take the same room, so that the card stays where it is.
+    Item {
         width: parent.width
-        text: view.gate.incorrect ? qsTr("INCORRECT") : qsTr("Verify you are an adult")
-        color: view.gate.incorrect ? Theme.warning : Theme.accent
+        height: Math.max(call.implicitHeight, wrong.implicitHeight)
+
+        Heading {
+            id: call
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !view.gate.incorrect
+            text: qsTr("Verify you are an adult")
+        }
+        Heading {
+            id: wrong
+            objectName: "incorrect"
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: view.gate.incorrect
+            text: qsTr("INCORRECT")
+            color: Theme.warning
+        }
     }
     Label {
         width: parent.width

@@ -92,6 +92,8 @@ TEST_P(ShellLook, HomeScreenAndItsPanelsHoldTheirTexts)
         look("tip-" + tip);
         app.click("nextTip");
     }
+    const auto* tourCaption = app.item("tour")->property("contentItem").value<QQuickItem*>();
+    EXPECT_EQ(tourCaption->property("lineCount").toInt(), 1) << "the header has room for the tour's caption";
     app.preferences().set(keys::studentName(0), "<b>Bob</b> & " + QString(200, 'W'));
     app.preferences().set(keys::currentGameStep, 4);
     lookAt(screenName::home);

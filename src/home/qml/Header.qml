@@ -17,10 +17,12 @@ Item {
         spacing: -6
 
         Heading {
+            id: title
             text: "Oskelund"
             font.pixelSize: Theme.titleText
         }
         Label {
+            id: studentLine
             objectName: "studentLine"
             width: parent.width
             visible: text !== ""
@@ -39,6 +41,7 @@ Item {
         spacing: 12
 
         IconButton {
+            id: developer
             objectName: "developer"
             visible: header.model.developerPanel !== null
             glyph: "code"
@@ -50,7 +53,13 @@ Item {
             objectName: "tour"
             visible: header.model.hasTour
             primary: false
-            maximumWidth: 270
+            // All the room that the title and the other buttons leave, so that a long caption keeps one line.
+            maximumWidth: Math.max(270, header.width - 8 - Theme.gap
+                                        - Math.max(title.implicitWidth, studentLine.visible ? studentLine.implicitWidth : 0)
+                                        - (developer.visible ? developer.width + buttons.spacing : 0)
+                                        - (settings.visible ? settings.width + buttons.spacing : 0)
+                                        - (toggleSound.visible ? toggleSound.width + buttons.spacing : 0)
+                                        - (exit.visible ? exit.width + buttons.spacing : 0))
             glyph: "compass"
             text: qsTr("Tour All Games")
             onClicked: header.model.openTour()
@@ -66,6 +75,7 @@ Item {
             onClicked: header.model.openSettings()
         }
         IconButton {
+            id: toggleSound
             objectName: "toggleSound"
             visible: header.model.hasSoundButton
             glyph: header.model.soundOn ? "note" : "note_off"
@@ -73,6 +83,7 @@ Item {
             onClicked: header.model.toggleSound()
         }
         IconButton {
+            id: exit
             objectName: "exit"
             visible: header.model.hasExitButton
             primary: header.model.confirmingExit

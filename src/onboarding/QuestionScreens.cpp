@@ -40,6 +40,11 @@ void QuestionScreen::next()
         leave();
 }
 
+void QuestionScreen::goBack()
+{
+    services().navigator.open(screenName::registration);
+}
+
 ImprovementScreen::ImprovementScreen(Services& services)
     : QuestionScreen(services, keys::improvement,
                      {"significantly worsened", "a little bit worsened", "about the same",
@@ -84,6 +89,13 @@ DiagnosisScreen::DiagnosisScreen(Services& services)
                       "Down Syndrome", "Other Genetic Disorder", "No autism. Mild Language Delay",
                       "No autism. Diagnosed with ADHD or ADD", "No autism. Normally developed child"})
 {
+}
+
+void DiagnosisScreen::goBack()
+{
+    // The question on improvement is asked only once there are two evaluations to compare.
+    const bool improvementAsked = services().preferences.get(keys::lastChecklistIndex) >= 1;
+    services().navigator.open(improvementAsked ? screenName::improvement : screenName::registration);
 }
 
 QString DiagnosisScreen::title() const

@@ -27,6 +27,9 @@ public:
 
     Q_INVOKABLE void choose(int answer);
     Q_INVOKABLE void next();
+    // To the screen of the registration before this one, keeping nothing of this one.
+    Q_INVOKABLE virtual void goBack();
+    void back() override { goBack(); }
 
 protected:
     QuestionScreen(Services& services, StudentKey<QString> key, QStringList answers);
@@ -61,6 +64,8 @@ public:
 
     QString title() const override;
     QString agreement() const override;
+
+    void goBack() override;
 
 private:
     void leave() override { leaveRegistration(); }

@@ -217,6 +217,31 @@ TEST_F(Onboarding, QuestionsNeedAnAnswerAndStoreItInEnglish)
     EXPECT_EQ(app.student().get(keys::diagnosis), "Down Syndrome");
 }
 
+TEST_F(Onboarding, EachQuestionOfTheRegistrationLeadsBackToTheOneBeforeIt)
+{
+    struct Case {
+        QStringView screen;
+        int evaluations;
+        QStringView before;
+    };
+    const Case cases[] = {
+        {screenName::diagnosis, 0, screenName::registration}, // the improvement was passed over
+        {screenName::diagnosis, 2, screenName::improvement},
+        {screenName::improvement, 2, screenName::registration},
+    };
+    app.preferences().set(keys::checklistDate(1), "1/21/2026");
+    app.showWindow();
+    for (const auto& [screen, evaluations, before] : cases) {
+        SCOPED_TRACE(screen.toString().toStdString());
+        app.preferences().set(keys::lastChecklistIndex, evaluations);
+        app.open(screen);
+        app.click("answer1");
+        app.click("back");
+        EXPECT_EQ(openScreen(app), before);
+        EXPECT_FALSE(app.student().has(keys::improvement) || app.student().has(keys::diagnosis));
+    }
+}
+
 TEST_F(Onboarding, GeneticVariationsHoldNoFieldSeparators)
 {
     open<GeneticsScreen>(u"GeneticResults").next({" a,b ", "c;d", "", "", ""});

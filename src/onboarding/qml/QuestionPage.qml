@@ -11,7 +11,16 @@ Form {
     refusing: model.refused
     title: model.title
     titleSize: many ? Theme.titleText : Theme.headingText
-    leftButtons: TermsLink { model: page.model; width: 680; text: page.model.agreement }
+    leftButtons: [
+        Button {
+            objectName: "back"
+            primary: false
+            glyph: "back"
+            text: qsTr("Back")
+            onClicked: page.model.goBack()
+        },
+        TermsLink { model: page.model; width: 520; text: page.model.agreement }
+    ]
     rightButtons: NextButton { onClicked: page.model.next() }
 
     Grid {

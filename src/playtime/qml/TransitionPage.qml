@@ -60,16 +60,14 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    // A greeting written on the sky, as a title is, with nothing about it that looks like a button: the menu
+    // that follows will have tiles where it stands.
+    Item {
         id: greetingCard
 
         anchors.centerIn: parent
-        width: greeting.implicitWidth + 96
-        height: greeting.implicitHeight + 48
-        radius: height / 2
-        color: "#f2fffdf9"
-        border.color: "#f4c76b"
-        border.width: 4
+        width: greeting.implicitWidth
+        height: greeting.implicitHeight
         opacity: 0
         scale: 0.8
 
@@ -78,8 +76,10 @@ Rectangle {
             anchors.centerIn: parent
             text: page.model.greeting
             color: Theme.accent
-            font.pixelSize: 54
+            font.pixelSize: 64
             font.bold: true
+            style: Text.Outline
+            styleColor: "#fffdf9"
         }
 
         SequentialAnimation {

@@ -146,6 +146,13 @@ TEST_P(PlayTimeLook, MenusAndTransitionsFitTheWindow)
         app.wait(after);
         window.grabWindow();
         expectTextsFit(window.contentItem(), window);
+        // A name wraps between its words, never inside one.
+        for (int index = 0; QQuickItem* tile = app.item("choice" + QString::number(index)); ++index) {
+            const QQuickItem* name = tile->property("contentItem").value<QQuickItem*>()->childItems().at(1);
+            const QString text = name->property("text").toString();
+            EXPECT_LE(name->property("lineCount").toInt(), text.split(' ', Qt::SkipEmptyParts).size())
+                << text.toStdString();
+        }
         if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
             window.grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/playtime-" +
                                      QString::fromStdString(nameOf(GetParam())) + '-' + screen.toString() +

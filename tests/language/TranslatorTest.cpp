@@ -300,5 +300,18 @@ TEST(Translations, EveryLongTextIsThereInEveryLanguageLineForLine)
     }
 }
 
+// The tip on the tour is shown beside the home screen's tour button, which it names.
+TEST(Translations, TheTourTipNamesTheTourButtonAsItReads)
+{
+    std::vector<Language> languages(textLanguages.begin(), textLanguages.end());
+    languages.push_back(EN);
+    for (const Language language : languages) {
+        const QString tip = longTextsOf(language).value("TipsForParents.txt").split('\n').value(1);
+        const QString caption = Translator(language).translate("Tour All Games");
+        EXPECT_TRUE(tip.contains(caption, Qt::CaseInsensitive))
+            << languageCode(language).toStdString() << ": " << tip.toStdString();
+    }
+}
+
 } // namespace
 } // namespace oskelund

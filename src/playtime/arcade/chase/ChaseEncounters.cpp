@@ -219,20 +219,32 @@ double ChaseGame::cameraClearance() const
 {
     const Flat behind = Car{.heading = m_cameraHeading}.forward();
     const Flat back{m_cameraAt.x - behind.x * cameraBack, m_cameraAt.z - behind.z * cameraBack};
-    // Out at full length wherever the eye, slid aside from a wall, sees the car.
-    if (slidAside({back, m_cameraHeight + cameraUp}))
-        return 1.0;
-    const double share = m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, back,
-                                            m_cameraHeight + cameraUp, cameraMargin);
-    return share >= 1 ? 1.0 : std::clamp(share * 0.98, 0.05, 1.0);
+    const double up = m_cameraHeight + cameraUp;
+    // Pulled in, the eye keeps the rig's height, so that it still looks over the car at the road ahead and
+    // never comes down onto its roof: out as far as it sees the car from there, slid aside from a wall, or
+    // else straight back as far as it stands clear at that height. Right over the car nothing ever comes
+    // between.
+    const double level = m_track.clearShare(m_cameraAt, up, back, up, cameraMargin);
+    const double straight = level >= 1 ? 1.0 : level * 0.98;
+    const auto seesCar = [&](double reach) {
+        const Flat at{m_cameraAt.x - behind.x * cameraBack * reach,
+                      m_cameraAt.z - behind.z * cameraBack * reach};
+        if (slidAside({at, up}))
+            return true;
+        return reach <= straight &&
+               m_track.clearShare(m_cameraAt, m_cameraHeight + lookHeight, at, up, cameraMargin) >= 1;
+    };
+    for (int step = 20; step > 0; --step)
+        if (seesCar(step / 20.0))
+            return step / 20.0;
+    return 0.0;
 }
 
 Eye ChaseGame::cameraEye() const
 {
     const Flat behind = Car{.heading = m_cameraHeading}.forward();
     const double back = cameraBack * m_cameraReach;
-    const double up = lookHeight + (cameraUp - lookHeight) * m_cameraReach;
-    Eye eye{{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + up};
+    Eye eye{{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + cameraUp};
     if (const auto aside = slidAside(eye))
         eye.at = *aside;
     return eye;

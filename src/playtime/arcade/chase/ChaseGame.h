@@ -50,7 +50,7 @@ public:
     static constexpr double crashSeconds = 1.2; // of game time, from the crash to the panel
     static constexpr double cameraRotate = 2;
     // The camera rig: this far behind the car along the camera's heading and this far up, looking at the car,
-    // pulled in along the same line wherever a building or a hill would come between, or stand this near.
+    // pulled in at the same height wherever a building or a hill would come between, or stand this near.
     static constexpr double cameraBack = 9.6, cameraUp = 6.4, cameraMargin = 1.5;
     static constexpr double removeBeyond = 100; // what drives this far from the user's car goes
     // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
@@ -83,7 +83,8 @@ public:
     Flat cameraAt() const { return m_cameraAt; }
     double cameraHeight() const { return m_cameraHeight; }
     double cameraHeading() const { return m_cameraHeading; }
-    // The share of the rig's length that the camera stands out at, 1 where nothing is in the way.
+    // The share of the rig's length that the camera stands out at, 1 where nothing is in the way, 0 right
+    // over the car.
     double cameraReach() const { return m_cameraReach; }
     Eye cameraEye() const;
     double shake() const { return m_shake; }

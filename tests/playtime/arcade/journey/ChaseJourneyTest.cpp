@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace oskelund::test {
@@ -207,62 +208,101 @@ bool standsClear(const chase::Track& track, double x, double height, double z, d
     return true;
 }
 
-// The largest share of the view that one building fills, seen from `eye` turned by `turn` with the view's
-// vertical field of view (degrees) and width over height: rays through a grid of the view, each taken by the
-// first building it meets before the ground or the fog.
+// The grid of rays cast through the view, and how far they go at most.
+constexpr int viewAcross = 32, viewDown = 24;
+constexpr double viewFar = 150;
+
+// Calls `ray(from, way, nearest)` for each ray through a grid of the view seen from `eye` turned by `turn`,
+// with the view's vertical field of view (degrees) and width over height, in the rules' space, where z runs
+// the other way from the view's; the rays go to the camera's far plane and no farther than the ground.
+template <typename Ray>
+void castThroughView(const QVector3D& eye, const QQuaternion& turn, double fieldOfView, double aspect,
+                     Ray ray)
+{
+    const double tanUp = std::tan(fieldOfView * std::numbers::pi / 360), tanSide = tanUp * aspect;
+    for (int u = 0; u < viewAcross; ++u)
+        for (int v = 0; v < viewDown; ++v) {
+            const QVector3D seenWay =
+                turn.rotatedVector(QVector3D(float((2 * (u + 0.5) / viewAcross - 1) * tanSide),
+                                             float((1 - 2 * (v + 0.5) / viewDown) * tanUp), -1));
+            const double from[3] = {eye.x(), eye.y(), -eye.z()};
+            const double way[3] = {seenWay.x(), seenWay.y(), -seenWay.z()};
+            ray(from, way, way[1] < 0 ? -from[1] / way[1] : viewFar);
+        }
+}
+
+// Where a ray, `from` along `way`, enters a box before `nearest`; none when it misses it or meets it later.
+std::optional<double> entersBefore(const double (&from)[3], const double (&way)[3], const double (&low)[3],
+                                   const double (&high)[3], double nearest)
+{
+    double enter = 0, leave = nearest;
+    for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+        double t0 = (low[axis] - from[axis]) / way[axis];
+        double t1 = (high[axis] - from[axis]) / way[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave && enter < nearest ? std::optional(enter) : std::nullopt;
+}
+
+// The largest share of the view that one building fills: each ray taken by the first building it meets before
+// the ground or the fog.
 double largestBuildingShare(const QVector3D& eye, const QQuaternion& turn, double fieldOfView, double aspect)
 {
     static const std::vector<chase::Building> tile = chase::Track::cityTileBuildings();
     const double ox = std::floor(eye.x() / chase::cityTile) * chase::cityTile;
     const double oz = std::floor(-eye.z() / chase::cityTile) * chase::cityTile;
-    const double tanUp = std::tan(fieldOfView * std::numbers::pi / 360), tanSide = tanUp * aspect;
-    constexpr int across = 32, down = 24;
-    constexpr double far = 150;
     std::map<std::pair<int, int>, int> hits;
-    for (int u = 0; u < across; ++u)
-        for (int v = 0; v < down; ++v) {
-            const QVector3D seenWay =
-                turn.rotatedVector(QVector3D(float((2 * (u + 0.5) / across - 1) * tanSide),
-                                             float((1 - 2 * (v + 0.5) / down) * tanUp), -1));
-            // In the rules' space, where z runs the other way.
-            const double from[3] = {eye.x(), eye.y(), -eye.z()};
-            const double way[3] = {seenWay.x(), seenWay.y(), -seenWay.z()};
-            double nearest = way[1] < 0 ? -from[1] / way[1] : far;
-            std::pair<int, int> nearestBuilding{-1, -1};
-            for (int i = -1; i <= 1; ++i)
-                for (int j = -1; j <= 1; ++j)
-                    for (std::size_t b = 0; b < tile.size(); ++b) {
-                        const double low[3] = {tile[b].min.x + ox + i * chase::cityTile, 0,
-                                               tile[b].min.z + oz + j * chase::cityTile};
-                        const double high[3] = {tile[b].max.x + ox + i * chase::cityTile, tile[b].height,
-                                                tile[b].max.z + oz + j * chase::cityTile};
-                        double enter = 0, leave = nearest;
-                        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
-                            double t0 = (low[axis] - from[axis]) / way[axis];
-                            double t1 = (high[axis] - from[axis]) / way[axis];
-                            if (t0 > t1)
-                                std::swap(t0, t1);
-                            enter = std::max(enter, t0);
-                            leave = std::min(leave, t1);
-                        }
-                        if (enter <= leave && enter < nearest) {
-                            nearest = enter;
-                            nearestBuilding = {int(b), (i + 1) * 3 + j + 1};
-                        }
+    castThroughView(eye, turn, fieldOfView, aspect, [&](const auto& from, const auto& way, double nearest) {
+        std::pair<int, int> nearestBuilding{-1, -1};
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j)
+                for (std::size_t b = 0; b < tile.size(); ++b) {
+                    const double low[3] = {tile[b].min.x + ox + i * chase::cityTile, 0,
+                                           tile[b].min.z + oz + j * chase::cityTile};
+                    const double high[3] = {tile[b].max.x + ox + i * chase::cityTile, tile[b].height,
+                                            tile[b].max.z + oz + j * chase::cityTile};
+                    if (const auto enter = entersBefore(from, way, low, high, nearest)) {
+                        nearest = *enter;
+                        nearestBuilding = {int(b), (i + 1) * 3 + j + 1};
                     }
-            if (nearestBuilding.first >= 0)
-                ++hits[nearestBuilding];
-        }
+                }
+        if (nearestBuilding.first >= 0)
+            ++hits[nearestBuilding];
+    });
     int most = 0;
     for (const auto& [building, count] : hits)
         most = std::max(most, count);
-    return double(most) / (across * down);
+    return double(most) / (viewAcross * viewDown);
+}
+
+// The share of the view that the user's own car fills, taken as a box round its body, turned with it, a
+// little larger than its model: each ray is turned into the car's own frame, x to its right and z ahead.
+double carShare(const QVector3D& eye, const QQuaternion& turn, double fieldOfView, double aspect,
+                const chase::Car& car)
+{
+    const chase::Flat ahead = car.forward();
+    const chase::Flat right{ahead.z, -ahead.x};
+    const double low[3] = {-1.05, 0, -2.2}, high[3] = {1.05, 1.6, 2.2};
+    int hits = 0;
+    castThroughView(eye, turn, fieldOfView, aspect, [&](const auto& from, const auto& way, double nearest) {
+        const double dx = from[0] - car.at.x, dz = from[2] - car.at.z;
+        const double start[3] = {dx * right.x + dz * right.z, from[1] - car.height,
+                                 dx * ahead.x + dz * ahead.z};
+        const double along[3] = {way[0] * right.x + way[2] * right.z, way[1],
+                                 way[0] * ahead.x + way[2] * ahead.z};
+        hits += entersBefore(start, along, low, high, nearest).has_value();
+    });
+    return double(hits) / (viewAcross * viewDown);
 }
 
 // A drive of a minute and more on each track, turning at times into side streets and bumping along walls: at
 // every tick the camera that the view uses stands clear of every building and hill, and nothing stands
 // between it and the car. In the city no building beside the street fills more than a third of the view, so
-// that the street ahead, its cones and coins, stay in sight.
+// that the street ahead, its cones and coins, stay in sight; and however far the camera comes in, the car's
+// own body never fills a fifth of the view (behind it at full length it fills about a sixteenth).
 TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
 {
     const chase::Track& track = chase::track(GetParam());
@@ -271,7 +311,7 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
     QQuickWindow& held = window();
     const Qt::Key turns[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left};
     int checked = 0, pulledIn = 0, worst = 0;
-    double mostWall = 0;
+    double mostWall = 0, mostBody = 0;
     int alongStreets = 0;
     std::set<std::pair<int, int>> blocks;
     for (int tick = 0; tick < 50 * 80; ++tick) {
@@ -301,6 +341,16 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
             ASSERT_TRUE(standsClear(track, cx + (ex - cx) * t, cy + (ey - cy) * t, cz + (ez - cz) * t, 0.2))
                 << "tick " << tick << ": something stands between the camera and the car, " << t
                 << " of the way";
+        }
+        if (tick % 5 == 0) {
+            // Pulled in, the camera still looks over the car at the road ahead, never down onto its roof.
+            const double body = carShare(eye, chase().cameraRotation(), chase().fieldOfView(),
+                                         double(held.width()) / held.height(), *car);
+            EXPECT_LT(body, 0.2) << "tick " << tick << ": the car's own body fills " << body
+                                 << " of the view";
+            if (body > mostBody)
+                shot("most_body");
+            mostBody = std::max(mostBody, body);
         }
         if (track.terrain == chase::Terrain::City && tick % 5 == 0) {
             const double wall = largestBuildingShare(eye, chase().cameraRotation(), chase().fieldOfView(),
@@ -334,7 +384,8 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
     }
     std::cout << GetParam().toStdString() << ": camera pulled in on " << pulledIn << " of " << checked
               << " ticks, at most by " << worst << " %; one building filled at most " << mostWall
-              << " of the view along a street, on " << alongStreets << " ticks\n";
+              << " of the view along a street, on " << alongStreets << " ticks; the car's body at most "
+              << mostBody << "\n";
     app.click("arcadeExit");
 }
 

@@ -117,6 +117,12 @@ Gender genderNoun(Language language, int noun, bool plural)
     return lookUp(nouns, language, noun, plural);
 }
 
+bool isAnimateNoun(int noun)
+{
+    constexpr int dog = 0;
+    return noun == dog;
+}
+
 Gender genderAnimal(Language language, int animal)
 {
     return lookUp(animals, language, animal, false);

@@ -18,6 +18,8 @@ QString genderSuffix(Gender gender);
 
 // Nouns 0-9, and in German 0-14. Only in Arabic does the plural have a gender of its own.
 Gender genderNoun(Language language, int noun, bool plural = false);
+// Of nouns 0-14 only the dog is alive, which Russian tells apart when it is counted (`russianCount`).
+bool isAnimateNoun(int noun);
 // Animals 0-19.
 Gender genderAnimal(Language language, int animal);
 // People 0-17.

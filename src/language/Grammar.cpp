@@ -229,4 +229,19 @@ QString numberGenderEndingBasedOnNoun(Language language, int number, int noun, C
     return {};
 }
 
+RussianCount russianCount(int number, Gender gender, bool animate, bool object)
+{
+    constexpr int firstOfMany = 5;
+    const QString paucal = "nopl_", genitivePlural = "nouh_";
+    if (number >= firstOfMany)
+        return {{}, "_p", genitivePlural};
+    // A living object takes the genitive, in the numeral too: "двух", "трёх", "четырёх".
+    if (animate && object)
+        return {"_anim", "_p", genitivePlural};
+    // The adjectives of a feminine noun stand in the nominative plural, the others' in the genitive: "две
+    // маленькие книги", "два маленьких мяча".
+    return {number == 2 ? genderSuffix(gender) : QString(), gender == Gender::Feminine ? "_np" : "_p",
+            paucal};
+}
+
 } // namespace oskelund

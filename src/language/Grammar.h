@@ -63,4 +63,15 @@ QString nounFormBasedOnNumber(Language language, int number, bool giveMe);
 // For the numeral before a noun. The cases are GiveMe, TwoGroups and Nominative.
 QString numberGenderEndingBasedOnNoun(Language language, int number, int noun, Case wordCase);
 
+// Russian counts two or more in words that agree with the count and, where the counted things are the object
+// of a verb, with whether they are alive: "три зелёные машины" and "три зелёные собаки" as subjects, "дайте
+// мне три зелёные машины", but "дайте мне трёх зелёных собак". From five on: "пять зелёных собак" either way.
+struct RussianCount {
+    QString numeral;  // the suffix of "numb_"
+    QString modifier; // the suffix of each adjective and colour
+    QString noun; // the prefix of the noun: "nopl_" after two to four ("собаки"), "nouh_" ("собак")
+};
+// For a `number` of two or more; `object` where they are the object of a verb.
+RussianCount russianCount(int number, Gender gender, bool animate, bool object);
+
 } // namespace oskelund

@@ -9,7 +9,7 @@ namespace oskelund::test {
 bool describes(const QStringList& words, const QString& pictureFile)
 {
     static const std::array<QRegularExpression, 4> patterns = {
-        QRegularExpression("(?:noun|noim|nopl|nosp)_(\\d)"),
+        QRegularExpression("(?:noun|noim|nopl|nouh|nosp)_(\\d)"),
         QRegularExpression("(?:size|sisp)_(\\d)"),
         QRegularExpression("colr_(\\d)"),
         QRegularExpression("num[bn]_(\\d)"),

@@ -21,23 +21,40 @@ QString opening(const Phrase& phrase)
     return numbered(singular ? "intr_" : "inpl_", phrase.variation);
 }
 
-// A thing that is only named has no article, so a German adjective takes the strong ending. After two, three
-// or four, Russian puts the adjective of a feminine noun in the nominative plural ("две маленькие книги") and
-// that of the others in the genitive ("два маленьких мяча").
+// Russian counts in words of their own, which agree with the count and with whether what is counted is alive.
+bool isRussianCount(const Phrase& phrase)
+{
+    return phrase.language == Language::RU && phrase.object.count >= 2;
+}
+
+RussianCount russianCountOf(const Phrase& phrase)
+{
+    const int noun = phrase.object.noun;
+    return russianCount(phrase.object.count, genderNoun(Language::RU, noun), isAnimateNoun(noun),
+                        phrase.mood != Mood::Naming);
+}
+
+// A thing that is only named has no article, so a German adjective takes the strong ending.
 QString modifierEnding(const Phrase& phrase, bool the = false)
 {
-    const int count = phrase.object.count;
-    if (phrase.language == Language::RU && count >= 2 && count <= 4 &&
-        genderNoun(Language::RU, phrase.object.noun) == Gender::Feminine)
-        return "_np";
+    if (isRussianCount(phrase))
+        return russianCountOf(phrase).modifier;
     return modifierFormBasedOnGender(phrase.language, phrase.object.count > 1, phrase.object.noun,
                                      phrase.mood == Mood::Naming ? Case::Named : Case::Find, the);
 }
 
 QString numberEnding(const Phrase& phrase)
 {
+    if (isRussianCount(phrase))
+        return russianCountOf(phrase).numeral;
     return numberGenderEndingBasedOnNoun(phrase.language, phrase.object.count, phrase.object.noun,
                                          phrase.mood == Mood::Naming ? Case::Nominative : Case::GiveMe);
+}
+
+QString pluralNoun(const Phrase& phrase)
+{
+    const QString prefix = isRussianCount(phrase) ? russianCountOf(phrase).noun : "nopl_";
+    return prefix + QString::number(phrase.object.noun);
 }
 
 QString placeColourEnding(const Phrase& phrase)
@@ -94,7 +111,7 @@ QString clipName(Word word, const Phrase& phrase)
     case The: return "the";
     case And: return "_and";
     case Noun: return numbered("noun_", noun);
-    case Plural: return numbered("nopl_", noun);
+    case Plural: return pluralNoun(phrase);
     case Subject: return numbered("noim_", noun);
     case LinkedNoun: return numbered("nosp_", noun);
     case CountedNoun: return numbered("noun_", noun) + numbered("_numb_", count);

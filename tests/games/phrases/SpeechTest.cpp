@@ -26,6 +26,9 @@ TEST(NounPhraseSpeech, OrdersAndInflectsTheWordsOfALevel)
         // "две большие синие горки", but "три больших синих мяча".
         {155, RU, {8, Large, 3, 2},  6, "inpl_2 numb_2_f size_2_np colr_3_np nopl_8"},
         {155, RU, {2, Large, 3, 3},  6, "inpl_2 numb_3 size_2_p colr_3_p nopl_2"},
+        // "дайте мне трёх больших синих собак", but named: "три собаки".
+        {155, RU, {0, Large, 3, 3},  6, "inpl_2 numb_3_anim size_2_p colr_3_p nouh_0"},
+        {96,  RU, {0, Medium, 0, 3}, 0, "numb_3 nopl_0"},
         {110, EN, {1, Large, 3, 1},  5, "intr_1 size_2 colr_3 noun_1"},
         {110, ES, {1, Large, 3, 1},  5, "inpl_1 the_s_f noun_1 size_2_s_f _and colr_3_s_f"},
         {110, CA, {1, Large, 3, 1},  5, "inpl_1 the_s_f size_2_s_f noun_1 colr_3_s_f"},

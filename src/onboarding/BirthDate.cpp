@@ -2,6 +2,7 @@
 
 #include "language/Translator.h"
 #include "progress/Student.h"
+#include "support/WrittenDates.h"
 
 namespace oskelund {
 namespace {
@@ -11,6 +12,12 @@ constexpr int firstYear = 1900;
 constexpr int storedDay = 15;
 
 } // namespace
+
+bool writesYearFirst(const QLocale& locale)
+{
+    const QString format = dateFormat(locale, DateStyle::Written);
+    return format.indexOf('y') < format.indexOf('M');
+}
 
 void BirthDate::load()
 {
@@ -52,6 +59,11 @@ void BirthDate::update()
 void BirthDate::store()
 {
     m_screen.student().set(keys::birthDate, shortDateString({m_year, m_month, storedDay}));
+}
+
+bool BirthDate::isYearFirst() const
+{
+    return writesYearFirst(m_screen.services().translator.locale());
 }
 
 QString BirthDate::month() const

@@ -2,7 +2,12 @@
 
 #include "platform/Screen.h"
 
+#include <QLocale>
+
 namespace oskelund {
+
+// Whether the language writes a date's year ahead of its month, as Chinese and Korean do: "2020年3月".
+bool writesYearFirst(const QLocale& locale);
 
 // The month and year of the student's birth, stepped up and down. It is stored as soon as both are set.
 class BirthDate : public QObject {
@@ -14,6 +19,7 @@ class BirthDate : public QObject {
     Q_PROPERTY(int yearNumber READ yearNumber NOTIFY changed)
     Q_PROPERTY(QString age READ age NOTIFY changed)
     Q_PROPERTY(bool complete READ isComplete NOTIFY changed)
+    Q_PROPERTY(bool yearFirst READ isYearFirst CONSTANT)
 
 public:
     explicit BirthDate(Screen& screen) : m_screen(screen) {}
@@ -34,6 +40,8 @@ public:
     QString age() const;
 
     bool isComplete() const { return m_month >= 1 && m_year >= 1; }
+    // The year is asked for ahead of the month where the app's language writes it so.
+    bool isYearFirst() const;
     // What to tell the user if the date cannot be accepted; otherwise empty.
     QString problem() const;
     void store();

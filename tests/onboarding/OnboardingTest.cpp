@@ -1,5 +1,7 @@
 #include "harness/Setup.h"
+#include "language/Translator.h"
 #include "onboarding/AgeScreen.h"
+#include "onboarding/BirthDate.h"
 #include "onboarding/ContactScreen.h"
 #include "onboarding/DifficultyScreen.h"
 #include "onboarding/GeneticsScreen.h"
@@ -184,6 +186,17 @@ TEST(ContactForm, TakesATypedYearAndHasAWayHome)
 
     app.click("home");
     EXPECT_EQ(openScreen(app), screenName::home);
+}
+
+TEST(BirthDate, AsksForTheYearFirstWhereTheLanguageWritesItFirst)
+{
+    using enum Language;
+    const std::pair<Language, bool> cases[] = {
+        {CN, true}, {KR, true}, {EN, false}, {DE, false}, {RU, false}, {FR, false}, {BR, false}, {AR, false},
+    };
+    for (const auto& [language, yearFirst] : cases)
+        EXPECT_EQ(writesYearFirst(Translator(language).locale()), yearFirst)
+            << languageCode(language).toStdString();
 }
 
 TEST_F(Onboarding, AgeIsConfirmedAndChoosesTheStartSet)

@@ -76,14 +76,26 @@ Column {
     Row {
         spacing: 48
 
-        Stepper { objectName: "month"; text: picker.birth.month; onStepped: step => picker.birth.stepMonth(step) }
-        Stepper {
-            objectName: "year"
-            text: picker.birth.year
-            typed: true
-            number: picker.birth.yearNumber
-            onStepped: step => picker.birth.stepYear(step)
-            onTypedIn: number => picker.birth.setYear(number)
+        // In the order in which the language writes a date, for the eye and for the keyboard alike.
+        Repeater {
+            model: picker.birth.yearFirst ? ["year", "month"] : ["month", "year"]
+
+            delegate: Stepper {
+                required property string modelData
+                readonly property bool isYear: modelData === "year"
+
+                objectName: modelData
+                text: isYear ? picker.birth.year : picker.birth.month
+                typed: isYear
+                number: isYear ? picker.birth.yearNumber : 0
+                onStepped: step => {
+                    if (isYear)
+                        picker.birth.stepYear(step);
+                    else
+                        picker.birth.stepMonth(step);
+                }
+                onTypedIn: number => picker.birth.setYear(number)
+            }
         }
     }
     Label {

@@ -80,7 +80,8 @@ void addProperties(BackupProperties& properties, const Preferences& preferences,
         if (!value && !entry.always)
             continue;
         switch (entry.form) {
-        case Form::Text: properties[entry.name] = textOf(value); break;
+        case Form::Text:
+        case Form::Name: properties[entry.name] = textOf(value); break;
         case Form::Integer: {
             const int* number = value ? std::get_if<int>(&*value) : nullptr;
             properties[entry.name] = QString::number(number ? *number : entry.fallback);
@@ -129,7 +130,7 @@ std::vector<BackupEntry> sharedBackupEntries()
     entries.push_back(text(keys::evaluationLanguage.name, false));
     entries.push_back(text(keys::evaluationCountry.name, false));
     for (int i = 0; i < maxStudents; ++i) {
-        entries.push_back(text(keys::studentName(i).name, false));
+        entries.push_back({.name = keys::studentName(i).name, .form = Form::Name});
         entries.push_back(integer(studentPrefix(i) + keys::solvedPuzzles.name, 0, 0, most, false));
     }
     addGames(entries, {});

@@ -10,13 +10,14 @@ namespace oskelund {
 
 // One preference of the full backup, and how it travels.
 struct BackupEntry {
-    enum class Form { Text, Integer, Series };
+    enum class Form { Text, Name, Integer, Series }; // a name is text that the name field could hold
 
     QString name;
     Form form = Form::Text;
-    bool always = false; // written whether stored or not; otherwise only when stored
-    int fallback = 0;    // what an absent integer reads as, and is written as
-    int minimum = 0;     // an integer outside these is damaged
+    bool always =
+        false;        // written whether stored or not, so every backup holds it; otherwise only when stored
+    int fallback = 0; // what an absent integer reads as, and is written as
+    int minimum = 0;  // an integer outside these is damaged
     int maximum = 0;
 };
 

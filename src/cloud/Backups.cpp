@@ -153,6 +153,8 @@ void Backups::restore(const QString& typed)
             }
             if (error) {
                 qCInfo(logApp) << "Restore: the cloud did not answer" << error.message;
+                // Said at once: the request has given up, and waiting longer brings no answer.
+                safely([this] { m_preferences.set(keys::cloudRestoreMessage, restoreMessage::unreachable); });
                 return;
             }
             safely([&] { restoreRecord(email, user); });

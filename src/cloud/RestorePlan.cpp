@@ -18,21 +18,24 @@ class Planner {
 public:
     Planner(const Preferences& local, const BackupProperties& record) : m_local(local), m_record(record) {}
 
-    // False once a value is damaged.
-    bool add(const std::vector<BackupEntry>& entries)
+    // False once a value is damaged. Where `whole`, an entry that every backup holds is damaged when missing.
+    bool add(const std::vector<BackupEntry>& entries, bool whole = false)
     {
         for (const BackupEntry& entry : entries) {
-            if (!add(entry))
+            if (!add(entry, whole))
                 return false;
         }
         return true;
     }
 
-    bool add(const BackupEntry& entry)
+    bool add(const BackupEntry& entry, bool whole = false)
     {
         const auto found = m_record.constFind(entry.name);
-        if (found == m_record.cend())
-            return true;
+        if (found == m_record.cend()) {
+            if (whole && entry.always)
+                m_plan.damaged = entry.name;
+            return m_plan.damaged.isEmpty();
+        }
         const std::optional<Preferences::Value> value = convert(entry, *found);
         if (!value) {
             m_plan.damaged = entry.name;
@@ -58,6 +61,8 @@ private:
     {
         switch (entry.form) {
         case Form::Text: return value;
+        case Form::Name:
+            return isPossibleName(value) ? std::optional<Preferences::Value>(value) : std::nullopt;
         case Form::Integer: {
             // Plain decimal digits: the conversion alone would pass blanks around them.
             static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,10}$"));
@@ -123,7 +128,8 @@ QString mergeHistories(const QString& local, const QString& backup)
 RestorePlan planRestore(const Preferences& local, const BackupProperties& record)
 {
     Planner planner(local, record);
-    if (!planner.add(sharedBackupEntries()) || !planner.add(lastChecklistBackupEntry()))
+    // A record without what every backup holds was not written as one, and would restore next to nothing.
+    if (!planner.add(sharedBackupEntries(), true) || !planner.add(lastChecklistBackupEntry()))
         return planner.take();
     if (const auto last = planner.after(keys::lastChecklistIndex.name);
         record.contains(keys::lastChecklistIndex.name) && last) {

@@ -12,8 +12,10 @@ struct RestorePlan {
     std::vector<int> students;                                  // the further students restored
 };
 
-// Integers must be decimal and within their range, series made of dated entries; each series is merged
-// with this device's own. Evaluations are taken as the record holds them, up to its last one.
+// The record must hold all that every backup writes of the first student and the settings. Integers must be
+// decimal and within their range, names what the name field could hold, series made of dated entries; each
+// series is merged with this device's own. Evaluations are taken as the record holds them, up to its last
+// one.
 RestorePlan planRestore(const Preferences& local, const BackupProperties& record);
 
 // Every entry of both, this device's winning on the same day, oldest first.

@@ -110,8 +110,12 @@ void Serializable::getUser(const QString& email, Loaded loaded)
         return;
     m_database.getItem(
         usersTable, {{"Email", textAttribute(email)}},
-        [loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
-            loaded(error, item ? std::optional(userOf(*item)) : std::nullopt);
+        [email, loaded = std::move(loaded)](const CloudError& error, const std::optional<QJsonObject>& item) {
+            std::optional<User> user = item ? std::optional(userOf(*item)) : std::nullopt;
+            // Filed under another address, it is somebody else's backup, whatever it holds.
+            if (user && user->email != email)
+                user->damaged = "Email";
+            loaded(error, user);
         });
 }
 

@@ -22,7 +22,7 @@ struct User {
     QString information;
     QMap<QString, QString> mapProperties; // stored as "properties"
     // In a record that is not all text: its first property of another type, or "properties" when they are
-    // not a map. Empty otherwise.
+    // not a map; "Email" in a record of another address than the one asked for. Empty otherwise.
     QString damaged;
 
     void setProperty(const QString& name, const QString& value) { mapProperties[name] = value; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "onboarding/OnboardingScreen.h"
+#include "progress/Student.h"
 
 namespace oskelund {
 
@@ -10,6 +11,7 @@ class ProfilesScreen : public oskelund::OnboardingScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Screens are opened by name")
     Q_PROPERTY(QStringList names READ names CONSTANT)
+    Q_PROPERTY(int nameLength READ nameLength CONSTANT)
     Q_PROPERTY(int current READ current NOTIFY changed)
     Q_PROPERTY(int unnamed READ unnamed NOTIFY changed)
 
@@ -20,6 +22,7 @@ public:
 
     // As they stand in the fields.
     QStringList names() const { return m_names; }
+    static int nameLength() { return maxNameLength; }
     int current() const;
     // The slot that was refused for having no name, or -1.
     int unnamed() const { return m_unnamed; }

@@ -172,5 +172,6 @@ inline constexpr char notFound[] = "email_not_found";
 inline constexpr char found[] = "email_found";
 inline constexpr char finished[] = "finished_restore";
 inline constexpr char damaged[] = "damaged_backup";
+inline constexpr char unreachable[] = "cloud_unreachable"; // the request failed
 } // namespace restoreMessage
 } // namespace oskelund

@@ -12,7 +12,7 @@ struct RestoreOutcome {
         Found,       // a backup was found, and its copy stopped before its end
         Finished,    // every value of the backup is stored
         Damaged,     // nothing was stored, because of the value of `damaged`
-        Unreachable, // no answer came in time
+        Unreachable, // the request failed, or no answer came in time
         Unknown,     // a message that no restore writes
     };
 

@@ -16,6 +16,8 @@ RestoreOutcome::Kind outcomeOf(const QString& message)
         return Finished;
     if (message == restoreMessage::damaged)
         return Damaged;
+    if (message == restoreMessage::unreachable)
+        return Unreachable;
     return Unknown;
 }
 

@@ -8,7 +8,8 @@ namespace oskelund {
 
 // The watch on a restore under way, for a screen to word its outcome. A restore reports through
 // "CloudRestoreMessage"; the watch reads it once a second from two seconds after the request, and gives up
-// after 300 reads that find nothing. It removes what it read, and the damaged key with it.
+// after 300 reads that find nothing. A request that failed says so at the next read. It removes what it read,
+// and the damaged key with it.
 class RestoreWatch {
 public:
     using Report = std::function<void(const RestoreOutcome& outcome)>;

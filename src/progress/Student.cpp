@@ -20,6 +20,12 @@ int wordsLearned(const auto& newWordLevels, int level)
 
 } // namespace
 
+bool isPossibleName(const QString& name)
+{
+    return name.size() <= maxNameLength &&
+           std::ranges::none_of(name, [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 Student::Student(Preferences& preferences, int index)
     : m_preferences(&preferences), m_index(std::max(index, 0))
 {

@@ -7,6 +7,11 @@ namespace oskelund {
 
 constexpr int maxStudents = 20;
 constexpr int maxPuzzlesPerVisit = 20;
+// Of the name field of the profiles, and of any name that the app stores.
+constexpr int maxNameLength = 254;
+
+// What the name field can hold: no longer than it takes, and no control characters, which it never takes.
+bool isPossibleName(const QString& name);
 
 // One person's share of the preferences. It holds no state of its own and is cheap to copy.
 class Student {

@@ -2,6 +2,7 @@
 // loopback cloud, in four scripts. With OSKELUND_SHOTS naming a folder, it leaves a picture of each report
 // there.
 
+#include "cloud/BackupContent.h"
 #include "cloud/Backups.h"
 #include "cloud/Peers.h"
 #include "harness/Setup.h"
@@ -53,6 +54,17 @@ protected:
     }
 
     QString message() { return app.screen<ParentCorner>().message()->property("text").toString(); }
+
+    // The backup of an installation that holds nothing but `values`, stored under this test's address.
+    void storeBackup(const std::map<QString, QString>& values)
+    {
+        BackupProperties record = backupProperties(Preferences());
+        for (const auto& [name, value] : values)
+            record[name] = value;
+        bool saved = false;
+        app.cloud().createUser(address(), "V1", record, [&](const CloudError& error) { saved = !error; });
+        ASSERT_TRUE(waitUntil([&] { return saved; }));
+    }
 
     // The report lies over none of the buttons of the lines, which the view was scrolled to the end of.
     void expectNoButtonHidden()
@@ -134,10 +146,7 @@ TEST_P(BackupScreens, TheButtonsUploadTheBackupAskBeforeReplacingOneAndRestoreIt
 
 TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
 {
-    bool saved = false;
-    app.cloud().createUser(address(), "V1", {{"StudentName0", "Restored"}, {"LevelInGame3016", "x"}},
-                           [&](const CloudError& error) { saved = !error; });
-    ASSERT_TRUE(waitUntil([&] { return saved; }));
+    storeBackup({{"StudentName0", "Restored"}, {"LevelInGame3016", "x"}});
     app.open(screenName::restoreFromEmail);
     auto& screen = app.screen<RestoreDataFromEmail>();
     look("screen");
@@ -166,10 +175,7 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     EXPECT_FALSE(app.preferences().has(keys::studentName(0)));
     look("damaged");
 
-    saved = false;
-    app.cloud().createUser(address(), "V1", {{"StudentName0", "Restored"}, {"LevelInGame3016", "7"}},
-                           [&](const CloudError& error) { saved = !error; });
-    ASSERT_TRUE(waitUntil([&] { return saved; }));
+    storeBackup({{"StudentName0", "Restored"}, {"LevelInGame3016", "7"}});
     screen.restoreData();
     answer([&] { return app.preferences().has(keys::cloudRestoreMessage); }, Duration(2'100));
     EXPECT_EQ(screen.title(), app.services().translator.translate("Data Restored Successfully!"));
@@ -181,6 +187,34 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     EXPECT_EQ(app.preferences().get(keys::studentName(0)), "Restored");
     EXPECT_EQ(app.preferences().get(keys::registrationEmail), address());
     EXPECT_EQ(app.preferences().get(keys::registrationDate), shortDateString(app.clock.today()));
+}
+
+// Each request gives up after a while; the screens then say at once that the cloud was not reached.
+TEST_P(BackupScreens, BothRestoreScreensSayAtOnceThatTheRequestFailed)
+{
+    const Translator& translator = app.services().translator;
+    peers->setMode("500");
+    app.open(screenName::restoreFromEmail);
+    auto& screen = app.screen<RestoreDataFromEmail>();
+    screen.email = address();
+    screen.restoreData();
+    EXPECT_EQ(screen.title(), translator.translate("I am connecting to the cloud..."));
+    // The watch's first read, two seconds after the tap, finds the failure.
+    answer([&] { return app.preferences().has(keys::cloudRestoreMessage); }, RestoreWatch::firstRead);
+    EXPECT_EQ(screen.title(), translator.translate("I was not able to reach the cloud."));
+    EXPECT_EQ(screen.subtitle(), translator.translate("The server can be down."));
+    EXPECT_TRUE(screen.warning());
+    EXPECT_TRUE(app.item("restore")->isEnabled()) << "the user may try again";
+    look("failed");
+
+    app.preferences().set(keys::registrationEmail, address());
+    openButtons();
+    app.click("restore");
+    answer([&] { return app.preferences().has(keys::cloudRestoreMessage); }, RestoreWatch::firstRead);
+    EXPECT_EQ(message(), translator.translate("I was not able to reach the cloud.") + ' ' +
+                             translator.translate("The server can be down.") + ' ' +
+                             translator.translate("Please wait an hour and try again."));
+    EXPECT_FALSE(app.preferences().has(keys::cloudRestoreMessage));
 }
 
 // An installation without a cloud shows neither button nor the restore screen.

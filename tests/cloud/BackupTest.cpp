@@ -11,6 +11,7 @@
 #include "testing/Printing.h"
 #include "ui/CloudWords.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 #include <gmock/gmock.h>
@@ -232,6 +233,8 @@ TEST_F(BackupTest, ADamagedValueOrIndexRestoresNothingAndSaysWhich)
         {"Checklist_LastCompletedIndex", "-3"},
         {"GameHistory3016", ",20250301100,2025030x"},
         {"student3_NumPuzzlesInGame3016", "21"},
+        {"StudentName0", QString(maxNameLength + 1, 'A')},
+        {"StudentName3", "Jo\nnas"},
     };
     const auto target = install();
     target->preferences.set(keys::studentName(0), "Local");
@@ -288,10 +291,70 @@ TEST_F(BackupTest, ARecordOfAnotherShapeRestoresNothingAndSaysWhich)
     }
 }
 
+// Written as no backup is: without what every backup holds, from nothing at all to a single setting, or
+// filed under another address than the one asked for. It is refused as a damaged one is, before it can
+// replace the registration or let the next upload replace the cloud's record without asking.
+TEST_F(BackupTest, ARecordThatHoldsNoBackupRestoresNothingAndSaysWhy)
+{
+    const auto source = install();
+    fill(source->preferences);
+    const BackupProperties good = backupProperties(source->preferences);
+    const auto without = [&](const QString& name) {
+        BackupProperties record = good;
+        record.remove(name);
+        return record;
+    };
+    const std::vector<std::pair<BackupProperties, QString>> records{
+        {{}, "RegistrationDate"},
+        {{{"StudentName0", "Anna"}, {"LevelInGame3016", "7"}}, "RegistrationDate"},
+        {without("RegistrationDate"), "RegistrationDate"},
+        {without("numVideosAllowed"), "numVideosAllowed"},
+        {without("NumPuzzlesSolvedOnDate3016"), "NumPuzzlesSolvedOnDate3016"},
+    };
+    const auto target = install();
+    target->preferences.transact([&] {
+        target->preferences.set(keys::totalSolvedPuzzles, 5000);
+        target->preferences.set(keys::registrationEmail, "local@example.org");
+        target->preferences.set(keys::registrationDate, "12/1/2026");
+        target->preferences.set(keys::studentName(0), "Local");
+        target->preferences.set(Key<int>{"LevelInGame3016"}, 12);
+    });
+    for (const auto& [record, name] : records) {
+        bool saved = false;
+        source->cloud.createUser(testAddress(), "V1", record,
+                                 [&](const CloudError& error) { saved = !error; });
+        ASSERT_TRUE(waitUntil([&] { return saved; }));
+        expectRefused(*target, name);
+        EXPECT_FALSE(target->preferences.has(keys::cloudBackupAddress)) << "the next upload would replace it";
+    }
+
+    bool saved = false;
+    source->cloud.createUser(testAddress(), "V1", good, [&](const CloudError& error) { saved = !error; });
+    ASSERT_TRUE(waitUntil([&] { return saved; }));
+    peers->setMode("readdress");
+    expectRefused(*target, "Email");
+    EXPECT_FALSE(target->preferences.has(keys::cloudBackupAddress));
+}
+
+// A failed request says so at once, rather than when the screens' watch gives up.
+TEST_F(BackupTest, ARestoreWhoseRequestFailedSaysSoAtOnce)
+{
+    const auto device = install();
+    for (const char* mode : {"500", "refuse", "garbage"}) {
+        peers->setMode(mode);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(device->restore(), "cloud_unreachable") << mode;
+        EXPECT_LT(timer.elapsed(), 15'000) << mode;
+        device->preferences.remove(keys::cloudRestoreMessage);
+    }
+}
+
 TEST_F(BackupTest, OnlyTheEvaluationsThatTheRecordHoldsAreTaken)
 {
     Preferences local;
-    BackupProperties record{{"Checklist_LastCompletedIndex", "9999"}};
+    BackupProperties record = backupProperties(local);
+    record["Checklist_LastCompletedIndex"] = "9999";
     for (int k = 3; k <= 7; ++k)
         record[keys::checklist(k).name] = "12";
     record["Checklist_12000"] = "beyond any index";
@@ -299,8 +362,10 @@ TEST_F(BackupTest, OnlyTheEvaluationsThatTheRecordHoldsAreTaken)
     const RestorePlan plan = planRestore(local, record);
     ASSERT_TRUE(plan.damaged.isEmpty());
     QStringList written;
-    for (const auto& [name, value] : plan.writes)
-        written << name;
+    for (const auto& [name, value] : plan.writes) {
+        if (name.startsWith("Checklist"))
+            written << name;
+    }
     EXPECT_THAT(written, ElementsAre("Checklist_LastCompletedIndex", "Checklist_7", "Checklist_6",
                                      "Checklist_5", "Checklist_4", "Checklist_3"));
 }

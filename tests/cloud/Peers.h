@@ -35,7 +35,7 @@ class CloudPeers {
 public:
     CloudPeers();
 
-    // pass, refuse, stall, cut, 500, 400, garbage or alter
+    // pass, refuse, stall, cut, 500, 400, garbage, alter or readdress
     void setMode(const QString& mode);
     // The settings that lead the app to these peers; requests give up after `timeout`.
     CloudSettings settings(Duration timeout = Duration(10'000)) const;

@@ -6,7 +6,8 @@
   verify UPSTREAM   recomputes each request's signature with botocore, refuses a mismatch, and passes
                     the rest on to UPSTREAM (a port); without one, answers what both signatures were
   fault UPSTREAM    passes requests on, or fails them as the first word of --mode-file says: pass,
-                    refuse, stall, cut, 500, 400, garbage, alter (changes the body on its way)
+                    refuse, stall, cut, 500, 400, garbage, alter (changes the body on its way),
+                    readdress (answers a record under another address than the one asked for)
   tls FOLDER        answers {} over TLS with a certificate of its own making, which nobody trusts
   tables PORT       makes the app's two tables in the database at PORT
   scan PORT TABLE   prints the items of a table, one JSON object a line
@@ -146,7 +147,14 @@ def verify(args):
     serve(Verify)
 
 
-def forward(handler, port, body):
+def readdress(data):
+    reply = json.loads(data)
+    if "Item" in reply:
+        reply["Item"]["Email"] = {"S": "someone.else@example.org"}
+    return json.dumps(reply).encode()
+
+
+def forward(handler, port, body, change=lambda data: data):
     request = urllib.request.Request("http://127.0.0.1:%d/" % port, data=body, method="POST")
     for name, value in handler.headers.items():
         if name.lower() not in ("content-length", "connection", "expect"):
@@ -156,7 +164,7 @@ def forward(handler, port, body):
             status, data = reply.status, reply.read()
     except urllib.error.HTTPError as error:
         status, data = error.code, error.read()
-    handler.answer(status, data)
+    handler.answer(status, change(data) if status == 200 else data)
 
 
 def fault(args):
@@ -181,6 +189,8 @@ def fault(args):
                 self.answer(int(mode), {"__type": "com.amazonaws.dynamodb.v20120810#" + name, "message": "no"})
             elif mode == "garbage":
                 self.answer(200, b"\x00\xff<html>not what the service says", "text/html")
+            elif mode == "readdress":
+                forward(self, upstream, body, readdress)
             elif mode == "alter":
                 forward(self, upstream, body.replace(b"Payload", b"Payloae", 1) if b"Payload" in body
                         else body + b" ")

@@ -50,6 +50,7 @@ Page {
                     width: parent.width - 20
                     height: 46
                     text: slot.modelData
+                    maximumLength: page.model.nameLength
                     placeholderText: slot.index + 1
                     refused: slot.unnamed
                     Accessible.name: qsTr("Fill in Student's name") + " " + (slot.index + 1)

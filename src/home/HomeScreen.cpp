@@ -4,6 +4,7 @@
 #include "home/Installation.h"
 #include "platform/Device.h"
 #include "platform/Handover.h"
+#include "platform/Navigator.h"
 #include "platform/Pictures.h"
 #include "platform/Screens.h"
 #include "progress/FirstStart.h"
@@ -67,12 +68,17 @@ void HomeScreen::prefetchPictures()
 
 bool HomeScreen::routeNewUser()
 {
-    using Step = FirstStart::Step;
-    const Step next = FirstStart(services().preferences).next();
-    if (next != Step::Done)
-        services().navigator.open(next == Step::Language ? screenName::appLanguage
-                                                         : screenName::startingDifficulty);
-    return next != Step::Done;
+    using enum FirstStart::Step;
+    Navigator& navigator = services().navigator;
+    const FirstStart::Step next =
+        FirstStart(services().preferences).next(navigator.has(screenName::restoreFromEmail));
+    switch (next) {
+    case Language: navigator.open(screenName::appLanguage); break;
+    case Restore: navigator.open(screenName::restoreFromEmail); break;
+    case StartingDifficulty: navigator.open(screenName::startingDifficulty); break;
+    case Done: break;
+    }
+    return next != Done;
 }
 
 // True if a new session is due.

@@ -4,13 +4,14 @@
 
 namespace oskelund {
 
-FirstStart::Step FirstStart::next() const
+FirstStart::Step FirstStart::next(bool restoreOffered) const
 {
     if (!m_preferences.has(keys::languageChosen) && !m_preferences.has(keys::homeTipsFinished))
         return Step::Language;
-    if (!m_preferences.has(keys::startingDifficulty))
-        return Step::StartingDifficulty;
-    return Step::Done;
+    if (m_preferences.has(keys::startingDifficulty))
+        return Step::Done;
+    return restoreOffered && !m_preferences.has(keys::restoreScreenShown) ? Step::Restore
+                                                                          : Step::StartingDifficulty;
 }
 
 void FirstStart::chooseLanguage(const QString& code)
@@ -25,7 +26,8 @@ void FirstStart::chooseStartingDifficulty(Student student, int choice)
 {
     m_preferences.transact([&] {
         m_preferences.set(keys::startingDifficulty, choice);
-        applyStartSet(student, startSetOfDifficulty(choice));
+        if (!student.has(keys::startSet))
+            applyStartSet(student, startSetOfDifficulty(choice));
     });
 }
 

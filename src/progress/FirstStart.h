@@ -10,16 +10,17 @@ namespace oskelund {
 class FirstStart {
 public:
     // What first start still has to ask, in its order.
-    enum class Step { Language, StartingDifficulty, Done };
+    enum class Step { Language, Restore, StartingDifficulty, Done };
 
     explicit FirstStart(Preferences& preferences) : m_preferences(preferences) {}
 
-    // Someone who read the first-use tips is not asked for a language again.
-    Step next() const;
-    bool isSetUp() const { return next() == Step::Done; }
+    // Someone who read the first-use tips is not asked for a language again. Where a cloud is set up, a new
+    // installation is offered the restore of a backup once, before it is asked where to start.
+    Step next(bool restoreOffered) const;
 
     void chooseLanguage(const QString& code);
-    // 1 is the most demanding choice, 3 the easiest. It also gives `student` their start set.
+    // 1 is the most demanding choice, 3 the easiest. It also gives `student` their start set, unless they
+    // have one, such as one that a restore brought with their levels.
     void chooseStartingDifficulty(Student student, int choice);
 
     // The address that the registration or the restore screen took, without blanks around it.

@@ -71,7 +71,19 @@ protected:
         return games;
     }
 
-    // First start's two questions, in English, and the first-use tips. The screens that it passed.
+    // Into both fields of the restore screen, as a hand types it.
+    static void typeAddress(TestApp& app, const QString& address)
+    {
+        for (const char* field : {"email", "confirmation"}) {
+            app.click(field);
+            for (const char letter : " " + address.toStdString() + " ")
+                QTest::keyClick(&app.showWindow(), letter);
+            QTest::keyClick(&app.showWindow(), Qt::Key_Return);
+        }
+    }
+
+    // First start's questions, in English, and the first-use tips: without data to restore, where the
+    // restore is offered. The screens that it passed.
     static QStringList startFirst(TestApp& app, const QString& difficulty)
     {
         QStringList passed;
@@ -79,6 +91,9 @@ protected:
             passed << openScreen(app);
             if (openScreen(app) == screenName::appLanguage) {
                 app.click("EN");
+            } else if (openScreen(app) == screenName::restoreFromEmail) {
+                typeAddress(app, "no.backup@example.org");
+                app.click("next");
             } else if (openScreen(app) == screenName::startingDifficulty) {
                 app.click(difficulty);
                 app.click("confirm");
@@ -140,6 +155,44 @@ protected:
         app.wait(Duration(2'500));
     }
 
+    // Restores the backup of `address` on the restore screen.
+    static void restoreOnScreen(TestApp& app, const QString& address)
+    {
+        typeAddress(app, address);
+        app.click("restore");
+        wait(app, [&] { return app.preferences().has(keys::cloudRestoreMessage); });
+        EXPECT_EQ(app.item("title")->property("text").toString(), "Data Restored Successfully!");
+        app.wait(Duration(2'000));
+    }
+
+    // With OSKELUND_SHOTS naming a folder, a picture of the window there.
+    static void look(TestApp& app, const QString& name)
+    {
+        app.wait({});
+        const QImage picture = app.showWindow().grabWindow();
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + "/restore-" + name + ".png");
+    }
+
+    // A fresh installation with the cloud set up, at the start of its first start, in a window of 1024x768.
+    static void startFresh(TestApp& app)
+    {
+        deploy(app, peers->ini());
+        app.showWindow().resize(1024, 768);
+        app.open(screenName::home);
+        ASSERT_EQ(openScreen(app), screenName::appLanguage.toString());
+        app.click("EN");
+    }
+
+    static void store(const QString& address, const BackupProperties& record)
+    {
+        TestApp writer;
+        deploy(writer, peers->ini());
+        bool saved = false;
+        writer.cloud().createUser(address, "V1", record, [&](const CloudError& error) { saved = !error; });
+        ASSERT_TRUE(waitUntil([&] { return saved; }, answerLimit));
+    }
+
     static inline CloudPeers* peers = nullptr;
 
     void SetUp() override { peers->setMode("pass"); }
@@ -155,16 +208,8 @@ TEST_F(RestoreJourney, AFreshInstallationKeepsTheRestoredBackupThroughFirstStart
     TestApp app;
     deploy(app, peers->ini());
     app.open(screenName::restoreFromEmail);
-    Window& window = app.showWindow();
-    for (const char* field : {"email", "confirmation"}) {
-        app.click(field);
-        for (const char letter : " " + address.toStdString() + " ")
-            QTest::keyClick(&window, letter);
-    }
-    app.click("restore");
-    wait(app, [&] { return app.preferences().has(keys::cloudRestoreMessage); });
-    EXPECT_EQ(app.item("title")->property("text").toString(), "Data Restored Successfully!");
-    app.wait(Duration(2'000));
+    app.showWindow();
+    restoreOnScreen(app, address);
 
     // The language is no part of a backup; the starting difficulty is.
     EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"SelectAppLanguage", "KIVO_Home", "Puzzles"}));
@@ -201,6 +246,72 @@ TEST_F(RestoreJourney, AUsedInstallationKeepsWhatTheDownloadButtonRestored)
     app.pressKey(Qt::Key_Escape);
     EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"KIVO_Home", "Puzzles"}));
     expectRestored(app, record);
+}
+
+// Where the cloud is set up, a new device is offered its backup after the language, and goes on from it
+// to a puzzle with every restored value in place.
+TEST_F(RestoreJourney, FirstStartOffersTheRestoreAndKeepsTheBackupThroughAPuzzle)
+{
+    const QString address = "first.start@example.org";
+    const BackupProperties record = backUp(address);
+
+    TestApp app;
+    startFresh(app);
+    ASSERT_EQ(openScreen(app), screenName::restoreFromEmail.toString());
+    look(app, "first-start");
+    restoreOnScreen(app, address);
+
+    EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"KIVO_Home", "Puzzles"}));
+    expectRestored(app, record);
+    EXPECT_EQ(app.preferences().get(keys::registrationEmail), address);
+}
+
+// An installation that never chose a difficulty backs up a start set of none: its restored levels stand
+// through the difficulty that first start then asks for, CHALLENGING included.
+TEST_F(RestoreJourney, FirstStartOffersTheRestoreOfABackupWithoutADifficultyAndRaisesNoLevel)
+{
+    const QString address = "no.difficulty@example.org";
+    BackupProperties record = backUp(address);
+    record["AppDifficultyLevel"] = "0";
+    const Game& game = catalogue()[0];
+    record[keys::level(game).name] = "1";
+    store(address, record);
+
+    TestApp app;
+    startFresh(app);
+    restoreOnScreen(app, address);
+
+    EXPECT_EQ(walkOnToAPuzzle(app), QStringList({"RegistrationSceneRivedoz", "KIVO_Home", "Puzzles"}));
+    expectRestored(app, record);
+    EXPECT_EQ(app.student().get(keys::level(game)), 1);
+    EXPECT_EQ(app.preferences().get(keys::startingDifficulty), 1) << "new students start from the choice";
+}
+
+// "I do not have data to restore, Next" goes on to the difficulty, and the restore is not offered again,
+// not even by a change of language; without a cloud it is never offered.
+TEST_F(RestoreJourney, FirstStartOffersTheRestoreOnceAndOnlyWithACloud)
+{
+    TestApp app;
+    startFresh(app);
+    ASSERT_EQ(openScreen(app), screenName::restoreFromEmail.toString());
+    app.click("next");
+    EXPECT_EQ(openScreen(app), screenName::restoreFromEmail.toString()) << "no address typed yet";
+    typeAddress(app, "no.backup@example.org");
+    app.click("next");
+    ASSERT_EQ(openScreen(app), screenName::startingDifficulty.toString());
+    EXPECT_EQ(app.preferences().get(keys::registrationEmail), "no.backup@example.org");
+    app.click("changeLanguage");
+    app.click("DE");
+    EXPECT_EQ(openScreen(app), screenName::startingDifficulty.toString());
+    app.restart();
+    app.open(screenName::home);
+    EXPECT_EQ(startFirst(app, "option2"), QStringList({"RegistrationSceneRivedoz"}));
+
+    TestApp withoutCloud;
+    withoutCloud.showWindow();
+    withoutCloud.open(screenName::home);
+    EXPECT_EQ(startFirst(withoutCloud, "option2"),
+              QStringList({"SelectAppLanguage", "RegistrationSceneRivedoz"}));
 }
 
 } // namespace

@@ -40,8 +40,10 @@ void FirstStart::leaveRestoreScreen(const QString& email, QDate today)
 {
     m_preferences.transact([&] {
         m_preferences.set(keys::restoreScreenShown, true);
-        registerContact(email);
-        m_preferences.set(keys::registrationDate, shortDateString(today));
+        if (!email.trimmed().isEmpty())
+            registerContact(email);
+        if (!m_preferences.has(keys::registrationDate) || m_preferences.get(keys::registrationDate).isEmpty())
+            m_preferences.set(keys::registrationDate, shortDateString(today));
     });
 }
 

@@ -25,7 +25,9 @@ public:
 
     // The address that the registration or the restore screen took, without blanks around it.
     void registerContact(const QString& email);
-    // The restore screen, left with or without a restore, on `today`.
+    // The restore screen, left with or without a restore, on `today`, which becomes the registration date
+    // unless one is stored already, such as the one a backup just brought back. No address keeps the one
+    // stored, if any.
     void leaveRestoreScreen(const QString& email, QDate today);
 
     // Part of a restore's transaction, after the backup's values: what a set-up installation holds beside

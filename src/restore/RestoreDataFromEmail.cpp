@@ -134,11 +134,14 @@ void RestoreDataFromEmail::closeAndGoToNextScene()
     services().navigator.open(screenName::home);
 }
 
-// Repeated taps on a field that still needs attention make its legend blink.
+// Someone without an address goes on with both fields left empty, as a new device leads here before
+// anything else can be done. Once an address is typed it must be whole and confirmed; repeated taps on a
+// field that still needs attention make its legend blink.
 void RestoreDataFromEmail::next()
 {
     const bool emailOK = emailPasses();
-    if (m_emailFinished && m_confirmationFinished && emailOK && confirmationPasses()) {
+    const bool nothingTyped = email.trimmed().isEmpty() && confirmation.trimmed().isEmpty();
+    if (nothingTyped || (m_emailFinished && m_confirmationFinished && emailOK && confirmationPasses())) {
         attempt([this] { closeAndGoToNextScene(); });
         return;
     }

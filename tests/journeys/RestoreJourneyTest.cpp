@@ -49,6 +49,7 @@ protected:
         applyStartSet(second, StartSet::B);
         second.set(keys::level(*on[3]), 30);
         old.preferences().set(keys::registrationEmail, address);
+        old.preferences().set(keys::registrationDate, "3/14/2025");
         old.preferences().set(keys::synchedDeviceInfo, true);
 
         old.backups().userAccountCreate();
@@ -71,10 +72,11 @@ protected:
         return games;
     }
 
-    // Into both fields of the restore screen, as a hand types it.
-    static void typeAddress(TestApp& app, const QString& address)
+    // Into a field of the restore screen, or both, as a hand types it.
+    static void typeAddress(TestApp& app, const QString& address,
+                            std::initializer_list<const char*> fields = {"email", "confirmation"})
     {
-        for (const char* field : {"email", "confirmation"}) {
+        for (const char* field : fields) {
             app.click(field);
             for (const char letter : " " + address.toStdString() + " ")
                 QTest::keyClick(&app.showWindow(), letter);
@@ -120,12 +122,12 @@ protected:
         return passed;
     }
 
-    // What the backup holds that play does not move: the start sets, settings, students, chosen games,
-    // levels and puzzle counts.
+    // What the backup holds that play does not move: the registration date, the start sets, settings,
+    // students, chosen games, levels and puzzle counts.
     static void expectRestored(TestApp& app, const BackupProperties& record)
     {
         static const QRegularExpression moves(
-            "History|NumPuzzlesSolvedOnDate|NumSolvedPuzzles|^RegistrationDate$|^Checklist|LastChecklist");
+            "History|NumPuzzlesSolvedOnDate|NumSolvedPuzzles|^Checklist|LastChecklist");
         const BackupProperties now = backupProperties(app.preferences());
         int compared = 0;
         for (auto entry = record.cbegin(); entry != record.cend(); ++entry) {
@@ -287,25 +289,33 @@ TEST_F(RestoreJourney, FirstStartOffersTheRestoreOfABackupWithoutADifficultyAndR
     EXPECT_EQ(app.preferences().get(keys::startingDifficulty), 1) << "new students start from the choice";
 }
 
-// "I do not have data to restore, Next" goes on to the difficulty, and the restore is not offered again,
-// not even by a change of language; without a cloud it is never offered.
+// "I do not have data to restore, Next" goes on to the difficulty, with nothing typed as with a whole
+// address, and the restore is not offered again, not even by a change of language; without a cloud it is
+// never offered.
 TEST_F(RestoreJourney, FirstStartOffersTheRestoreOnceAndOnlyWithACloud)
 {
     TestApp app;
     startFresh(app);
     ASSERT_EQ(openScreen(app), screenName::restoreFromEmail.toString());
     app.click("next");
-    EXPECT_EQ(openScreen(app), screenName::restoreFromEmail.toString()) << "no address typed yet";
-    typeAddress(app, "no.backup@example.org");
-    app.click("next");
-    ASSERT_EQ(openScreen(app), screenName::startingDifficulty.toString());
-    EXPECT_EQ(app.preferences().get(keys::registrationEmail), "no.backup@example.org");
+    ASSERT_EQ(openScreen(app), screenName::startingDifficulty.toString()) << "someone without an address";
+    EXPECT_FALSE(app.preferences().has(keys::registrationEmail));
     app.click("changeLanguage");
     app.click("DE");
     EXPECT_EQ(openScreen(app), screenName::startingDifficulty.toString());
     app.restart();
     app.open(screenName::home);
     EXPECT_EQ(startFirst(app, "option2"), QStringList({"RegistrationSceneRivedoz"}));
+
+    TestApp typed;
+    startFresh(typed);
+    typeAddress(typed, "no.backup@example.org", {"email"});
+    typed.click("next");
+    EXPECT_EQ(openScreen(typed), screenName::restoreFromEmail.toString()) << "an address not yet confirmed";
+    typeAddress(typed, "no.backup@example.org", {"confirmation"});
+    typed.click("next");
+    ASSERT_EQ(openScreen(typed), screenName::startingDifficulty.toString());
+    EXPECT_EQ(typed.preferences().get(keys::registrationEmail), "no.backup@example.org");
 
     TestApp withoutCloud;
     withoutCloud.showWindow();

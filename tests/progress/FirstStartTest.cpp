@@ -32,10 +32,26 @@ TEST(FirstStart, OffersTheRestoreOnceBeforeTheDifficulty)
     firstStart.leaveRestoreScreen("family@example.org", {2026, 5, 4});
     EXPECT_EQ(firstStart.next(true), FirstStart::Step::StartingDifficulty);
 
+    EXPECT_EQ(preferences.get(keys::registrationEmail), "family@example.org");
+    EXPECT_EQ(preferences.get(keys::registrationDate), "5/4/2026");
+
     Preferences used;
     FirstStart(used).chooseLanguage("EN");
     FirstStart(used).chooseStartingDifficulty(Student(used, 0), 1);
     EXPECT_EQ(FirstStart(used).next(true), FirstStart::Step::Done);
+}
+
+// A registration date and address that a backup brought back stay as they were when the screen is left, and
+// leaving it with no address keeps the one stored.
+TEST(FirstStart, LeavingTheRestoreScreenKeepsTheRegistrationItFinds)
+{
+    Preferences preferences;
+    preferences.set(keys::registrationDate, "3/14/2025");
+    preferences.set(keys::registrationEmail, "restored@example.org");
+    FirstStart(preferences).leaveRestoreScreen("  ", {2026, 12, 30});
+    EXPECT_EQ(preferences.get(keys::registrationDate), "3/14/2025");
+    EXPECT_EQ(preferences.get(keys::registrationEmail), "restored@example.org");
+    EXPECT_TRUE(preferences.has(keys::restoreScreenShown));
 }
 
 // A backup of an installation that never chose a difficulty brings a start set of none, and its levels:

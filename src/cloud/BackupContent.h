@@ -14,8 +14,8 @@ struct BackupEntry {
 
     QString name;
     Form form = Form::Text;
-    bool always =
-        false;        // written whether stored or not, so every backup holds it; otherwise only when stored
+    // Written whether stored or not, so that every backup holds it; otherwise only when stored.
+    bool always = false;
     int fallback = 0; // what an absent integer reads as, and is written as
     int minimum = 0;  // an integer outside these is damaged
     int maximum = 0;

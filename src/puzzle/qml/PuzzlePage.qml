@@ -9,7 +9,25 @@ Item {
     readonly property Play play: model.play
     readonly property bool coversWindow: true // the surround does
 
+    // The tips have a band of their own above the stage, for they would hide the top of the puzzle, where
+    // the grids have their headers. Where the window has no height to spare, the stage shrinks to make room.
+    readonly property real tipsHeight: 66
+    readonly property real tipsMargin: 6
+    readonly property real tipsBand: model.tipsShown ? tipsHeight + 2 * tipsMargin : 0
+    readonly property real boardScale: Math.min(1, (height - tipsBand) / 768)
+    readonly property real boardTop: Math.max(tipsBand, (height - 768 * boardScale) / 2)
+
     clip: true
+
+    // The stage's place in the window, at the size of a 1024x768 window, and all that lies on the stage.
+    component Board: Item {
+        x: (page.width - width) / 2
+        y: page.boardTop
+        width: 1024
+        height: 768
+        scale: page.boardScale
+        transformOrigin: Item.Top
+    }
 
     // Holds its content on a spot of the stage.
     component Spot: Item {
@@ -56,12 +74,14 @@ Item {
             onCanceled: page.model.cancelDrag()
         }
 
-        StageView {
-            id: stageView
-            objectName: "stage"
-            anchors.centerIn: parent
-            scale: 0.5
-            stage: page.play.stage
+        Board {
+            StageView {
+                id: stageView
+                objectName: "stage"
+                anchors.centerIn: parent
+                scale: 0.5
+                stage: page.play.stage
+            }
         }
 
         Rectangle {
@@ -80,11 +100,7 @@ Item {
             sourceComponent: Celebration { effect: page.play.transitionEffect }
         }
 
-        Item {
-            anchors.centerIn: parent
-            width: 1024
-            height: 768
-
+        Board {
             Spot {
                 spot: page.play.repeatSpot
 
@@ -159,11 +175,19 @@ Item {
         }
     }
 
-    Item {
-        anchors.centerIn: parent
-        width: 1024
-        height: 768
+    Loader {
+        id: tips
+        x: (page.width - width) / 2
+        y: page.boardTop - page.tipsBand + page.tipsMargin
+        active: page.model.tipsShown
+        visible: !page.model.menu.isOpen
+        sourceComponent: Tips {
+            height: page.tipsHeight
+            onClosed: page.model.closeTips()
+        }
+    }
 
+    Board {
         Spot {
             spot: page.play.mascotSpot
 
@@ -172,13 +196,6 @@ Item {
                 visible: !page.model.capturing
                 mood: page.play.mascot.mood
             }
-        }
-
-        Loader {
-            anchors { top: parent.top; topMargin: 6; horizontalCenter: parent.horizontalCenter }
-            active: page.model.tipsShown
-            visible: !page.model.menu.isOpen
-            sourceComponent: Tips { onClosed: page.model.closeTips() }
         }
 
         MessageBar {

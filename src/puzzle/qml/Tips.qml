@@ -3,11 +3,11 @@ import Oskelund.Ui
 
 Card {
     id: tips
+    objectName: "tips"
 
     signal closed
 
     width: 660
-    height: 66
 
     Label {
         anchors { left: parent.left; right: button.left; top: parent.top; bottom: parent.bottom; margins: 4 }

@@ -102,6 +102,14 @@ TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
     look("playtime");
     app.click("list1");
     look("playtime-list");
+    // The list opens above the page, and still grows with the window as the page does.
+    const auto drawnScale = [](const QQuickItem* item) {
+        return item->mapRectToScene(item->boundingRect()).height() / item->height();
+    };
+    ASSERT_NE(app.item("list1-0"), nullptr);
+    EXPECT_NEAR(drawnScale(app.item("list1-0")), drawnScale(app.item("list1")), 0.01);
+    const QQuickItem* entry = app.item("list1-0");
+    EXPECT_NEAR(entry->mapRectToScene(entry->boundingRect()).center().x(), window->width() / 2.0, 2);
     app.click("list1-0");
 }
 

@@ -31,10 +31,15 @@ Button {
     T.Popup {
         id: list
 
+        // The overlay lies above the frame that scales the pages, so the list takes the page's scale itself and
+        // stays as large as the button that opened it.
         parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 560)
-        height: Math.min(parent.height - 2 * Theme.margin, column.implicitHeight + 2 * Theme.gap)
+        x: (parent.width - width * scale) / 2
+        y: (parent.height - height * scale) / 2
+        scale: Theme.pageScale(parent.width, parent.height)
+        transformOrigin: T.Popup.TopLeft
+        width: Math.min(parent.width / scale - 2 * Theme.margin, 560)
+        height: Math.min(parent.height / scale - 2 * Theme.margin, column.implicitHeight + 2 * Theme.gap)
         padding: Theme.gap
         modal: true
         focus: true

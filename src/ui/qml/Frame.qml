@@ -27,7 +27,7 @@ Rectangle {
 
     // Pages are laid out on at least 1024x768, and get the rest of a wider or taller window as well.
     Item {
-        scale: Math.max(0.1, Math.min(frame.width / 1024, frame.height / 768))
+        scale: Theme.pageScale(frame.width, frame.height)
         transformOrigin: Item.TopLeft
         width: frame.width / scale
         height: frame.height / scale

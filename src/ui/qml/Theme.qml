@@ -31,6 +31,12 @@ QtObject {
     readonly property int quick: 150
     readonly property int gentle: 400
 
+    // How much larger than its sizes a page is drawn in a window of this size. A page gets the rest of a
+    // wider or taller window.
+    function pageScale(windowWidth: real, windowHeight: real): real {
+        return Math.max(0.1, Math.min(windowWidth / 1024, windowHeight / 768));
+    }
+
     // The address of a file of the package.
     function picture(file: string): string {
         return file ? "image://package/" + file : "";

@@ -8,7 +8,7 @@ namespace oskelund::packager {
 
 // Raise it when the thumbnails should be taken again although no picture changed, such as after a change
 // to a game's puzzles or to how the puzzle screen draws.
-inline constexpr int thumbnailRevision = 2;
+inline constexpr int thumbnailRevision = 3;
 
 // The four pictures of each game that the parents' area shows beside its legends: a real puzzle at each
 // legend's level, photographed on the app's own screen from the package as it stands. Only those that

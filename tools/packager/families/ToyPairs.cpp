@@ -1,3 +1,5 @@
+#include "families/ToyPairs.h"
+
 #include "families/Families.h"
 #include "games/categories/Picker.h"
 #include "package/CrossProduct.h"
@@ -12,30 +14,52 @@ constexpr QSize pairSize{200, 160};
 constexpr QSizeF vehicleSize{124, 92};
 constexpr QSizeF animalSize{72, 63};
 
+// The words are what the legends of the games call them.
+struct Paint {
+    const char* colour;
+    const char* word;
+};
+
 // Green, red and violet, far enough apart in lightness for those who confuse the hues.
-constexpr std::array animalPaints = {"#62c13f", "#d0241f", "#7b4fd6"};
-constexpr std::array vehiclePaints = {"#2f86ea", "#fbc91b"};
+constexpr std::array<Paint, 3> animalPaints = {
+    {{"#62c13f", "green"}, {"#d0241f", "red"}, {"#7b4fd6", "violet"}}};
+constexpr std::array<Paint, 2> vehiclePaints = {{{"#2f86ea", "blue"}, {"#fbc91b", "yellow"}}};
 
 struct Vehicle {
     const char* art;
     double seatX; // the middle of its cabin
+    const char* word;
 };
 
-constexpr std::array<Vehicle, 3> vehicles = {{{"toys/car", 80}, {"toys/plane", 61}, {"toys/cart", 74}}};
+constexpr std::array<Vehicle, 3> vehicles = {
+    {{"toys/car", 80, "car"}, {"toys/plane", 61, "airplane"}, {"toys/cart", 74, "cart"}}};
 
 enum class Relation { Behind, InFront, Under, OnTop, Left, Right, Inside };
 using enum Relation;
 
+constexpr std::array relationWords = {"behind",         "in front of",     "under", "on top of",
+                                      "on the left of", "on the right of", "inside"};
+
+struct Animal {
+    const char* art;
+    const char* word;
+};
+
 struct ToyTable {
     PictureTable table;
-    std::array<const char*, 3> animals;
+    std::array<Animal, 3> animals;
     std::array<Relation, 3> relations;
 };
 
+constexpr Animal dog{"nouns/dog", "dog"};
+constexpr Animal dinosaur{"toys/dinosaur", "dinosaur"};
+constexpr Animal duck{"toys/duck", "duck"};
+constexpr Animal caterpillar{"toys/caterpillar", "caterpillar"};
+
 constexpr std::array<ToyTable, 3> toyTables = {{
-    {PictureTable::Toys, {"nouns/dog", "toys/dinosaur", "toys/duck"}, {Behind, InFront, Inside}},
-    {PictureTable::Otop, {"nouns/dog", "toys/dinosaur", "toys/caterpillar"}, {Under, OnTop, Inside}},
-    {PictureTable::TlR, {"nouns/dog", "toys/dinosaur", "toys/duck"}, {Left, Right, Inside}},
+    {PictureTable::Toys, {dog, dinosaur, duck}, {Behind, InFront, Inside}},
+    {PictureTable::Otop, {dog, dinosaur, caterpillar}, {Under, OnTop, Inside}},
+    {PictureTable::TlR, {dog, dinosaur, duck}, {Left, Right, Inside}},
 }};
 
 // Everything is composed around the origin, and faces left until it is turned.
@@ -47,14 +71,16 @@ Drawing zoomed(const Drawing& drawing, double factor)
 
 Drawing animalOf(const ToyTable& toys, const Attributes& values)
 {
-    return art(toys.animals[values[0]]).tinted(animalPaints[values[1]]).placed(boxAround({}, animalSize));
+    return art(toys.animals[values[0]].art)
+        .tinted(animalPaints[values[1]].colour)
+        .placed(boxAround({}, animalSize));
 }
 
 // With a passenger, who sits between its glass and its shell.
 Drawing vehicleOf(const Attributes& values, const Drawing& passenger = {})
 {
     const Drawing vehicle = art(vehicles[values[0] - secondPartBase].art)
-                                .tinted(vehiclePaints[values[1] - secondPartBase])
+                                .tinted(vehiclePaints[values[1] - secondPartBase].colour)
                                 .placed(boxAround({}, vehicleSize));
     return vehicle.without(".shell") + passenger + vehicle.without(".glass");
 }
@@ -139,12 +165,40 @@ void addToyTable(Package& package, const ToyTable& toys)
     }
 }
 
+// Such as "green dinosaur", "yellow car" or "green dinosaur inside yellow car".
+QString wordsOf(const ToyTable& toys, const PictureRow& row)
+{
+    const auto& values = row.categories;
+    const auto vehicleWords = [&](int first) {
+        return QString("%1 %2").arg(vehiclePaints.at(values[first + 1] - secondPartBase).word,
+                                    vehicles.at(values[first] - secondPartBase).word);
+    };
+    if (values[0] >= secondPartBase)
+        return vehicleWords(0);
+    const QString animal =
+        QString("%1 %2").arg(animalPaints.at(values[1]).word, toys.animals.at(values[0]).word);
+    if (row.type != categories::wholeType)
+        return animal;
+    return QString("%1 %2 %3")
+        .arg(animal, relationWords[size_t(toys.relations.at(values[2]))], vehicleWords(3));
+}
+
 } // namespace
 
 void addToyPairs(Package& package)
 {
     for (const ToyTable& toys : toyTables)
         addToyTable(package, toys);
+}
+
+QHash<QString, QString> toyPictureWords(const PictureDatabase& database)
+{
+    QHash<QString, QString> words;
+    for (const ToyTable& toys : toyTables) {
+        for (const PictureRow& row : database.select(toys.table, {}))
+            words.insert(row.file, wordsOf(toys, row));
+    }
+    return words;
 }
 
 } // namespace oskelund::packager

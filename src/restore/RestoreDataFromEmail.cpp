@@ -88,9 +88,11 @@ void RestoreDataFromEmail::restoreData()
     }
     if (!emailPasses()) {
         m_emailMark = Incorrect;
+        // The registration form shows the address that the old device registered.
+        const QStringList way{translate("Parent's Corner"), translate("Try All Games"), translate("Register"),
+                              translate("Contact email")};
         setHeading(translate("Please type in your Contact email"),
-                   translate("from your old device:") + ' ' + translate("Parent's Corner") + '>' +
-                       translate("Evaluation") + '>' + translate("Your registration email"),
+                   translate("from your old device:") + ' ' + way.join(" > "),
                    translate("Then click the 'Restore Data' button"), true);
         return;
     }

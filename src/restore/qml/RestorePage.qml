@@ -119,7 +119,7 @@ Page {
         Label {
             width: parent.width
             visible: !page.model.restored
-            text: qsTr("You can also restore data later:") + " " + qsTr("Parent's Corner") + " > " + qsTr("Settings") + " > " + qsTr("Download Data and Evaluations")
+            text: qsTr("You can also restore data later:") + " " + qsTr("Parent's Corner") + " > " + qsTr("Settings") + " > " + qsTr("Switch to PlayTime Settings") + " > " + qsTr("Download Data and Evaluations")
             color: Theme.softInk
             font.pixelSize: Theme.smallText
             wrapMode: Text.Wrap

@@ -244,7 +244,9 @@ void Notices::explainDeviceLock()
                 translate("(On some devices, you can switch 'System Navigation' from 'Buttons' to 'Full "
                           "screen Gestures' and then select 'Double check for gestures'. This will require "
                           "double swipe to exit full screen mode.)"));
-    default:
+    // A desktop locks no app in place: the advice is what the parents' area says of this device.
+    case Device::Platform::Desktop: return answerAdvice({}, m_screen.longText("About_LockDesktop"));
+    case Device::Platform::IPhone:
         return answerAdvice(
             translate("Enable 'Guided Access'") + ':',
             translate("Launch Settings -> Accessibility -> Guided Access. Toggle 'Guided Access' On. Set "

@@ -333,6 +333,9 @@ TEST_F(Home, DeviceLockAdviceClosesOnlyAfterAnAnswerWasRead)
     EXPECT_TRUE(panel().isOpen());
     app.wait(2s);
     panel().press("how");
+    // A desktop has no lock of a phone's: the advice is how to keep the app in front here.
+    EXPECT_EQ(panel().content().body, home().longText("About_LockDesktop"));
+    EXPECT_TRUE(panel().content().body.contains("F11"));
     home().back();
     EXPECT_FALSE(panel().isOpen());
     EXPECT_TRUE(app.preferences().get(keys::deviceLocked));

@@ -1,5 +1,7 @@
 #include "playtime/arcade/Frame.h"
 
+#include "language/Translator.h"
+
 namespace oskelund::arcade {
 
 bool Frame::tick()
@@ -53,14 +55,14 @@ GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, 
     return over;
 }
 
-QString scoreText(int score)
+QString scoreText(const Translator& translator, int score)
 {
-    return "SCORE " + QString::number(score);
+    return translator.translate("SCORE ") + QString::number(score);
 }
 
-QString highScoreText(int highScore)
+QString highScoreText(const Translator& translator, int highScore)
 {
-    return "HIGH SCORE " + QString::number(highScore);
+    return translator.translate("HIGH SCORE ") + QString::number(highScore);
 }
 
 } // namespace oskelund::arcade

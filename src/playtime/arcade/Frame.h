@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace oskelund {
+class Translator;
+}
+
 namespace oskelund::arcade {
 
 // What every arcade game shares: the start delay, during which nothing moves or counts, and the one way out.
@@ -63,9 +67,9 @@ GameOver roundOver(int score, int& highScore);
 // game over starts the counter again and ends the play time as finished `seconds` later.
 GameOver countGameOver(Frame& frame, int score, int& highScore, int& gameOvers, int last, double seconds);
 
-// The arcade games' own read-outs, in English whatever the app's language.
-QString scoreText(int score);
-QString highScoreText(int highScore);
+// The arcade games' read-outs of the round's score and of the best one, in the app's language.
+QString scoreText(const Translator& translator, int score);
+QString highScoreText(const Translator& translator, int highScore);
 
 // One arcade game's rules, as the screen that hosts it and the headless runner drive them.
 class Rules {

@@ -1,4 +1,5 @@
 #include "playtime/arcade/Frame.h"
+#include "language/Translator.h"
 #include "playtime/arcade/InputMapper.h"
 #include "playtime/arcade/Tick.h"
 
@@ -64,10 +65,15 @@ TEST(ArcadeFrame, TheExitButtonLeavesEvenAfterTheEnd)
     EXPECT_EQ(frame.exit(), ExitType::LeftByUser);
 }
 
-TEST(ArcadeFrame, ReadOutsAreEnglish)
+TEST(ArcadeFrame, ReadOutsAreInTheAppsLanguage)
 {
-    EXPECT_EQ(scoreText(120), "SCORE 120");
-    EXPECT_EQ(highScoreText(0), "HIGH SCORE 0");
+    const Translator english(Language::EN);
+    EXPECT_EQ(scoreText(english, 120), "SCORE 120");
+    EXPECT_EQ(highScoreText(english, 0), "HIGH SCORE 0");
+    const Translator spanish(Language::ES);
+    EXPECT_EQ(scoreText(spanish, 7), "PUNTOS 7");
+    EXPECT_EQ(highScoreText(spanish, 12), "RÉCORD 12");
+    EXPECT_EQ(scoreText(Translator(Language::CA), 3), "POINTAGE 3") << "Quebec words it its own way";
 }
 
 TEST(InputMapper, KeysMouseAndTouchBecomeTheNamedControls)

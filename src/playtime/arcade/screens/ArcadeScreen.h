@@ -61,8 +61,8 @@ public:
     bool starting() const { return m_rules->starting(); }
     int score() const { return m_rules->score(); }
     int highScore() const { return m_rules->highScore(); }
-    QString scoreText() const { return arcade::scoreText(score()); }
-    QString highScoreText() const { return arcade::highScoreText(highScore()); }
+    QString scoreText() const { return arcade::scoreText(services().translator, score()); }
+    QString highScoreText() const { return arcade::highScoreText(services().translator, highScore()); }
     bool soundOn() const { return m_volume > 0; }
     bool rested() const { return ticks() - m_lastPress >= arcade::ticksIn(restSeconds); }
     double volume() const { return m_volume; }

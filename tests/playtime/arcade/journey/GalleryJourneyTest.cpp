@@ -92,9 +92,10 @@ TEST_F(GalleryJourney, AScriptedPlayerScoresSeesItsNewBestAndFinishesOnce)
             panelSeen = true;
             app.wait(500ms);
             photograph("gallery-end");
-            EXPECT_EQ(app.item("arcadePanelScore")->property("text"), arcade::scoreText(game().score()));
+            EXPECT_EQ(app.item("arcadePanelScore")->property("text"),
+                      "SCORE " + QString::number(game().score()));
             EXPECT_EQ(app.item("arcadePanelHighScore")->property("text"),
-                      arcade::highScoreText(game().score()))
+                      "HIGH SCORE " + QString::number(game().score()))
                 << "the panel shows the new best";
             best = game().score();
             app.pressKey(Qt::Key_Escape);

@@ -441,7 +441,7 @@ TEST_F(BackupTest, OfflineNothingIsSentAndTheParentIsAskedToConnect)
     device->preferences.set(keys::synchedDeviceInfo, false);
     device->upload(false);
     EXPECT_THAT(device->reports,
-                ElementsAre("Your device is not connected to internet. Please connect to internet!!!"));
+                ElementsAre("Your device is not connected to the internet. Please connect to the internet!"));
     EXPECT_FALSE(device->statistics.syncBusy());
     EXPECT_FALSE(device->preferences.get(keys::synchedDeviceInfo)) << "nothing was sent";
     EXPECT_TRUE(peers->user(testAddress()).isEmpty());

@@ -94,7 +94,7 @@ TEST_F(VideoRefreshTest, OfflineLeavesTheListAlone)
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(loadVideoIds(app.preferences()), QStringList{"earlier0001"});
     EXPECT_EQ(corner().message()->text(),
-              "Your device is not connected to internet. Please connect to internet!!!");
+              "Your device is not connected to the internet. Please connect to the internet!");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
     const std::tuple<UploadOutcome, QString, int> cases[] = {
         {{UploadOutcome::NotCollecting}, "No data is collected in this application", 10},
         {{UploadOutcome::Offline},
-         "Your device is not connected to internet. Please connect to internet!!!",
+         "Your device is not connected to the internet. Please connect to the internet!",
          20},
         {{UploadOutcome::StillUploading},
          "I am still uploading data. Please wait 5 seconds and tap the 'Upload Data and Evaluations' button "

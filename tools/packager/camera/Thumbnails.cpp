@@ -2,6 +2,7 @@
 
 #include "camera/PuzzleCamera.h"
 #include "camera/Samples.h"
+#include "language/Translator.h"
 #include "package/Png.h"
 #include "parents/GameInfo.h"
 #include "progress/GameTexts.h"
@@ -29,13 +30,15 @@ std::vector<Output> thumbnailOutputs(const QString& packageDir, const Key& pictu
                                      const std::function<bool(const Output&)>& cached)
 {
     const SampleFinder samples(packageDir);
+    // A legend is matched as the English screen reads it, which may word its key otherwise ("sprayed").
+    const Translator english(Language::EN);
     std::vector<Output> outputs;
     for (const Game& game : catalogue()) {
         const Legends& legends = gameLegends(game);
         for (int corner = 0; corner < int(legends.size()); ++corner) {
             const int level = std::clamp(legends[corner].level, 1, game.maxLevel);
             // Choosing takes a few milliseconds; a photograph, many. A better choice is taken anew.
-            const Sample sample = samples.find(game, level, legends[corner].caption);
+            const Sample sample = samples.find(game, level, english.translate(legends[corner].caption));
             Output output{gameThumbnail(game, corner),
                           keyOf(QByteArray("thumbnail"), thumbnailRevision, sample.seed, sample.sceneIndex,
                                 pngRevision, game.index, level, corner, pictures),

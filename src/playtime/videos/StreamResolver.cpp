@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace oskelund {
 namespace {
 
@@ -77,6 +80,7 @@ StreamResolver::StreamResolver(QString program, bool allowLoopback, int timeout)
 StreamResolver::~StreamResolver()
 {
     m_done = nullptr;
+    killGroup();
     if (m_process) {
         m_process->disconnect(this);
         m_process->kill();
@@ -99,14 +103,19 @@ void StreamResolver::resolve(const QString& id, std::function<void(const QUrl&)>
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(m_program);
     m_process->setArguments(arguments(id));
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    // What it says of its troubles is not read, and must not pile up unread either.
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     QProcess* process = m_process.get();
-    connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
+    connect(process, &QProcess::readyReadStandardOutput, this, &StreamResolver::read);
+    connect(process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         const bool ok = status == QProcess::NormalExit && code == 0;
         if (!ok)
             qCWarning(logApp) << "The stream resolver failed with" << code;
-        finish(ok ? chooseStream(process->readAllStandardOutput(), m_allowLoopback) : QUrl());
+        read();
+        if (m_process)
+            finish(ok ? chooseStream(m_answer, m_allowLoopback) : QUrl());
     });
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
@@ -116,18 +125,50 @@ void StreamResolver::resolve(const QString& id, std::function<void(const QUrl&)>
     });
     m_timer.start(m_timeout);
     process->start();
+    if (m_process)
+        m_group = m_process->processId();
+}
+
+// The answer is read as it comes, so that no more of it is ever held than the longest one taken.
+void StreamResolver::read()
+{
+    m_answer += m_process->readAllStandardOutput();
+    if (m_answer.size() > longestAnswer) {
+        qCWarning(logApp) << "The stream resolver said more than" << longestAnswer
+                          << "bytes, and was stopped";
+        finish({});
+    }
 }
 
 void StreamResolver::finish(const QUrl& address)
 {
     m_timer.stop();
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process.release()->deleteLater();
-    }
+    stopProgram();
+    m_answer = QByteArray();
     if (auto done = std::exchange(m_done, nullptr))
         done(address);
+}
+
+// Whatever the program left behind in its group goes with it, even once the program itself has ended.
+void StreamResolver::killGroup()
+{
+    if (m_group > 0)
+        ::kill(pid_t(-m_group), SIGKILL);
+    m_group = 0;
+}
+
+// Without waiting: the process is let go once the system has ended it.
+void StreamResolver::stopProgram()
+{
+    killGroup();
+    if (!m_process)
+        return;
+    QProcess* process = m_process.release();
+    process->disconnect(this);
+    if (process->state() == QProcess::NotRunning)
+        return process->deleteLater();
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->kill();
 }
 
 } // namespace oskelund

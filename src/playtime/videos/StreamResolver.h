@@ -10,7 +10,9 @@
 
 // Turns a video id into an address that the player can open, by asking an outside program (yt-dlp, or the
 // program that the installation names) for the video's streams. The program runs on its own, with a list of
-// arguments and no shell; the id comes after "--", so that it is never read as an option.
+// arguments and no shell; the id comes after "--", so that it is never read as an option. It runs in a
+// process group of its own, which is ended whole when the answer is in or the request ends, so that a script
+// leaves nothing of its own running.
 namespace oskelund {
 
 // The stream to play out of the program's answer: 720 lines with AAC sound, or else the tallest stream below
@@ -21,6 +23,8 @@ QUrl chooseStream(const QByteArray& answer, bool allowLoopback);
 class StreamResolver : public QObject {
 public:
     static constexpr int timeoutMs = 30'000;
+    // A video's answer is a few hundred KB. A program that says far more than that is stopped there.
+    static constexpr qsizetype longestAnswer = 8 << 20;
 
     explicit StreamResolver(QString program, bool allowLoopback = false, int timeout = timeoutMs);
     ~StreamResolver() override;
@@ -28,19 +32,25 @@ public:
     // The arguments for one video.
     static QStringList arguments(const QString& id);
 
-    // Calls back once with the address, or an empty one when the program fails, says nothing usable or takes
-    // longer than the time-out. A new call ends the one under way, which then calls back with nothing.
+    // Calls back once with the address, or an empty one when the program fails, says nothing usable, says
+    // more than the longest answer or takes longer than the time-out. A new call ends the one under way,
+    // which then calls back with nothing.
     void resolve(const QString& id, std::function<void(const QUrl&)> done);
     // Ends the request under way, which calls back with nothing.
     void cancel() { finish({}); }
 
 private:
+    void read();
     void finish(const QUrl& address);
+    void killGroup();
+    void stopProgram();
 
     QString m_program;
     bool m_allowLoopback;
     int m_timeout;
     std::unique_ptr<QProcess> m_process;
+    qint64 m_group = 0; // the program's process group, while it may have members
+    QByteArray m_answer;
     QTimer m_timer;
     std::function<void(const QUrl&)> m_done;
 };

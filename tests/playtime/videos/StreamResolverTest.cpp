@@ -2,6 +2,7 @@
 
 #include "testing/Folders.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace oskelund {
 namespace {
@@ -19,6 +22,35 @@ QString standInPath()
 }
 
 const QString standIn = standInPath();
+const QString flooder = test::sourceDir() + "/tests/playtime/videos/flooding-resolver.sh";
+
+// Whether a process still runs (one that has ended but is not yet reaped does not), and its process group.
+struct Living {
+    bool running = false;
+    qint64 group = 0;
+};
+
+Living living(const QString& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    // After the name in brackets, which may hold anything: the state, the parent and the group.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return {fields.value(0) != "Z" && fields.value(0) != "X", fields.value(2).toLongLong()};
+}
+
+// The processes of the group that still run.
+int runningIn(qint64 group)
+{
+    int running = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        const Living process = living(pid);
+        running += process.running && process.group == group;
+    }
+    return running;
+}
 
 struct Resolved {
     bool called = false;
@@ -110,6 +142,66 @@ TEST(StreamResolver, ANewRequestEndsTheOneUnderWay)
     EXPECT_TRUE(first.called);
     EXPECT_TRUE(first.address.isEmpty());
     EXPECT_FALSE(second.address.isEmpty());
+}
+
+// However the resolver's request ends, whatever its program started ends too: a stopped script leaves no
+// child.
+TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
+{
+    enum class End { ByItself, Cancelled, Destroyed };
+    const struct {
+        const char* what;
+        const char* id;
+        End end;
+    } cases[] = {
+        {"floods its output", "floodfloodf", End::ByItself},
+        {"is cancelled", "quietquieta", End::Cancelled},
+        {"ends with its owner", "quietquieta", End::Destroyed},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        QTemporaryDir dir;
+        const QString pidsFile = dir.filePath("pids");
+        qputenv("FLOODING_RESOLVER_PIDS", pidsFile.toUtf8());
+        auto resolver = std::make_unique<StreamResolver>(flooder, false, 20'000);
+        QElapsedTimer clock;
+        clock.start();
+        Resolved result;
+        resolver->resolve(each.id, [&](const QUrl& address) {
+            ++result.calls;
+            result.address = address;
+        });
+        QStringList pids;
+        while (pids.size() < 2 && clock.elapsed() < 5000) {
+            QTest::qWait(10);
+            QFile file(pidsFile);
+            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (text.endsWith('\n'))
+                pids = QString::fromUtf8(text).trimmed().split(' ');
+        }
+        ASSERT_EQ(pids.size(), 2) << "the resolver did not start";
+        const QString group = pids[0], child = pids[1];
+
+        if (each.end == End::Cancelled)
+            resolver->cancel();
+        if (each.end == End::Destroyed)
+            resolver.reset();
+        while (result.calls == 0 && resolver && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        if (resolver) {
+            EXPECT_EQ(result.calls, 1);
+            EXPECT_TRUE(result.address.isEmpty());
+        }
+        while ((living(child).running || runningIn(group.toLongLong()) > 0) && clock.elapsed() < 8000)
+            QTest::qWait(10);
+        EXPECT_LT(clock.elapsed(), 8000) << "the resolver's time-out is 20 s";
+        EXPECT_FALSE(living(child).running) << "its child runs on";
+        EXPECT_EQ(runningIn(group.toLongLong()), 0);
+        resolver.reset();
+        if (living(child).running)
+            ::kill(pid_t(child.toLongLong()), SIGKILL);
+    }
+    qunsetenv("FLOODING_RESOLVER_PIDS");
 }
 
 } // namespace

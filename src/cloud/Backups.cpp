@@ -52,7 +52,7 @@ void Backups::uploadOnRequest(bool online)
     step(m_preferences.get(keys::checklistsToSync).size() > 2, &Statistics::sendChecklistToParse);
     step(!m_preferences.get(keys::synchedDeviceInfo), &Statistics::sendUserInfoToParse);
     if (m_statistics.file().exists()) {
-        const qsizetype lines = m_statistics.file().lines().size();
+        const qsizetype lines = m_statistics.file().count();
         qCInfo(logApp) << "numLinesInFile=" << lines;
         step(lines > 0, &Statistics::sendStatisticsFromLocalFileToParse);
     }

@@ -118,18 +118,16 @@ void Statistics::sendStatisticsFromLocalFileToParse()
 {
     if (!maySend("the statistics file") || !m_file.exists())
         return;
-    const QStringList lines = m_file.lines();
-    const qsizetype total = lines.size();
-    m_preferences.set(keys::puzzlesInLocalFile, int(total));
-    if (total == 0)
+    const StatisticsFile::Batch batch = m_file.newest(batchLimit);
+    m_preferences.set(keys::puzzlesInLocalFile, int(batch.total));
+    if (batch.total == 0)
         return;
-    const qsizetype sent = std::min(total, batchLimit);
     QString list;
-    for (qsizetype i = 0; i < sent; ++i)
-        list += delimiter + lines[total - 1 - i];
+    for (auto line = batch.lines.crbegin(); line != batch.lines.crend(); ++line)
+        list += delimiter + *line;
     SerializableObject record("OneFilePerLine");
     record.addField("MyList", list);
-    send(record, "FILE", [this, lines, sent](const CloudError& error) {
+    send(record, "FILE", [this, batch](const CloudError& error) {
         if (error) {
             qCInfo(logApp)
                 << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
@@ -138,7 +136,8 @@ void Statistics::sendStatisticsFromLocalFileToParse()
             reportToUser({UploadOutcome::Failed});
             return;
         }
-        const qsizetype left = m_file.removeSent(lines, sent);
+        const qsizetype sent = batch.lines.size();
+        const qsizetype left = m_file.removeSent(batch);
         if (left < 0)
             qCWarning(logApp)
                 << "###STATISTICS: the local file changed beyond appending; I have left it untouched";

@@ -1,25 +1,48 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 
 namespace oskelund {
 
+// A solved puzzle's line as the puzzle screen writes it: fifteen fields between commas, of printable
+// characters other than blanks and double quotes.
+bool isStatisticsLine(QByteArrayView line);
+
 // "KIVOfull.csv": one puzzle line a row, oldest first, waiting for the cloud. Beside it, the lines whose
-// record is on its way, so that a crash or a kill before the answer loses none of them. Failures throw
-// Error.
+// record is on its way, so that a crash or a kill before the answer loses none of them, and whatever in the
+// file turned out to be no statistics line, kept as it was but never sent. The file may have grown large
+// while the cloud was out of reach: it is read a line at a time and never held whole. Failures throw Error.
 class StatisticsFile {
 public:
+    // Far above a statistics line: a longer line is read, and set aside, in pieces of about this size.
+    static constexpr qsizetype longestLine = 1024;
+
     explicit StatisticsFile(QString path);
 
     const QString& path() const { return m_path; }
+    QString asidePath() const { return m_path + ".aside"; }
     bool exists() const;
-    QStringList lines() const; // none if the file is missing
+    // The statistics lines in the file; 0 if it is missing.
+    qsizetype count() const;
     void append(const QString& line);
 
-    // Removes `count` lines from the end of `snapshot`, which is what lines() gave, and keeps every other
-    // line, those appended since included. The file is replaced at once, never half-written. Returns the
-    // lines left; if the file no longer begins with the snapshot it is left as it is and -1 is returned.
-    qsizetype removeSent(const QStringList& snapshot, qsizetype count);
+    // The newest lines of the file, as they were read for a batch.
+    struct Batch {
+        QStringList lines;   // oldest first
+        qsizetype total = 0; // the statistics lines that the file held
+        qint64 from = 0;     // where the first of `lines` begins in the file
+        qint64 end = 0;      // where the last one ends
+    };
+    // Up to `most` of the newest lines. Whatever is no statistics line is set aside first, so that the file
+    // holds nothing else.
+    Batch newest(qsizetype most);
+
+    // Removes the lines of `batch` and keeps every other line, those appended since included, in their order.
+    // What follows the batch is moved down over it, and a kill in the middle leaves every line in the file,
+    // though a sent one may be sent again. Returns the lines left; if the batch is no longer where it was
+    // read, the file is left as it is and -1 is returned.
+    qsizetype removeSent(const Batch& batch);
 
     // A line on its way as a record of its own.
     void holdInFlight(const QString& line);
@@ -30,6 +53,8 @@ public:
 
 private:
     QString inFlightPath() const { return m_path + ".sending"; }
+    // Moves every line that is no statistics line to the file beside. Returns whether there was one.
+    bool setAside();
 
     QString m_path;
 };

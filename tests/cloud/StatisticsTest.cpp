@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTcpServer>
 
@@ -30,6 +31,14 @@ QStringList numbered(int first, int last)
     for (int i = first; i <= last; ++i)
         lines << QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,%1").arg(i);
     return lines;
+}
+
+QStringList linesIn(const StatisticsFile& file)
+{
+    QFile text(file.path());
+    if (!text.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(text.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 // The sockets that this process holds open.
@@ -101,7 +110,7 @@ protected:
         }
         peers->setMode("pass");
         settle();
-        while (!statistics->file().lines().isEmpty()) {
+        while (!linesIn(statistics->file()).isEmpty()) {
             statistics->sendStatisticsFromLocalFileToParse();
             settle();
         }
@@ -193,7 +202,7 @@ TEST_F(StatisticsTest, ThreeShowingsSendAFileOf450LinesNewestFirstUnderThreeIden
         std::reverse(each.begin(), each.end());
     EXPECT_THAT(batches, ElementsAre(expected[0], expected[1], expected[2]));
     EXPECT_TRUE(statistics->file().exists());
-    EXPECT_THAT(statistics->file().lines(), ElementsAre());
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre());
     EXPECT_EQ(preferences.get(keys::localFileLastSyncedOn), "5/4/2026");
     EXPECT_THAT(sentBatches("PUZZ"), ElementsAre(QStringList{"first of the day"}));
 }
@@ -205,9 +214,55 @@ TEST_F(StatisticsTest, ALineSolvedDuringAnUploadStaysInTheFile)
     ASSERT_TRUE(statistics->syncBusy());
     statistics->flushOnePuzzleStatisticsToLocalFile("meanwhile");
     settle();
-    EXPECT_THAT(statistics->file().lines(), ElementsAre("meanwhile"));
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("meanwhile"));
     EXPECT_THAT(sentBatches("FILE").value(0),
                 ElementsAre(numbered(3, 3)[0], numbered(2, 2)[0], numbered(1, 1)[0]));
+}
+
+// A file that something else wrote into, or that a failing disk spoiled: only the puzzles' own lines go to
+// the cloud and count, and the rest waits beside the file as it was.
+TEST_F(StatisticsTest, LineThatIsNoStatisticsLineIsKeptAsideNeitherSentNorCounted)
+{
+    std::mt19937 random(4);
+    QByteArray noise(4096, '\0');
+    std::generate(noise.begin(), noise.end(), [&] { return char(random()); });
+    const QByteArray valid = numbered(1, 1)[0].toLatin1();
+    const QByteArray others[] = {
+        noise + '\n',
+        QByteArray(valid).replace(",5,", ",5 ,") + '\n',                            // a blank
+        QByteArray(valid).replace(",5,", ",\"5\",") + '\n',                         // quotes
+        valid + ",16\n",                                                            // a field too many
+        QByteArray(valid).replace(",5,", ',' + QByteArray(3000, '5') + ',') + '\n', // far too long
+        valid + "\r\n",
+    };
+    QFile file(statistics->file().path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray aside;
+    for (int line = 1; line <= 3; ++line) {
+        file.write(numbered(line, line)[0].toLatin1() + '\n');
+        file.write(others[line - 1] + others[line + 2]);
+        aside += others[line - 1] + others[line + 2];
+    }
+    file.write(valid.chopped(3)); // cut short by the end of the file
+    aside += valid.chopped(3) + '\n';
+    file.close();
+
+    preferences.set(keys::uploadStartedByUser, true);
+    {
+        const ExpectedWarnings setAside;
+        statistics->sendStatisticsFromLocalFileToParse();
+    }
+    settle();
+    EXPECT_THAT(sentBatches("FILE"), ElementsAre(ElementsAre(numbered(3, 3)[0], numbered(2, 2)[0], valid)));
+    EXPECT_EQ(preferences.get(keys::puzzlesInLocalFile), 3);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith("I have uploaded 3 puzzles.")) << reports[0].toStdString();
+    EXPECT_EQ(statistics->file().count(), 0);
+    QFile kept(statistics->file().asidePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), aside);
+    EXPECT_TRUE(statistics->file().exists());
+    EXPECT_EQ(QFileInfo(statistics->file().path()).size(), 0);
 }
 
 TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
@@ -218,7 +273,7 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     EXPECT_TRUE(inFlight());
     // The app is killed before the answer: the next run finds the line.
     start(peers->settings());
-    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way"));
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way"));
     EXPECT_FALSE(inFlight());
 
     // A failed send puts it in the file, and keeps the other uploads off for the run.
@@ -226,10 +281,10 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     preferences.remove(keys::pingedInternetOn);
     statistics->puzzleSolved("refused");
     settle();
-    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way", "refused"));
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way", "refused"));
     EXPECT_FALSE(statistics->canSyncOK());
     statistics->puzzleSolved("second of the day");
-    EXPECT_THAT(statistics->file().lines(), ElementsAre("on its way", "refused", "second of the day"));
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way", "refused", "second of the day"));
 }
 
 TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCannotBeSentIsDropped)
@@ -342,7 +397,7 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     }
     ASSERT_GT(solved, 2);
     EXPECT_EQ(app.preferences().get(keys::localFileLastSyncedOn), "3/7/2026") << "the file was not uploaded";
-    QStringList arrived = app.statistics().file().lines();
+    QStringList arrived = linesIn(app.statistics().file());
     for (const QJsonObject& item : peers->items("KIVOfull")) {
         const QString id = item.value("Id").toObject().value("S").toString();
         const QJsonObject payload =

@@ -239,7 +239,7 @@ void uploading()
     report("main thread in a drag frame during uploads, 99th percentile", percentile(frames, 99), 4, "ms",
            QStringLiteral("%1 uploads of 200 lines begun").arg(uploads));
     // The uploads must have happened for the figure above to mean anything.
-    report("statistics lines not uploaded", double(statistics.file().lines().size()), 0, "");
+    report("statistics lines not uploaded", double(statistics.file().count()), 0, "");
 }
 
 void playing()

@@ -78,8 +78,10 @@ QUrl VideoListRefresh::pageAddress(const QString& token) const
     const QString first = token.isEmpty() ? QString("?") : "?pageToken=" + encoded(token);
     QUrl address = m_search.address;
     address.setPath(address.path().chopped(address.path().endsWith('/')) + "/youtube/v3/search");
-    const QString query = QString("%1&channelId=%2&part=snippet&maxResults=50&key=%3")
-                              .arg(first, encoded(m_search.channel), encoded(m_search.key));
+    const QString query = QString("%1&channelId=%2&part=snippet&maxResults=%3&key=%4")
+                              .arg(first, encoded(m_search.channel))
+                              .arg(perPage)
+                              .arg(encoded(m_search.key));
     return QUrl(address.toString(QUrl::RemoveQuery) + query, QUrl::StrictMode);
 }
 
@@ -114,7 +116,7 @@ void VideoListRefresh::received()
         m_tell({VideoListOutcome::Failed, int(m_ids.size())});
         return end(false);
     }
-    m_ids << page->ids;
+    m_ids << page->ids.mid(0, perPage);
     if (m_ids.size() > storedAbove) {
         storeVideoIds(m_preferences, m_ids);
         qCInfo(logApp) << "Stored" << m_ids.size() << "video ids";

@@ -36,6 +36,8 @@ class VideoListRefresh : public QObject {
 
 public:
     static constexpr int mostIds = 300;
+    // What each page is asked for, and all that is taken of it: a page that holds more adds no more.
+    static constexpr int perPage = 50;
     static constexpr int mostPages = 20;
     static constexpr int storedAbove = 20;
     static constexpr int timeoutMs = 20'000;

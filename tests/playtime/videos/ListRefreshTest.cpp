@@ -142,6 +142,17 @@ TEST_F(VideoListRefreshTest, StopsAtThreeHundredIds)
     for (int page = 0; page < 8; ++page)
         server.pages[page ? QString::number(page) : QString()].videos = 49;
     EXPECT_EQ(refresh().ids.size(), 343) << "the page that passes 300 is kept whole";
+
+    // A page holds no more than it was asked for, whatever the service sends.
+    server.requests.clear();
+    server.pages[""] = {.videos = 10'000, .next = "1"};
+    server.pages["1"] = {.videos = 10'000, .firstVideo = 10'000};
+    const Refreshed flooded = refresh();
+    EXPECT_EQ(flooded.ids.size(), 100);
+    EXPECT_EQ(flooded.stored.size(), 100);
+    EXPECT_EQ(flooded.ids.mid(48, 4),
+              QStringList({testing::videoIdNumber(48), testing::videoIdNumber(49),
+                           testing::videoIdNumber(10'000), testing::videoIdNumber(10'001)}));
 }
 
 TEST_F(VideoListRefreshTest, StopsAServiceThatWouldPageForever)

@@ -86,7 +86,8 @@ std::vector<Block> parse(const QString& file, const QString& onlyLanguage,
         blocks.push_back({onlyLanguage});
     for (int number = 1; number <= lines.size(); ++number) {
         const QString line = lines[number - 1].trimmed();
-        if (line.size() > longestLine)
+        // Counted as a reader counts them: a letter beyond the first plane is one, though it takes two units.
+        if (line.toUcs4().size() > longestLine)
             fail(file, number, QStringLiteral("a line may hold up to %1 characters.").arg(longestLine));
         if (line.isEmpty() || line.startsWith('#'))
             continue;

@@ -91,6 +91,14 @@ TEST_F(WordingFile, AFaultIsNamedWithItsLine)
         EXPECT_TRUE(error.contains(fault)) << error.toStdString();
     }
     EXPECT_EQ(errorOf(good), "");
+
+    // The limit counts characters, though one beyond the first plane takes two units of a string.
+    const auto question = [&](int faces) {
+        const QString text = "12 = " + QString::fromUtf8("\U0001F600").repeated(faces);
+        return replaced("12 = Made-up question 12", text.toUtf8().constData());
+    };
+    EXPECT_EQ(errorOf(question(3995)), "");
+    EXPECT_TRUE(errorOf(question(3996)).contains("line 16: a line may hold up to 4000 characters."));
 }
 
 TEST_F(WordingFile, WithoutItTheQuestionnaireIsIncompleteAndSaysWhatIsMissing)

@@ -3,6 +3,12 @@
 #include "evaluation/EvaluationTesting.h"
 #include "platform/Handover.h"
 
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 namespace oskelund::test {
@@ -141,6 +147,56 @@ TEST_F(Checklist, ALongQuestionTakesTheRoomOfTheInstructionOnceItIsGone)
     EXPECT_TRUE(screen.tall());
     app.wait(300ms);
     EXPECT_FALSE(screen.tall()); // a short one
+}
+
+// Where a text's lines are drawn in the window: as far as they reach, cut by every item above it that clips.
+QRectF drawnText(const QQuickItem* text)
+{
+    QRectF drawn = text->mapRectToScene(text->boundingRect());
+    for (const QQuickItem* above = text->parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            drawn &= above->mapRectToScene(above->clipRect());
+    }
+    return drawn;
+}
+
+// A translation may make a question far longer than the card: it is read by scrolling the card, and covers
+// neither the heading nor the buttons below.
+TEST_F(Checklist, ALongQuestionScrollsWithinItsCard)
+{
+    QString question = "12 =";
+    for (int word = 0; question.size() < 3000; ++word)
+        question += QStringLiteral(" word%1").arg(word);
+    installWording(app, readFile(madeUpWording()).replace("12 = Made-up question 12", question.toUtf8()));
+    QQuickWindow& window = app.showWindow();
+    open(answeredUpTo(12));
+    app.wait(0ms);
+    const QQuickItem* text = app.item("question");
+    ASSERT_NE(text, nullptr);
+    const QRectF drawn = drawnText(text);
+    EXPECT_GE(drawn.top(), app.item("section")->mapRectToScene(app.item("section")->boundingRect()).bottom());
+    EXPECT_LE(drawn.bottom(), app.item("answer0")->mapRectToScene(app.item("answer0")->boundingRect()).top());
+
+    const auto shoot = [&](const QString& name) {
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            window.grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") + "/checklist-" + name + ".png");
+    };
+    shoot("long-question");
+
+    // The wheel over the card brings the end of the question into it.
+    const QPointF card = drawn.center();
+    for (int notch = 0; notch < 40; ++notch) {
+        QWheelEvent wheel(card, window.mapToGlobal(card), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(1000 + notch * 100)); // the view takes no two at one moment
+        QGuiApplication::sendEvent(&window, &wheel);
+        QTest::qWait(20);
+    }
+    const QRectF end = drawnText(text);
+    EXPECT_NEAR(text->mapRectToScene(text->boundingRect()).bottom(), end.bottom(), 2) << "the end is shown";
+    EXPECT_GE(end.top(), drawn.top());
+    EXPECT_LE(end.bottom(), drawn.bottom());
+    shoot("long-question-end");
 }
 
 TEST_F(Checklist, TheEvaluationLanguageChoosesTheTables)

@@ -45,15 +45,29 @@ Page {
             width: parent.width
             height: page.model.tall ? 150 : 116
 
-            Label {
-                objectName: "question"
+            // A question shrinks to fit its card; one that a translation made longer still is scrolled in it.
+            Flickable {
+                id: questionScroller
                 anchors { fill: parent; margins: 14; leftMargin: 24; rightMargin: 24 }
-                text: page.model.questionText
-                font.pixelSize: Theme.headingText
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 15
-                verticalAlignment: Text.AlignVCenter
+                contentHeight: Math.max(height, question.contentHeight)
+                interactive: contentHeight > height + 1
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Label {
+                    id: question
+                    objectName: "question"
+                    width: questionScroller.width
+                    height: questionScroller.height
+                    text: page.model.questionText
+                    font.pixelSize: Theme.headingText
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 15
+                    verticalAlignment: contentHeight > height ? Text.AlignTop : Text.AlignVCenter
+                    onTextChanged: questionScroller.contentY = 0
+                }
             }
+            ScrollSign { flickable: questionScroller }
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -42,7 +42,8 @@ public:
         const double start = mainThreadMilliseconds();
         wallTimes.push_back(milliseconds([&] { length = m_player.speak(files); }));
         times.push_back(mainThreadMilliseconds() - start);
-        spoken.push_back(files);
+        if (keepSpoken)
+            spoken.push_back(files);
         return length;
     }
     void stopSpeech() override { m_player.stopSpeech(); }
@@ -57,6 +58,8 @@ public:
 
     std::vector<double> times; // on the thread's own clock
     std::vector<double> wallTimes;
+    // Only for a measurement that asks: the bench's own memory of every instruction would count as the app's.
+    bool keepSpoken = false;
     std::vector<QStringList> spoken;
 
 private:
@@ -102,7 +105,7 @@ public:
     }
 
     Application& application() { return m_application; }
-    const TimedSpeaker& speaker() const { return m_speaker; }
+    TimedSpeaker& speaker() { return m_speaker; }
 
     Play& play() { return *qobject_cast<PuzzleScreen*>(m_application.screens().current())->play(); }
 
@@ -245,17 +248,19 @@ void uploading()
 void playing()
 {
     constexpr int puzzlesPerVisit = 4;
-    // The catalogue is played round after round, each game at the same level in every round, so that the
-    // memory of one stretch of play can be held against the same stretch three rounds later.
+    // The catalogue is played round after round, each game at the same level in every round. The first round
+    // fills each game's caches; the second is held against the fourth, each as the median of all its puzzles,
+    // since what a single puzzle holds varies by more than the budget.
     constexpr int round = gameCount * puzzlesPerVisit;
-    constexpr int early = 100, late = early + 3 * round;
+    constexpr int rounds = 4;
     Player player;
     const std::vector<int> levelOfGame = chooseLevels();
 
     std::vector<double> nextPuzzle, frames, memory;
+    std::vector<double> heapInUse; // at the end of each round, in bytes
     int lateFrames = 0;
     // In steps of 17 through the catalogue, so that the first hundred puzzles are as varied as the rest.
-    for (int visit = 0; nextPuzzle.size() < late; ++visit) {
+    for (int visit = 0; visit < rounds * gameCount; ++visit) {
         const Game& game = catalogue()[visit * 17 % gameCount];
         player.beginVisit(game, levelOfGame[game.index]);
         if (visit < gameCount)
@@ -264,20 +269,25 @@ void playing()
             nextPuzzle.push_back(player.solveAndShowNext());
             memory.push_back(megabytes(QCoreApplication::applicationPid(), "VmRSS"));
         }
+        if ((visit + 1) % gameCount == 0)
+            heapInUse.push_back(double(heapFigures().inUse));
     }
 
-    // What a single puzzle holds varies by more than the budget, so compare the fifty before each mark.
-    const auto memoryAfter = [&](int puzzles) {
-        return percentile({memory.begin() + puzzles - 50, memory.begin() + puzzles}, 50);
+    // Rounds are counted from 0.
+    const auto memoryOf = [&](int which) {
+        return percentile({memory.begin() + which * round, memory.begin() + (which + 1) * round}, 50);
     };
     // What the allocator holds beside what is in use tells fragmentation from growth.
     const HeapFigures heap = heapFigures();
-    report("memory growth from 100 to 1,048 puzzles", 100 * (memoryAfter(late) / memoryAfter(early) - 1), 5,
-           "%",
-           QString::asprintf("%.0f MB to %.0f MB, the same games; at the end the heap holds %.0f MB in use, "
-                             "%.0f MB free, and %.0f MB in mappings of their own",
-                             memoryAfter(early), memoryAfter(late), double(heap.inUse) / (1 << 20),
-                             double(heap.free) / (1 << 20), double(heap.mapped) / (1 << 20)));
+    constexpr double megabyte = 1 << 20;
+    static_assert(rounds * round == 1264, "the figure's name below gives the puzzles played");
+    report("memory growth, 2nd to 4th round of all games (to 1,264 puzzles)",
+           100 * (memoryOf(3) / memoryOf(1) - 1), 5, "%",
+           QString::asprintf(
+               "%.0f MB to %.0f MB, the same games; the heap holds %.1f MB in use after the 2nd round and "
+               "%.1f MB after the 4th, %.0f MB free at the end, and %.0f MB in mappings of their own",
+               memoryOf(1), memoryOf(3), heapInUse[1] / megabyte, heapInUse[3] / megabyte,
+               double(heap.free) / megabyte, double(heap.mapped) / megabyte));
     report("next puzzle drawn, 99th percentile", percentile(nextPuzzle, 99), 100, "ms",
            QString::asprintf("median %.0f ms", percentile(nextPuzzle, 50)));
     report("moves that missed the next frame", lateFrames, 0, "", QStringLiteral("of %1").arg(frames.size()));
@@ -342,6 +352,7 @@ void speakingUnderLoad()
 {
     const Load load;
     Player player;
+    player.speaker().keepSpoken = true;
     for (int visit = 0; visit < gameCount; ++visit) {
         player.beginVisit(catalogue()[visit * 17 % gameCount], 1);
         for (int i = 0; i < 2; ++i)

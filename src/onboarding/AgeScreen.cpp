@@ -1,17 +1,24 @@
 #include "onboarding/AgeScreen.h"
 
+#include "language/Translator.h"
 #include "platform/Handover.h"
 #include "progress/StartSets.h"
 
 namespace oskelund {
 
+QString ageLine(const Translator& translator, const Age& age)
+{
+    // Chinese writes the years and the months as one word; the others leave a blank between them.
+    const QString gap = translator.language() == Language::CN ? QString() : QStringLiteral(" ");
+    return translator.translate("%n year", "%n years", age.years()) + gap +
+           translator.translate("%n month old", "%n months old", age.months());
+}
+
 QString AgeScreen::ageToConfirm() const
 {
     if (!m_confirming)
         return {};
-    const Age age = student().age(services().clock.now());
-    return QString::number(age.years()) + ' ' + translate("years") + ' ' + QString::number(age.months()) +
-           ' ' + translate("months old");
+    return ageLine(services().translator, student().age(services().clock.now()));
 }
 
 void AgeScreen::next()

@@ -5,6 +5,12 @@
 
 namespace oskelund {
 
+class Translator;
+struct Age;
+
+// "6 years 1 month old", with each count in its language's form.
+QString ageLine(const Translator& translator, const Age& age);
+
 // Chooses the start set by the student's age.
 class AgeScreen : public oskelund::OnboardingScreen {
     Q_OBJECT

@@ -30,6 +30,8 @@ struct Controls {
     bool held = false;
     // It was let go during this tick, after a press on the play area.
     bool released = false;
+    // No press has reached the page for a moment: the buttons of a panel in play take a press now.
+    bool rested = false;
 };
 
 // The named buttons that a view may show on screen, by the names it calls them with.

@@ -18,11 +18,13 @@ Point pointerFor(Point turn)
 }
 
 // Holds the pointer so that the bird arrives at the ring's middle when it reaches its plane, as a steady
-// hand would. With `away` it steers for the other side instead.
+// hand would. With `away` it steers for the other side instead. Over the game's end it rests.
 Controls pilot(const FlightGame& game, bool away = false)
 {
-    if (game.starting() || game.over())
+    if (game.starting())
         return {};
+    if (game.over())
+        return {.rested = true};
     const Bird& bird = game.bird();
     const Vec3 target = game.ring().target;
     const double seconds = std::max(0.25, (target.z - bird.position.z) / bird.moveSpeed);
@@ -76,7 +78,8 @@ TEST(FlightGame, AScriptedPilotScoresThenMissesThreeRingsAndThePlayTimeEndsOnce)
     EXPECT_EQ(game.bird().lives, 1) << "the display keeps its last life";
     EXPECT_EQ(result.exit, ExitType::LeftByUser);
     ASSERT_TRUE(overAt);
-    EXPECT_NEAR(result.ticks - *overAt, ticksIn(1), 1) << "a second after the last life";
+    EXPECT_NEAR(result.ticks - *overAt, ticksIn(Settings{}.playAgainSeconds), 1)
+        << "once the panel's button has waited for a press";
     expectExitKept(game, ExitType::LeftByUser);
 }
 
@@ -160,11 +163,31 @@ TEST(FlightGame, AHurtOrMissCostsALifeOutsideTheProtectionAndMovesTheRingOn)
     EXPECT_LT(last.bird().position.y, fallenFrom);
     EXPECT_EQ(last.exit(), std::nullopt);
     last.step({.submit = true});
-    EXPECT_FALSE(last.over()) << "Enter in the last second plays again";
+    EXPECT_FALSE(last.over()) << "Enter over the panel plays again";
     EXPECT_TRUE(last.starting());
     EXPECT_EQ(last.bird().lives, 1);
     EXPECT_EQ(last.bird().position.z, 0);
     EXPECT_EQ(last.score(), 1);
+}
+
+// The panel after the last life ends the play time only once its button has waited for a press for the
+// whole time in a row: a press that makes it wait again gives a slow hand its time again.
+TEST(FlightGame, ThePanelStaysUntilItsButtonHasWaitedForAPress)
+{
+    Settings settings;
+    settings.lives = 1;
+    settings.start = {0, 2, 0};
+    FlightGame game(1, settings, bareGround({tree(45)}));
+    while (!game.over())
+        game.step({});
+    run(game, 20);
+    EXPECT_EQ(game.exit(), std::nullopt) << "while the hand has not rested";
+    run(game, settings.playAgainSeconds - 0.1, {.rested = true});
+    game.step({});
+    run(game, settings.playAgainSeconds - 0.1, {.rested = true});
+    EXPECT_EQ(game.exit(), std::nullopt) << "a press began the wait again";
+    run(game, 0.2, {.rested = true});
+    EXPECT_EQ(game.exit(), ExitType::LeftByUser);
 }
 
 // The back key and the exit button leave at once as the user's choice, whenever: also once the last life is

@@ -54,7 +54,9 @@ void FlightGame::step(const Controls& controls)
     if (m_over) {
         if (controls.submit)
             return newRound();
-        if (--m_overTicks <= 0)
+        // A press anywhere makes the button wait again, so a hand still reaching for it is given its time.
+        m_pressableTicks = controls.rested ? m_pressableTicks + 1 : 0;
+        if (m_pressableTicks >= ticksIn(m_settings.playAgainSeconds))
             m_frame.leave(ExitType::LeftByUser);
     } else {
         m_bird.inControl = !m_bird.dead;
@@ -194,7 +196,7 @@ void FlightGame::miss()
     placeRing();
 }
 
-// The display keeps its last life; the game ends a second later whatever is shown.
+// The display keeps its last life.
 void FlightGame::loseLastLife()
 {
     m_bird.inControl = false;
@@ -202,7 +204,7 @@ void FlightGame::loseLastLife()
     m_deadTicks = 0;
     m_events.push_back(Event::Died);
     m_over = true;
-    m_overTicks = ticksIn(m_settings.gameOverSeconds);
+    m_pressableTicks = 0;
 }
 
 Pose FlightGame::pose() const

@@ -34,9 +34,11 @@ struct Settings {
     double topSpeed = 30;
     Vec3 firstRing{0, 8, 40};
 
-    double gameOverSeconds = 1; // from the last life's loss to the end of the play time
-    double fallSeconds = 2;     // how long a dead bird stays to be seen
-    double flapChance = 0.005;  // a tick's chance of a flap of the wings
+    // The panel after the last life stays until its button has been ready for a press this long, as a slow
+    // hand needs, and then the play time ends.
+    double playAgainSeconds = 5;
+    double fallSeconds = 2;    // how long a dead bird stays to be seen
+    double flapChance = 0.005; // a tick's chance of a flap of the wings
     GroundSettings ground;
 };
 
@@ -74,7 +76,8 @@ struct Pose {
 // Sky flight: a bird flies on by itself over ground that repeats without end while the player steers it
 // sideways and up or down. It flies through one ring after another, each farther on and each making it
 // faster; a ring missed or a tree flown into costs one of three lives, and a few seconds' protection.
-// The last life lost ends the play time a second later.
+// The last life lost shows the ring number on a panel with the way to fly again; left untouched, the panel
+// ends the play time once its button has waited for a press for a few seconds.
 class FlightGame final : public Rules {
 public:
     // The best kept so far is read, never shown nor beaten: the ring number is this game's only score.
@@ -123,7 +126,7 @@ private:
     Point m_pointer{0.5, 0.7};
     int m_highScore = 0;
     bool m_over = false;
-    int m_overTicks = 0;
+    int m_pressableTicks = 0; // of the panel's button, in a row
     int m_deadTicks = 0;
     std::vector<Event> m_events;
 };

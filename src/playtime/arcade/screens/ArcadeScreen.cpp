@@ -40,7 +40,9 @@ void ArcadeScreen::start()
 
 void ArcadeScreen::step()
 {
-    m_rules->step(m_input.take());
+    arcade::Controls controls = m_input.take();
+    controls.rested = rested();
+    m_rules->step(controls);
     afterStep();
     emit ticked();
     if (const auto exit = m_rules->exit())

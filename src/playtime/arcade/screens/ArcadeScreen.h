@@ -20,7 +20,8 @@ namespace oskelund {
 //
 // A panel that shows in play, such as a game over, shows under a finger that may still be playing. Its
 // buttons take a press only once the hand has rested (`rested`): no press has reached the page, on the
-// play area, a control of play or a panel beside its buttons (handPressed), for `restSeconds`.
+// play area, a control of play or a panel beside its buttons (handPressed), for `restSeconds`. The rules are
+// told so in each tick's controls.
 class ArcadeScreen : public PlayTimeScreen {
     Q_OBJECT
     QML_ELEMENT

@@ -42,9 +42,9 @@ const std::array games = {
     PlayTimeChoice{u"SFGGame",            u"Fly",                  u"Fly",              {}, u"images/playtime/tile_fly.png"},
     PlayTimeChoice{u"SGTGame",            u"ShootingDucks",        u"Shooting",         {}, u"images/playtime/tile_shooting.png"},
     PlayTimeChoice{u"STK_Level",          u"BuildTowers",          u"Build Towers",     {}, u"images/playtime/tile_towers.png", &keys::towerGameOvers, 9},
-    PlayTimeChoice{u"ECCGame",            u"CarChaseFlat",         u"Car Chase 1",      {}, u"images/playtime/tile_cars.png", &keys::carChaseGameOvers},
-    PlayTimeChoice{u"ECCGameTerrain",     u"CarChaseHillyTerrain", u"Car Chase 2",      {}, u"images/playtime/tile_cars.png", &keys::carChaseGameOvers},
-    PlayTimeChoice{u"ECCGameCity",        u"CarChaseCity",         u"Car Chase 3",      {}, u"images/playtime/tile_cars.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"ECCGame",            u"CarChaseFlat",         u"Car Chase 1",      {}, u"images/playtime/tile_chase_flat.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"ECCGameTerrain",     u"CarChaseHillyTerrain", u"Car Chase 2",      {}, u"images/playtime/tile_chase_hills.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"ECCGameCity",        u"CarChaseCity",         u"Car Chase 3",      {}, u"images/playtime/tile_chase_city.png", &keys::carChaseGameOvers},
     PlayTimeChoice{u"CSGGame",            u"JumpSameColor",        u"Jump: Same Color", {}, u"images/playtime/tile_jump.png", &keys::jumpGameOvers},
 };
 // clang-format on

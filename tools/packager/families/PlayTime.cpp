@@ -1,4 +1,5 @@
 #include "families/Families.h"
+#include "playtime/arcade/chase/Tracks.h"
 
 #include <QRandomGenerator>
 
@@ -6,6 +7,8 @@
 
 namespace oskelund::packager {
 namespace {
+
+namespace chase = arcade::chase;
 
 struct Theme {
     QString name;
@@ -169,6 +172,97 @@ Drawing tile(const Drawing& back, const Drawing& front)
            front.fit(boxOf({220, 220}, 30));
 }
 
+const QColor meadow("#a5d190"), deepGreen("#8cc56f"), pine("#6f9f5a"), road("#8b8f96"), kerb("#d6cdbb"),
+    paint("#f4f1e6");
+
+// A cloud of a few flat facets.
+Drawing cloud(QPointF at, double size)
+{
+    const auto p = [&](double x, double y) { return at + QPointF(x, y) * size; };
+    return polygon({p(0, 10), p(6, 2), p(16, 0), p(24, 4), p(30, 10)}, translucent(Qt::white, 0.9)) +
+           polygon({p(6, 10), p(12, 4), p(20, 6), p(24, 10)}, translucent(QColor("#eef3f6"), 0.9));
+}
+
+// A pine of two facets, as the chase's low trees are.
+Drawing pineTree(QPointF foot, double height)
+{
+    const double w = height * 0.42;
+    return polygon({foot + QPointF(-w, 0), foot + QPointF(0, -height), foot}, pine) +
+           polygon({foot, foot + QPointF(0, -height), foot + QPointF(w, 0)}, darker(pine, 0.15));
+}
+
+// A road seen from its side, from `top` down to `bottom`, with kerbs and a dashed middle.
+Drawing sideRoad(double top, double bottom)
+{
+    std::vector<Drawing> parts{rectangle({0, top, 220, bottom - top}, road),
+                               rectangle({0, top - 3, 220, 4}, kerb),
+                               rectangle({0, bottom - 1, 220, 4}, kerb)};
+    for (double x = 6; x < 220; x += 44)
+        parts.push_back(rectangle({x, (top + bottom) / 2 - 2, 24, 4}, paint, 2));
+    return layers(parts);
+}
+
+Drawing coin(QPointF at)
+{
+    return circle(at, 9, "#eeab2b") + circle(at, 5.5, lighter(QColor("#eeab2b"), 0.3));
+}
+
+// A block of the city: walls, bands of windows and a roof, flat or gabled.
+Drawing building(double left, double width, double top, double bottom, QColor walls, bool gabled)
+{
+    std::vector<Drawing> parts{rectangle({left, top, width, bottom - top}, walls)};
+    for (double y = top + 8; y + 8 < bottom; y += 14)
+        parts.push_back(rectangle({left + 4, y, width - 8, 6}, "#5d7083"));
+    if (gabled)
+        parts.push_back(
+            polygon({{left - 3, top}, {left + width / 2, top - 14}, {left + width + 3, top}}, "#c8643b"));
+    else
+        parts.push_back(rectangle({left + 5, top - 5, 12, 5}, darker(walls, 0.2)));
+    return layers(parts);
+}
+
+// The tile of each car chase track: the car on its road, on the track's own ground.
+Drawing chaseTile(chase::Terrain terrain)
+{
+    const QRectF box = boxOf({220, 220});
+    Drawing scene = rectangle(box, verticalGradient("#cfe7f3", "#eef7f0"));
+    const Drawing car = noto("racing-car");
+    switch (terrain) {
+    case chase::Terrain::Flat:
+        scene += cloud({28, 30}, 1.6) + cloud({140, 52}, 1.1) + rectangle({0, 118, 220, 102}, meadow);
+        for (int k = 0; k < 7; ++k)
+            scene += pineTree({12.0 + k * 33 + (k % 2) * 6, 120}, 16 + (k * 7) % 9);
+        scene += sideRoad(150, 194) + coin({188, 172}) + car.fit({30, 120, 130, 66}, standing);
+        break;
+    case chase::Terrain::Hills: {
+        scene +=
+            cloud({120, 26}, 1.4) +
+            polygon({{0, 112}, {46, 84}, {92, 104}, {150, 74}, {220, 100}, {220, 220}, {0, 220}}, meadow);
+        scene += pineTree({50, 90}, 16) + pineTree({150, 80}, 18) + pineTree({172, 88}, 14);
+        const QList<QPointF> crest = {{0, 180}, {38, 160}, {70, 144}, {160, 144}, {192, 160}, {220, 174}};
+        QList<QPointF> band = crest;
+        for (auto at = crest.rbegin(); at != crest.rend(); ++at)
+            band.push_back(*at + QPointF(0, 24));
+        QList<QPointF> below = crest;
+        below.append({{220, 220}, {0, 220}});
+        scene += polygon(below, deepGreen) + polygon(band, road);
+        for (int k = 0; k + 1 < crest.size(); ++k)
+            scene += line(crest[k] + (crest[k + 1] - crest[k]) * 0.3 + QPointF(0, 12),
+                          crest[k] + (crest[k + 1] - crest[k]) * 0.6 + QPointF(0, 12), {paint, 3.5});
+        scene += coin({196, 152}) + car.fit({62, 104, 104, 54}, standing);
+        break;
+    }
+    case chase::Terrain::City:
+        scene += building(4, 40, 78, 152, "#faf5ec", false) + building(48, 34, 100, 152, "#e6c98f", true) +
+                 building(86, 44, 58, 152, lighter(QColor("#23685f"), 0.55), false) +
+                 building(134, 34, 96, 152, "#c8643b", true) + building(172, 44, 70, 152, "#cfe2ea", false);
+        scene += sideRoad(158, 202) + rectangle({0, 204, 220, 16}, kerb) + coin({190, 180}) +
+                 car.fit({30, 128, 130, 66}, standing);
+        break;
+    }
+    return scene.clipped(rectangle(box, Qt::white, 28));
+}
+
 } // namespace
 
 void addPlayTime(Package& package)
@@ -202,7 +296,7 @@ void addPlayTime(Package& package)
         {"fun", {"joystick", "#d9e6f6"}},      {"drawing", {"artist-palette", "#f8e6d0"}},
         {"videos", {"television", "#e4dcf3"}}, {"basketball", {"basketball", "#f6dfcf"}},
         {"fly", {"bird", "#d6ecf6"}},          {"shooting", {"bullseye", "#f4dcdc"}},
-        {"towers", {"brick", "#efe3cf"}},      {"cars", {"racing-car", "#dcefd9"}},
+        {"towers", {"brick", "#efe3cf"}},
     };
     for (const auto& [name, look] : others) {
         package.picture(
@@ -210,6 +304,10 @@ void addPlayTime(Package& package)
             rectangle(boxOf({220, 220}), radialGradient(lighter(look.second, 0.5), look.second), 28) +
                 noto(look.first).fit(boxOf({220, 220}, 36)));
     }
+    const std::pair<chase::Terrain, const char*> tracks[] = {
+        {chase::Terrain::Flat, "flat"}, {chase::Terrain::Hills, "hills"}, {chase::Terrain::City, "city"}};
+    for (const auto& [terrain, name] : tracks)
+        package.picture(QStringLiteral("playtime/tile_chase_%1").arg(name), {220, 220}, chaseTile(terrain));
     package.picture("playtime/tile_balloons", {220, 220},
                     rectangle(boxOf({220, 220}), verticalGradient("#cfe9f7", "#eef7f0"), 28) +
                         firstBubbles[1].fit({20, 24, 110, 110}) + firstBubbles[3].fit({96, 40, 104, 104}) +

@@ -13,7 +13,8 @@ namespace oskelund {
 int videosToPlay(int setting, int progressScore);
 
 // A menu of play times: the kinds, the balloon themes or the arcade games. It offers only what this build
-// has; Home leaves without a play time, Back returns from a theme or game menu to the kinds.
+// has and this device can draw; Home leaves without a play time, Back returns from a theme or game menu to
+// the kinds.
 class MenuScreen : public Screen {
     Q_OBJECT
     QML_ELEMENT

@@ -5,10 +5,13 @@
 
 #include "harness/Hand.h"
 #include "harness/Setup.h"
+#include "playtime/Choices.h"
 #include "playtime/Record.h"
+#include "progress/Keys.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTest>
 
@@ -226,6 +229,70 @@ TEST(BothRenderers, LeaveNoGameIn3DAnEmptySky)
     ASSERT_FALSE(court.isNull());
     EXPECT_LT(shareOfCommonest(court.convertToFormat(QImage::Format_RGB32)), 0.6)
         << "more than the sky shows";
+}
+
+// The titles of the menu's tiles as the window shows them, a line each.
+QByteArray shownTitles(TestApp& app)
+{
+    app.wait(0ms);
+    QByteArray titles;
+    for (int index = 0; const QQuickItem* tile = app.item("choice" + QString::number(index)); ++index)
+        titles += tile->property("title").toString().toUtf8() + '\n';
+    return titles;
+}
+
+// The games drawn in 3D, by the names of their screens' families.
+bool drawnIn3D(const QString& screen)
+{
+    static const QStringList families = {"BasketBallShooting", "SFGGame", "STK_Level", "ECCGame"};
+    return std::ranges::any_of(families, [&](const QString& family) { return screen.startsWith(family); });
+}
+
+// Where Qt Quick's software adaptation draws, a game in 3D would only say that it cannot be shown: neither
+// the menu of fun games nor the random play time offers one there, while the games drawn flat still are. On
+// OpenGL every game is offered.
+TEST(BothRenderers, OfferOnlyGamesThatCanBeDrawn)
+{
+    if (const QString folder = qEnvironmentVariable(photographsVariable); !folder.isEmpty()) {
+        TestApp app;
+        skipFirstStart(app);
+        app.showWindow();
+        app.open(screenName::selectPlayTime);
+        write(folder + "/kinds.txt", shownTitles(app));
+        app.open(u"SelectPlayTimeFun");
+        write(folder + "/fun.txt", shownTitles(app));
+        app.preferences().set(keys::playTimeSurprise, 1);
+        QByteArray surprises;
+        for (int start = 0; start < 24; ++start) {
+            app.open(screenName::startPlayTime);
+            app.wait(12600ms);
+            surprises += openScreen(app).toUtf8() + '\n';
+        }
+        write(folder + "/surprises.txt", surprises);
+        return;
+    }
+    const QTemporaryDir folder;
+    for (const bool software : {true, false}) {
+        SCOPED_TRACE(software ? "software adaptation" : "OpenGL");
+        const QString each = folder.path() + (software ? "/software" : "/opengl");
+        ASSERT_TRUE(QDir().mkdir(each));
+        runAgain(each, software);
+        EXPECT_TRUE(read(each + "/kinds.txt").contains("Fun Games"));
+        const QStringList fun = QString::fromUtf8(read(each + "/fun.txt")).split('\n');
+        const QStringList all = {"Basketball",  "Fly",         "Shooting",    "Build Towers",
+                                 "Car Chase 1", "Car Chase 2", "Car Chase 3", "Jump: Same Color"};
+        EXPECT_EQ(fun, software ? QStringList({"Shooting", "Jump: Same Color"}) : all);
+        const QStringList surprises = QString::fromUtf8(read(each + "/surprises.txt")).split('\n');
+        ASSERT_EQ(surprises.size(), 24);
+        const auto in3D = std::ranges::count_if(surprises, drawnIn3D);
+        if (software)
+            EXPECT_EQ(in3D, 0) << surprises.join(", ").toStdString();
+        else
+            EXPECT_GT(in3D, 0) << surprises.join(", ").toStdString();
+        EXPECT_GT(
+            std::ranges::count_if(surprises, [](const QString& s) { return s.startsWith("PlayTime_"); }), 0)
+            << "the balloons come up in both";
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace oskelund {
 namespace {
@@ -107,6 +109,13 @@ QQuaternion FlightScreen::cameraRotation() const
     // The bird is seen 30% up from the bottom, where a held pointer steers straight on.
     return QQuaternion::fromEulerAngles(float(pose.cameraPitch), float(-pose.cameraYaw), 0) *
            QQuaternion::fromEulerAngles(-16, 0, 0);
+}
+
+double FlightScreen::fieldOfView() const
+{
+    constexpr double upward = 58, widest = 4.0 / 3, degrees = 180 / std::numbers::pi;
+    const double half = std::tan(upward / 2 / degrees) * std::max(1.0, widest / m_viewAspect);
+    return 2 * std::atan(half) * degrees;
 }
 
 QVector3D FlightScreen::cameraPosition() const

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -126,6 +128,51 @@ TEST_F(FlightJourney, BirdStaysInViewWhateverTheSteering)
         QTest::keyRelease(&window(), key);
     }
     EXPECT_GT(checked, 50 * 10) << "the bird flew while steered most of those ways";
+}
+
+// In a window of 4:3 and in a tall one, through a flight of many rings steered through one after the other,
+// every ring as drawn stands whole inside the view at every tick, also when it has just moved on far to one
+// side: a life is never lost to a ring out of sight.
+TEST_F(FlightJourney, EveryRingIsInViewInAWideWindowAndInATallOne)
+{
+    QQuickWindow& shown = window();
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        shown.resize(size);
+        open("SFGGame");
+        const QQuickItem* area = app.item("playArea");
+        QTest::mousePress(&shown, Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
+        int checked = 0, outside = 0;
+        double widest = 0;
+        while (game().score() < 16 && !game().over()) {
+            QTest::mouseMove(&shown, onPlayArea(steering(false)));
+            app.wait(20ms);
+            const FlightScreen& screen = app.screen<FlightScreen>();
+            const double halfHeight = std::tan(screen.fieldOfView() / 2 * std::numbers::pi / 180);
+            const double halfWidth = halfHeight * area->width() / area->height();
+            const QVector3D seen =
+                screen.cameraRotation().inverted().rotatedVector(screen.ringAt() - screen.cameraPosition());
+            const double ahead = -seen.z(), radius = screen.ringRadius();
+            if (ahead < 10)
+                continue; // the ring is being flown through
+            const double across = (std::abs(seen.x()) + radius) / ahead / halfWidth;
+            const double up = (std::abs(seen.y()) + radius) / ahead / halfHeight;
+            outside += across > 1 || up > 1;
+            if (size.height() > size.width() && across > widest)
+                photograph("tall_ring_farthest_aside");
+            widest = std::max(widest, across);
+            ++checked;
+        }
+        QTest::mouseRelease(&shown, Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
+        EXPECT_EQ(game().score(), 16) << "the pilot passed its rings";
+        EXPECT_GT(checked, 50 * 20);
+        EXPECT_EQ(outside, 0) << "ticks with the ring not whole in view; at most " << widest
+                              << " of the half width";
+        std::cout << size.width() << 'x' << size.height() << ": the ring at most " << widest
+                  << " of the half width out from the middle\n";
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
 }
 
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)

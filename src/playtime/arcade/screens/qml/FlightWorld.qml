@@ -28,6 +28,10 @@ Scene3D {
     sun.color: game.sun
     sun.ambientColor: game.shade
 
+    // The camera's field of view follows the view's shape.
+    readonly property real aspect: height > 0 ? width / height : 4 / 3
+    onAspectChanged: game.viewAspect = aspect
+
     PaintedMatte {
         id: matte
 
@@ -94,6 +98,7 @@ Scene3D {
     }
 
     Component.onCompleted: {
+        game.viewAspect = aspect
         game.passed.connect(() => sparkles.show())
         game.missed.connect(() => ring.missed())
         game.hurt.connect(() => feathers.show())

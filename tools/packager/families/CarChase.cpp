@@ -354,12 +354,38 @@ void addBuilding(Mesh& mesh, const chase::Building& b)
     }
 }
 
+// A flat stretch of asphalt laid as pieces of at most `step` a side: the view fades a mesh into the sky a
+// corner at a time, and a corner far off in the fog would fade a large piece's near part too.
+void pave(Mesh& mesh, chase::Flat min, chase::Flat max, double step)
+{
+    const int across = std::max(1, int(std::ceil((max.x - min.x) / step)));
+    const int along = std::max(1, int(std::ceil((max.z - min.z) / step)));
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < along; ++j) {
+            const double x0 = min.x + (max.x - min.x) * i / across,
+                         x1 = min.x + (max.x - min.x) * (i + 1) / across;
+            const double z0 = min.z + (max.z - min.z) * j / along,
+                         z1 = min.z + (max.z - min.z) * (j + 1) / along;
+            mesh.quad(low({x0, z0}, 0), low({x1, z0}, 0), low({x1, z1}, 0), low({x0, z1}, 0), asphalt);
+        }
+}
+
 // One tile of the city: streets with dashed middles, kerbs round every block, and the blocks' buildings.
 Mesh cityTile()
 {
     Mesh mesh;
     const double size = chase::cityTile, half = (chase::cityBlock - chase::streetWidth) / 2;
-    mesh.quad(low({0, 0}, 0), low({size, 0}, 0), low({size, size}, 0), low({0, size}, 0), asphalt);
+    // The streets only, each a little under the kerbs beside it, in pieces about as long as the street is
+    // wide: small enough for the fog to fade evenly, few enough to add a tenth to the tile. The crossings
+    // with the streets along z, and the streets along x between them.
+    const double paved = chase::cityBlock / 2 - half, step = chase::streetWidth;
+    for (int line = 0; line <= chase::cityTileBlocks; ++line) {
+        const double at = line * chase::cityBlock;
+        pave(mesh, {std::max(0.0, at - paved), 0}, {std::min(size, at + paved), size}, step);
+        for (int block = 0; block < chase::cityTileBlocks; ++block)
+            pave(mesh, {block * chase::cityBlock + paved, std::max(0.0, at - paved)},
+                 {(block + 1) * chase::cityBlock - paved, std::min(size, at + paved)}, step);
+    }
     for (int i = 0; i < chase::cityTileBlocks; ++i)
         for (int j = 0; j < chase::cityTileBlocks; ++j) {
             const chase::Flat middle{(i + 0.5) * chase::cityBlock, (j + 0.5) * chase::cityBlock};

@@ -1,7 +1,10 @@
 #include "playtime/arcade/chase/ChaseGame.h"
 
+#include "playtime/arcade/Space.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 // What the track brings the user's car and what comes of it: the spawners, the knocks and pick-ups, the crash
@@ -14,6 +17,23 @@ constexpr double shakeSeconds = 0.35;
 constexpr double lookHeight = 1.2;  // the camera looks at the car's roof
 constexpr double reachEasing = 0.8; // of the rig's length a second, as it lets out again
 constexpr double wallComfort = 6;   // how far the eye keeps from a wall beside it
+constexpr double lookEasing = 2;    // of the look ahead's length a second, in and out alike
+constexpr double carMiddle = 0.7;   // the height of the car's middle
+constexpr double cameraRise = 4;    // how much higher the eye stands, pulled in right over the car
+// The camera looks no farther from the car than this, in degrees, so that the car stays well inside the
+// view: the view reaches 27.5 degrees up and down from its middle.
+constexpr double mostOffCar = 17;
+
+// From `from` towards `to`, turned towards `kept` as far as needed to lie no more than `most` radians off it.
+Vec3 within(Vec3 from, Vec3 to, Vec3 kept, double most)
+{
+    const Vec3 a = (to - from).normalised(), c = (kept - from).normalised();
+    const double apart = std::acos(std::clamp(dot(a, c), -1.0, 1.0));
+    if (apart <= most)
+        return to;
+    const Vec3 way = (c * std::sin(apart - most) + a * std::sin(most)) * (1 / std::sin(apart));
+    return from + way * (to - from).length();
+}
 
 } // namespace
 
@@ -213,6 +233,21 @@ void ChaseGame::moveCamera(double seconds)
     // In at once, so that no wall is ever seen from inside; out again gently, so that the view never jumps.
     const double clear = cameraClearance();
     m_cameraReach = clear < m_cameraReach ? clear : std::min(clear, m_cameraReach + reachEasing * seconds);
+    // The look follows the car's own heading at once, so that after a turn the view shows the car and the
+    // street it turned into while the eye is still coming round behind it.
+    m_lookHeading = user->heading;
+    const double step = lookEasing * seconds;
+    m_lookReach = std::clamp(roadAhead(*user), m_lookReach - step, m_lookReach + step);
+}
+
+// How much of the look ahead is clear road: short where the car noses into a wall.
+double ChaseGame::roadAhead(const Car& user) const
+{
+    if (m_track.terrain != Terrain::City)
+        return 1;
+    const Flat ahead = user.forward();
+    const Flat far{user.at.x + ahead.x * cameraAhead, user.at.z + ahead.z * cameraAhead};
+    return m_track.clearShare(user.at, user.height + lookHeight, far, user.height + lookHeight, 0.3);
 }
 
 double ChaseGame::cameraClearance() const
@@ -247,7 +282,33 @@ Eye ChaseGame::cameraEye() const
     Eye eye{{m_cameraAt.x - behind.x * back, m_cameraAt.z - behind.z * back}, m_cameraHeight + cameraUp};
     if (const auto aside = slidAside(eye))
         eye.at = *aside;
+    // Pulled in, the eye also rises, so that the car it now looks down on never fills the view; and so it
+    // does where the car noses into a wall, which then fills less of it. Straight up from where it stands
+    // clear, and seeing the car from there, it still does both.
+    eye.height += (1 - std::min(m_cameraReach, m_lookReach)) * cameraRise;
+    aim(eye);
     return eye;
+}
+
+// The road ahead of the car, away from a wall beside it as the eye is; turned towards the car where the eye
+// has come in so near that the car would drop out of the view's lower edge.
+void ChaseGame::aim(Eye& eye) const
+{
+    const Flat ahead = Car{.heading = m_lookHeading}.forward();
+    const double look = cameraAhead * m_lookReach;
+    Flat aim{m_cameraAt.x + ahead.x * look, m_cameraAt.z + ahead.z * look};
+    // Out from a wall beside the car only: where it noses into one, that would be back behind the car.
+    Flat roomy = aim;
+    if (m_track.pushOut(roomy, wallComfort)) {
+        const Flat right{ahead.z, -ahead.x};
+        const double side = (roomy.x - aim.x) * right.x + (roomy.z - aim.z) * right.z;
+        aim = {aim.x + right.x * side, aim.z + right.z * side};
+    }
+    const Vec3 seen =
+        within({eye.at.x, eye.height, eye.at.z}, {aim.x, m_track.height(aim), aim.z},
+               {m_cameraAt.x, m_cameraHeight + carMiddle, m_cameraAt.z}, mostOffCar * std::numbers::pi / 180);
+    eye.aim = {seen.x, seen.z};
+    eye.aimHeight = seen.y;
 }
 
 std::optional<Flat> ChaseGame::slidAside(const Eye& eye) const

@@ -97,7 +97,8 @@ void ChaseGame::startGame()
     // The track is empty: as it was made, or as playing again left it.
     const Car& user = addCar(m_garage.car(), {}, 0, true);
     m_cameraAt = user.at;
-    m_cameraHeading = user.heading;
+    m_cameraHeading = m_lookHeading = user.heading;
+    m_lookReach = 1;
     m_spawnGroups = spawnGroups(m_track.terrain);
     m_frame.restartDelay();
     m_pointTicks = ticksIn(Frame::startDelay);
@@ -118,7 +119,7 @@ void ChaseGame::playAgain()
     m_crashTime = 0;
     m_cameraAt = {};
     m_cameraHeight = m_track.height({});
-    m_cameraHeading = 0;
+    m_cameraHeading = m_lookHeading = 0;
     m_phase = Phase::Choosing;
     m_garage.change(0);
     m_lastHealthMax = m_lastHealth = m_garage.car().health;

@@ -15,10 +15,12 @@ namespace oskelund::arcade::chase {
 // The twenty-first game over ends the play time.
 inline constexpr int gameOversToFinish = 21;
 
-// Where the camera looks from, without its shake.
+// Where the camera looks from, without its shake, and the point it looks at.
 struct Eye {
     Flat at;
     double height = 0;
+    Flat aim;
+    double aimHeight = 0;
 };
 
 enum class EffectKind { ReadyGo, Hit, Wreck, Crash, Pickup, Repair, Unlock };
@@ -52,6 +54,9 @@ public:
     // The camera rig: this far behind the car along the camera's heading and this far up, looking at the car,
     // pulled in at the same height wherever a building or a hill would come between, or stand this near.
     static constexpr double cameraBack = 9.6, cameraUp = 6.4, cameraMargin = 1.5;
+    // The camera looks at the road this far ahead of the car, nearer where a wall stands in the way, so that
+    // the car stays in the middle of the view wherever the eye had to go.
+    static constexpr double cameraAhead = 7;
     static constexpr double removeBeyond = 100; // what drives this far from the user's car goes
     // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
     static constexpr int mostChasers = 5, mostObstacles = 14, mostItems = 8;
@@ -86,6 +91,8 @@ public:
     // The share of the rig's length that the camera stands out at, 1 where nothing is in the way, 0 right
     // over the car.
     double cameraReach() const { return m_cameraReach; }
+    // The share of `cameraAhead` that the camera looks ahead of the car.
+    double lookReach() const { return m_lookReach; }
     Eye cameraEye() const;
     double shake() const { return m_shake; }
     // The steering of the last tick: -1 left, 0 straight, +1 right.
@@ -134,6 +141,8 @@ private:
     void makeRoom(bool items);
     void moveCamera(double seconds);
     double cameraClearance() const;
+    double roadAhead(const Car& user) const;
+    void aim(Eye& eye) const;
     // The eye moved out from the walls beside the car and itself, where it still sees the car from there.
     std::optional<Flat> slidAside(const Eye& eye) const;
     void effect(EffectKind kind, Flat at, double height);
@@ -161,6 +170,8 @@ private:
     double m_cameraHeight = 0;
     double m_cameraHeading = 0;
     double m_cameraReach = 1;
+    double m_lookHeading = 0; // the car's, which the camera looks along
+    double m_lookReach = 1;
     double m_shake = 0;
     double m_lastHealth = 0;
     double m_lastHealthMax = 0;

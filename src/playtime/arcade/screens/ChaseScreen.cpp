@@ -94,7 +94,14 @@ QQuaternion ChaseScreen::cameraRotation() const
 {
     if (game().phase() == chase::Phase::Choosing)
         return QQuaternion::fromEulerAngles(-14, 0, 0);
-    return QQuaternion::fromEulerAngles(-21, float(-game().cameraHeading()), 0);
+    // From the eye, shaken or not, towards the road just ahead of the car.
+    const chase::Eye eye = game().cameraEye();
+    const QVector3D way = seen(eye.aim, eye.aimHeight) - seen(eye.at, eye.height);
+    const double degrees = 180 / std::numbers::pi;
+    const double pitch = std::atan2(way.y(), std::hypot(way.x(), way.z())) * degrees;
+    const double yaw = std::hypot(way.x(), way.z()) > 1e-6 ? std::atan2(-way.x(), -way.z()) * degrees
+                                                           : -game().cameraHeading();
+    return QQuaternion::fromEulerAngles(float(pitch), float(yaw), 0);
 }
 
 QVariantList ChaseScreen::shopStats() const

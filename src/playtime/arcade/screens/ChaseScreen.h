@@ -61,8 +61,8 @@ public:
     ArcadeList* effects() { return &m_effects; }
     QVector3D camera() const;
     double cameraHeading() const { return game().cameraHeading(); }
-    // The camera: behind and above the car on its rig, turning after it and shaken by a knock; or, in the
-    // shop, low in front of the car shown.
+    // The camera: behind and above the car on its rig, turning after it, looking at the road just ahead of
+    // the car and shaken by a knock; or, in the shop, low in front of the car shown.
     QVector3D cameraPosition() const override;
     QQuaternion cameraRotation() const override;
     double fieldOfView() const override { return game().phase() == arcade::chase::Phase::Choosing ? 45 : 55; }

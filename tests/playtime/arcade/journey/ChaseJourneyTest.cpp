@@ -24,6 +24,21 @@ protected:
     }
     const ChaseScreen& chase() { return app.screen<ChaseScreen>(); }
     void shot(const QString& name) { photograph(GetParam() + '_' + name); }
+
+    // A driver that turns now and then: every `period` ticks it holds the next of its arrow keys for `hold`
+    // ticks, from `at` ticks into the period.
+    struct Turns {
+        std::vector<Qt::Key> keys;
+        int period, at, hold;
+    };
+    void turn(int tick, const Turns& turns)
+    {
+        const Qt::Key key = turns.keys[std::size_t(tick / turns.period) % turns.keys.size()];
+        if (tick % turns.period == turns.at)
+            QTest::keyPress(&window(), key);
+        if (tick % turns.period == turns.at + turns.hold)
+            QTest::keyRelease(&window(), key);
+    }
 };
 
 TEST_P(ChaseJourney, AScriptedDriverScoresCrashesAndItsLastGameOverIsRecordedOnce)
@@ -309,18 +324,13 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
     openTrack();
     app.click("chaseSelect");
     QQuickWindow& held = window();
-    const Qt::Key turns[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left};
+    const Turns turns{{Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 50 * 6, 50 * 4, 40};
     int checked = 0, pulledIn = 0, worst = 0;
     double mostWall = 0, mostBody = 0;
     int alongStreets = 0;
     std::set<std::pair<int, int>> blocks;
     for (int tick = 0; tick < 50 * 80; ++tick) {
-        const int phase = tick % (50 * 6);
-        const Qt::Key key = turns[tick / (50 * 6) % 4];
-        if (phase == 50 * 4)
-            QTest::keyPress(&held, key);
-        if (phase == 50 * 4 + 40)
-            QTest::keyRelease(&held, key);
+        turn(tick, turns);
         if (chase().phase() != int(chase::Phase::Driving)) {
             if (chase().phase() == int(chase::Phase::Over) || chase().phase() == int(chase::Phase::Choosing))
                 app.pressKey(Qt::Key_Return);
@@ -386,6 +396,68 @@ TEST_P(ChaseJourney, TheCameraIsNeverInsideOrBehindSceneryAlongTheDrive)
               << " ticks, at most by " << worst << " %; one building filled at most " << mostWall
               << " of the view along a street, on " << alongStreets << " ticks; the car's body at most "
               << mostBody << "\n";
+    app.click("arcadeExit");
+}
+
+// Where a point of the rules' space lies in the view, as shares of the view's half width and half height
+// from its middle; none behind the camera.
+std::optional<QPointF> inView(const QVector3D& eye, const QQuaternion& turn, double fieldOfView,
+                              double aspect, chase::Flat at, double height)
+{
+    const QVector3D seen =
+        turn.inverted().rotatedVector(QVector3D(float(at.x), float(height), float(-at.z)) - eye);
+    const double ahead = -seen.z(), tanUp = std::tan(fieldOfView * std::numbers::pi / 360);
+    if (ahead <= 0.1)
+        return std::nullopt;
+    return QPointF(seen.x() / ahead / (tanUp * aspect), seen.y() / ahead / tanUp);
+}
+
+// A drive that turns a quarter round every few seconds, now in a crossing, now in the middle of a block,
+// where in the city the car then noses into the wall across the street and scrapes along it until the next
+// turn: at every tick the car stands well inside the view, and in the city no one building fills more than
+// the half of the view above the car, just after a turn and nosed into a wall too.
+TEST_P(ChaseJourney, TheCarStaysInSightAfterATurnAndNosedIntoAWall)
+{
+    const chase::Track& track = chase::track(GetParam());
+    openTrack();
+    app.click("chaseSelect");
+    QQuickWindow& held = window();
+    const double aspect = double(held.width()) / held.height();
+    // A quarter round at a time, at the first car's speed and turn.
+    const Turns turns{
+        {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right}, 50 * 5, 50 * 3, 45};
+    int checked = 0, shots = 0;
+    double farthest = 0, mostWall = 0;
+    for (int tick = 0; tick < 50 * 70; ++tick) {
+        turn(tick, turns);
+        if (chase().phase() == int(chase::Phase::Over) || chase().phase() == int(chase::Phase::Choosing))
+            app.pressKey(Qt::Key_Return);
+        app.wait(20ms);
+        const chase::Car* car = chase().game().userCar();
+        if (!car || chase().phase() != int(chase::Phase::Driving))
+            continue;
+        const QVector3D eye = chase().cameraPosition();
+        const QQuaternion turn = chase().cameraRotation();
+        const auto seen = inView(eye, turn, chase().fieldOfView(), aspect, car->at, car->height + 0.8);
+        ASSERT_TRUE(seen) << "tick " << tick << ": the car is behind the camera";
+        const double off = std::max(std::abs(seen->x()), std::abs(seen->y()));
+        EXPECT_LT(off, 0.75) << "tick " << tick << ": the car is at the view's edge or beyond";
+        farthest = std::max(farthest, off);
+        if (track.terrain == chase::Terrain::City && tick % 5 == 0) {
+            const double wall = largestBuildingShare(eye, turn, chase().fieldOfView(), aspect);
+            EXPECT_LE(wall, 0.5) << "tick " << tick << ": one building fills " << wall << " of the view";
+            if (wall > mostWall)
+                shot("turns_most_wall");
+            mostWall = std::max(mostWall, wall);
+        }
+        if (tick % turns.period == turns.at + 70 && shots < 6)
+            shot(QStringLiteral("after_turn_%1").arg(shots++));
+        ++checked;
+    }
+    EXPECT_GT(checked, 50 * 50) << "the drive went on";
+    std::cout << GetParam().toStdString() << ": the car at most " << farthest
+              << " of the half view out from the middle; one building filled at most " << mostWall
+              << " of the view\n";
     app.click("arcadeExit");
 }
 

@@ -206,7 +206,7 @@ TEST_F(Onboarding, AgeIsConfirmedAndChoosesTheStartSet)
     for (int press = 0; press < 5; ++press)
         screen.birth()->stepYear(-1);
     screen.next(); // January 2020
-    EXPECT_EQ(screen.ageToConfirm(), "6 years and 1 month old");
+    EXPECT_EQ(screen.ageToConfirm(), "6 years 1 month old");
     screen.confirm();
     EXPECT_EQ(app.student().get(keys::startSet), StartSet::B);
 }
@@ -216,16 +216,11 @@ TEST(AgeLine, CountsYearsAndMonthsAsEachLanguageWritesThem)
 {
     using enum Language;
     const std::tuple<Language, int, QString> cases[] = {
-        {EN, 365, "1 year and 0 months old"},
-        {EN, 2220, "6 years and 1 month old"},
-        {AR, 395, "1 year and 1 month old"},
-        {CN, 2220, "6岁1个月"},
-        {KR, 2220, "6세 1개월"},
-        {RU, 790, "2 года и 2 месяца"},
-        {RU, 2155, "5 лет и 11 месяцев"},
-        {DE, 395, "1 Jahr und 1 Monat alt"},
-        {FR, 760, "2 ans et 1 mois"},
-        {BR, 395, "1 ano e 1 mês"},
+        {EN, 365, "1 year 0 months old"}, {EN, 2220, "6 years 1 month old"},
+        {AR, 395, "1 year 1 month old"},  {CN, 2220, "6岁1个月"},
+        {KR, 2220, "6세 1개월"},          {RU, 790, "2 года и 2 месяца"},
+        {RU, 2155, "5 лет и 11 месяцев"}, {DE, 395, "1 Jahr und 1 Monat alt"},
+        {FR, 760, "2 ans et 1 mois"},     {BR, 395, "1 ano e 1 mês"},
         {ES, 2220, "6 años y 1 mes"},
     };
     for (const auto& [language, days, shown] : cases)

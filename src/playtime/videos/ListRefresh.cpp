@@ -78,10 +78,10 @@ QUrl VideoListRefresh::pageAddress(const QString& token) const
     const QString first = token.isEmpty() ? QString("?") : "?pageToken=" + encoded(token);
     QUrl address = m_search.address;
     address.setPath(address.path().chopped(address.path().endsWith('/')) + "/youtube/v3/search");
-    const QString query = QString("%1&channelId=%2&part=snippet&maxResults=%3&key=%4")
-                              .arg(first, encoded(m_search.channel))
-                              .arg(perPage)
-                              .arg(encoded(m_search.key));
+    // In one call: a later one would also take the "%2F" or "%3D" of an encoded token for its own place.
+    const QString query =
+        QString("%1&channelId=%2&part=snippet&maxResults=%3&key=%4")
+            .arg(first, encoded(m_search.channel), QString::number(perPage), encoded(m_search.key));
     return QUrl(address.toString(QUrl::RemoveQuery) + query, QUrl::StrictMode);
 }
 

@@ -95,8 +95,9 @@ TEST_F(VideoListRefreshTest, AShortChannelIsUsedButNotStored)
 
 TEST_F(VideoListRefreshTest, AsksForEachPageAndStoresOnceItHoldsMoreThanTwenty)
 {
-    server.pages[""] = {.videos = 21, .next = "second page"};
-    server.pages["second page"] = {.videos = 4, .firstVideo = 21};
+    // A token as the service writes them, whose encoded "/" and "=" look like places of the query's text.
+    server.pages[""] = {.videos = 21, .next = "second page/CAEQAA=="};
+    server.pages["second page/CAEQAA=="] = {.videos = 4, .firstVideo = 21};
     const Refreshed result = refresh();
     EXPECT_EQ(result.ids.size(), 25);
     EXPECT_EQ(result.stored, result.ids);
@@ -106,7 +107,7 @@ TEST_F(VideoListRefreshTest, AsksForEachPageAndStoresOnceItHoldsMoreThanTwenty)
     ASSERT_EQ(server.requests.size(), 2);
     const QString tail = "channelId=UCchannel-of-24-letters&part=snippet&maxResults=50&key=" + apiKey;
     EXPECT_EQ(server.requests[0], "/youtube/v3/search?&" + tail);
-    EXPECT_EQ(server.requests[1], "/youtube/v3/search?pageToken=second%20page&" + tail);
+    EXPECT_EQ(server.requests[1], "/youtube/v3/search?pageToken=second%20page%2FCAEQAA%3D%3D&" + tail);
     for (const QString& line : logged)
         EXPECT_THAT(line.toStdString(), ::testing::Not(::testing::HasSubstr(apiKey.toStdString())));
 }

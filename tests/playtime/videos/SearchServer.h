@@ -71,7 +71,8 @@ private:
         socket->readAll();
         const QByteArray target = head.split(' ').value(1);
         requests << QString::fromUtf8(target);
-        const QString token = QUrlQuery(QUrl(QString::fromUtf8(target)).query()).queryItemValue("pageToken");
+        const QString token = QUrlQuery(QUrl(QString::fromUtf8(target)).query())
+                                  .queryItemValue("pageToken", QUrl::FullyDecoded);
         const SearchPage page = pages.value(token, SearchPage{.fails = true});
         if (page.stalls)
             return;

@@ -50,6 +50,17 @@ QString particle(Language language, WordList list, int word, const char* afterVo
     return endsInConsonant(list, word) ? afterConsonant : afterVowel;
 }
 
+// 마리 counts animals, 대 vehicles, 권 books and 개 the rest.
+QString unitOf(int noun)
+{
+    switch (noun) {
+    case dog: return QStringLiteral("animal");
+    case car: return QStringLiteral("car");
+    case book: return QStringLiteral("book");
+    default: return QStringLiteral("thing");
+    }
+}
+
 } // namespace
 
 QString postpositionForSubject(Language language, WordList list, int word)
@@ -85,12 +96,15 @@ QString countingUnit(Language language, int noun)
 {
     if (!isKoreanWord(language, WordList::Nouns, noun))
         return {};
-    switch (noun) {
-    case dog: return "counting_unit_animal";
-    case car: return "counting_unit_car";
-    case book: return "counting_unit_book";
-    default: return "counting_unit_thing";
-    }
+    return "counting_unit_" + unitOf(noun);
+}
+
+QString howManyInCountingUnit(Language language, int noun)
+{
+    if (!isKoreanWord(language, WordList::Nouns, noun))
+        return {};
+    // 개, the unit of most things, has the plain question.
+    return unitOf(noun) == u"thing" ? QStringLiteral("_how_many") : "_how_many_" + unitOf(noun);
 }
 
 // Of 마리, 대, 개 and 권, only the last ends in a consonant.

@@ -18,6 +18,8 @@ QString andBetweenTwoAnimals(Language language, int animal);
 QString postpositionForDirection(Language language, int noun);
 // After the numeral that counts one of the nouns 0-9.
 QString countingUnit(Language language, int noun);
+// "How many are there?", which ends in the counting unit of one of the nouns 0-9: 모두 몇 마리인가요?
+QString howManyInCountingUnit(Language language, int noun);
 // After that counting unit, which decides the form of the particle in place of the noun.
 QString postpositionForObjectAfterCountingUnit(Language language, int noun);
 

@@ -18,9 +18,14 @@ Language languageFromCode(QStringView code)
     return Language::EN;
 }
 
-QString textFolder(Language language)
+QStringList textFolders(Language language)
 {
-    return "Texts/" + languageCode(textLanguage(language)) + '/';
+    QStringList folders;
+    if (hasRegionalTexts(language))
+        folders << "Texts/" + languageCode(language) + '/';
+    if (textLanguage(language) != Language::EN)
+        folders << "Texts/" + languageCode(textLanguage(language)) + '/';
+    return folders << QStringLiteral("Texts/EN/");
 }
 
 } // namespace oskelund

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -52,7 +53,9 @@ constexpr bool hasRegionalTexts(Language language)
     return textLanguage(language) != language && textLanguage(language) != Language::EN;
 }
 
-// Where the long texts are, relative to the package and with a closing slash.
-QString textFolder(Language language);
+// Where to look for a long text, relative to the package and each with a closing slash, in order: Brazil's
+// and Canada's own folder, which holds only what they word otherwise, then the text language's, then
+// English.
+QStringList textFolders(Language language);
 
 } // namespace oskelund

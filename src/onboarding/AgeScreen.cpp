@@ -8,10 +8,14 @@ namespace oskelund {
 
 QString ageLine(const Translator& translator, const Age& age)
 {
-    // Chinese writes the years and the months as one word; the others leave a blank between them.
-    const QString gap = translator.language() == Language::CN ? QString() : QStringLiteral(" ");
-    return translator.translate("%n year", "%n years", age.years()) + gap +
-           translator.translate("%n month old", "%n months old", age.months());
+    // How the years and months are joined, blank or conjunction, is each language's own.
+    if (age.years() == 0)
+        return translator.translate("%n month old", "%n months old", age.months());
+    if (age.months() == 0)
+        return translator.translate("%n year old", "%n years old", age.years());
+    // Not arg(): in "%1%n个月" the months' digits would run on into the placeholder.
+    return translator.translate("%1 %n month old", "%1 %n months old", age.months())
+        .replace(QStringLiteral("%1"), translator.translate("%n year", "%n years", age.years()));
 }
 
 QString AgeScreen::ageToConfirm() const

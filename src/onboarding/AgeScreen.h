@@ -8,7 +8,7 @@ namespace oskelund {
 class Translator;
 struct Age;
 
-// "6 years 1 month old", with each count in its language's form.
+// "6 years 1 month old", "6 years old" or "5 months old", with each count in its language's form.
 QString ageLine(const Translator& translator, const Age& age);
 
 // Chooses the start set by the student's age.

@@ -30,6 +30,7 @@ void BirthDate::load()
 
 void BirthDate::stepMonth(int step)
 {
+    m_refusedYear = 0;
     if (step > 0)
         m_month = m_month >= 12 ? 1 : m_month + 1;
     else
@@ -40,12 +41,17 @@ void BirthDate::stepMonth(int step)
 void BirthDate::stepYear(int step)
 {
     const int thisYear = m_screen.services().clock.today().year();
-    setYear(m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2));
+    const int year = m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2);
+    m_year = year >= firstYear && year <= thisYear ? year : 0;
+    m_refusedYear = 0;
+    update();
 }
 
 void BirthDate::setYear(int year)
 {
-    m_year = year >= firstYear && year <= m_screen.services().clock.today().year() ? year : 0;
+    const bool taken = year >= firstYear && year <= m_screen.services().clock.today().year();
+    m_year = taken ? year : 0;
+    m_refusedYear = taken ? 0 : year;
     update();
 }
 
@@ -90,9 +96,21 @@ bool BirthDate::isInFuture() const
 
 QString BirthDate::problem() const
 {
-    if (m_month < 1 || (isComplete() && isInFuture()))
+    if (m_month < 1)
         return m_screen.translate("Please correct the Month of Birth");
-    return m_year < 1 ? m_screen.translate("Please correct the Year of Birth") : QString();
+    if (m_year < 1)
+        return typingProblem().isEmpty() ? m_screen.translate("Please correct the Year of Birth")
+                                         : typingProblem();
+    return isInFuture() ? m_screen.translate("The date of birth cannot be in the future") : QString();
+}
+
+QString BirthDate::typingProblem() const
+{
+    if (m_refusedYear == 0)
+        return {};
+    return m_refusedYear > m_screen.services().clock.today().year()
+               ? m_screen.translate("The year of birth cannot be in the future")
+               : m_screen.translate("Please correct the Year of Birth");
 }
 
 } // namespace oskelund

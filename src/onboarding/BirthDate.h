@@ -18,6 +18,7 @@ class BirthDate : public QObject {
     Q_PROPERTY(QString year READ year NOTIFY changed)
     Q_PROPERTY(int yearNumber READ yearNumber NOTIFY changed)
     Q_PROPERTY(QString age READ age NOTIFY changed)
+    Q_PROPERTY(QString typingProblem READ typingProblem NOTIFY changed)
     Q_PROPERTY(bool complete READ isComplete NOTIFY changed)
     Q_PROPERTY(bool yearFirst READ isYearFirst CONSTANT)
 
@@ -29,7 +30,7 @@ public:
     Q_INVOKABLE void stepMonth(int step);
     Q_INVOKABLE void stepYear(int step);
     // A year typed in, so that a year long past takes a few keys rather than dozens of steps. One outside the
-    // range leaves the year not set.
+    // range leaves the year not set, and typingProblem() says why until the date next changes.
     Q_INVOKABLE void setYear(int year);
 
     QString month() const;
@@ -44,6 +45,8 @@ public:
     bool isYearFirst() const;
     // What to tell the user if the date cannot be accepted; otherwise empty.
     QString problem() const;
+    // Why the year last typed in was not taken; otherwise empty.
+    QString typingProblem() const;
     void store();
 
 signals:
@@ -56,6 +59,7 @@ private:
     Screen& m_screen;
     int m_month = 0; // 0 is "not set", and so is -1, where there was nothing to load
     int m_year = 0;
+    int m_refusedYear = 0; // typed in and not taken, or 0
 };
 
 } // namespace oskelund

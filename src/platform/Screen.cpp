@@ -51,8 +51,8 @@ QString Screen::translate(const QString& english) const
 
 QString Screen::longText(const QString& name) const
 {
-    for (const Language language : {m_services.translator.language(), Language::EN}) {
-        QFile file(m_services.packageDir + '/' + textFolder(language) + name + ".txt");
+    for (const QString& folder : textFolders(m_services.translator.language())) {
+        QFile file(m_services.packageDir + '/' + folder + name + ".txt");
         if (file.open(QIODevice::ReadOnly | QIODevice::Text))
             return QString::fromUtf8(file.readAll()).trimmed();
     }

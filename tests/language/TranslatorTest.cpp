@@ -81,7 +81,8 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {ES, "", ""},
         {AR, "Next", "Next"},
         {languageFromCode(u"JP"), "Next", "Next"},
-        {PT, "Use words for number, color and and object", "Use words for number, color and and object"},
+        {BR, "Use words for number, color and and object", "Use palavras para o número, a cor e o objeto"},
+        {EN, "Use words for number, color and and object", "Use words for number, color and object"},
     };
     for (const auto& [language, english, shown] : cases)
         EXPECT_EQ(Translator(language).translate(english), shown);
@@ -117,10 +118,42 @@ TEST(Translator, ComposesTheLevelLine)
     EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意: 难度级别 3 / 30");
 }
 
-TEST(Translator, LongTextsComeFromTheFolderOfTheTextLanguage)
+TEST(Translator, LongTextsComeFromTheRegionalFolderThenThatOfTheTextLanguageThenEnglish)
 {
-    EXPECT_EQ(textFolder(BR), "Texts/PT/");
-    EXPECT_EQ(textFolder(FA), "Texts/EN/");
+    const std::pair<Language, QStringList> cases[] = {
+        {BR, {"Texts/BR/", "Texts/PT/", "Texts/EN/"}},
+        {CA, {"Texts/CA/", "Texts/FR/", "Texts/EN/"}},
+        {PT, {"Texts/PT/", "Texts/EN/"}},
+        {EN, {"Texts/EN/"}},
+        {FA, {"Texts/EN/"}},
+    };
+    for (const auto& [language, folders] : cases)
+        EXPECT_EQ(textFolders(language), folders) << qPrintable(languageCode(language));
+}
+
+// Brazil's folder holds a text only where it words it otherwise, line for line as Portugal's, and what Brazil
+// reads of either names its screens as they read in Brazil and has none of Portugal's own words.
+TEST(Translations, BrazilReadsItsOwnLongTextsWherePortugalWordsThemOtherwise)
+{
+    const QMap<QString, QString> portugal = longTextsOf(PT);
+    const QMap<QString, QString> brazil = longTextsOf(BR);
+    EXPECT_FALSE(brazil.isEmpty());
+    for (const auto& [name, text] : brazil.asKeyValueRange()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(portugal.contains(name)) << "not a text of Portugal";
+        EXPECT_NE(text, portugal.value(name));
+        EXPECT_EQ(text.count('\n'), portugal.value(name).count('\n'));
+        EXPECT_TRUE(tagsBalance(text));
+    }
+    const QString portugalsTab = Translator(PT).translate("Settings");
+    ASSERT_NE(Translator(BR).translate("Settings"), portugalsTab);
+    for (const auto& [name, text] : portugal.asKeyValueRange()) {
+        const QString shown = brazil.value(name, text);
+        for (const QString& word : {portugalsTab, QStringLiteral("ecrã"), QStringLiteral("prima "),
+                                    QStringLiteral("contacto"), QStringLiteral("«")})
+            EXPECT_FALSE(shown.contains(word, Qt::CaseInsensitive))
+                << name.toStdString() << ": " << word.toStdString();
+    }
 }
 
 TEST(Translations, AllLanguagesHoldTheSameRowsInTheSameOrder)
@@ -193,8 +226,8 @@ TEST(Translations, EnglishWordsOtherwiseOnlyRowsOfTheOtherFilesInTheirOrder)
     }
 }
 
-// A caregiver follows a path by the words on the screen: the area, its tab and the entry must read as it
-// says.
+// A caregiver follows a path by the words on the screen: the area, its tab, the button that turns to the
+// play-time settings and the entry must read as it says.
 TEST(Translations, ThePathsToThePlayTimeSettingsNameWhatTheScreensShow)
 {
     const QString notes[] = {
@@ -216,13 +249,34 @@ TEST(Translations, ThePathsToThePlayTimeSettingsNameWhatTheScreensShow)
         const QString area = translator.translate("Tools & Settings");
         EXPECT_EQ(translator.translate("Parent's Corner"), area)
             << "the back button names the area otherwise";
-        const QString tab = area + " > " + translator.translate("Settings") + " > ";
+        const QString way = area + " > " + translator.translate("Settings") + " > " +
+                            translator.translate("Switch to PlayTime Settings");
         for (const QString& note : notes)
-            EXPECT_TRUE(translator.translate(note).contains(tab)) << translator.translate(note).toStdString();
+            EXPECT_TRUE(translator.translate(note).contains(way)) << translator.translate(note).toStdString();
         const QString shown = translator.translate(surprise);
-        EXPECT_TRUE(shown.contains(tab)) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(" > " + translator.translate("Surprise: any PlayTime")))
+        EXPECT_TRUE(shown.contains(way)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(way + " > " + translator.translate("Surprise: any PlayTime")))
             << shown.toStdString();
+    }
+}
+
+// The settings name the mascot as its own choices do, where the screens draw an acorn.
+TEST(Translations, TheMascotsSettingNamesTheMascotAsItsChoicesDo)
+{
+    const std::pair<Language, QString> cases[] = {
+        {EN, "mascot"},      {ES, "mascota"},  {PT, "mascote"},  {BR, "mascote"},
+        {DE, "Maskottchen"}, {FR, "mascotte"}, {CA, "mascotte"}, {IT, "mascotte"},
+        {RU, "талисман"},    {CN, "吉祥物"},   {KR, "마스코트"},
+    };
+    for (const auto& [language, mascot] : cases) {
+        const Translator translator(language);
+        const QString title = translator.translate(
+            "Enable/Disable Smiley 'incorrect response' animation or Hide Smiley completely");
+        EXPECT_TRUE(translator.translate("Hide the mascot").contains(mascot, Qt::CaseInsensitive));
+        EXPECT_TRUE(title.contains(mascot, Qt::CaseInsensitive)) << title.toStdString();
+        EXPECT_FALSE(title.contains("Smiley") || title.contains("майлик") || title.contains("笑脸") ||
+                     title.contains("스마일리"))
+            << title.toStdString();
     }
 }
 
@@ -248,13 +302,11 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
 
 TEST(Translations, EveryRowIsFilledInEveryLanguage)
 {
-    const std::pair<Language, QString> leftInEnglish = {PT, "Use words for number, color and and object"};
     for (const Language language : textLanguages) {
         QStringList empty;
         for (const TextRow& row : rowsOf(language)) {
             const bool formLacking = row.forms.contains(QString()) || row.forms.contains(" ");
-            if ((row.translation.trimmed().isEmpty() || formLacking) &&
-                std::pair(language, row.english) != leftInEnglish)
+            if (row.translation.trimmed().isEmpty() || formLacking)
                 empty << row.english;
         }
         EXPECT_EQ(empty, QStringList()) << languageCode(language).toStdString();

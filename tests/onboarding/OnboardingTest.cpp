@@ -131,7 +131,7 @@ TEST_F(Onboarding, ContactFormNamesItsFirstFaultAndStoresOnlyAWholeAnswer)
              for (int press = 0; press < 3; ++press)
                  birth.stepYear(1);
          },
-         "Please correct the Month of Birth"}, // December 2026
+         "The date of birth cannot be in the future"}, // December 2026
         {[&] { birth.stepYear(-1); }, "Please correct the Gender"},
     };
     for (const auto& [enter, refusal] : steps) {
@@ -177,12 +177,23 @@ TEST(ContactForm, TakesATypedYearAndHasAWayHome)
     app.click("monthDown");
     EXPECT_EQ(app.student().get(keys::birthDate), "12/15/1955");
 
-    // Out of the range, the year is not set.
-    app.click("yearTyped");
-    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
-    typeInto(window, "1850");
-    app.wait(0ms);
-    EXPECT_EQ(form.birth()->year(), "Year");
+    // Out of the range, the year is not set, and the form says why until the date changes again.
+    const std::pair<const char*, const char*> refused[] = {
+        {"1850", "Please correct the Year of Birth"},
+        {"2027", "The year of birth cannot be in the future"},
+    };
+    for (const auto& [typed, why] : refused) {
+        app.click("yearTyped");
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        typeInto(window, typed);
+        app.wait(0ms);
+        EXPECT_EQ(form.birth()->year(), "Year");
+        EXPECT_EQ(app.item("ageOrProblem")->property("text"), why);
+        EXPECT_EQ(form.birth()->problem(), why);
+    }
+    app.click("yearDown");
+    EXPECT_EQ(form.birth()->typingProblem(), "");
+    EXPECT_EQ(app.item("ageOrProblem")->property("text").toString().left(11), "Child's Age");
 
     app.click("home");
     EXPECT_EQ(openScreen(app), screenName::home);
@@ -211,17 +222,46 @@ TEST_F(Onboarding, AgeIsConfirmedAndChoosesTheStartSet)
     EXPECT_EQ(app.student().get(keys::startSet), StartSet::B);
 }
 
-// Each count takes its own form, and Chinese writes the line without blanks.
+TEST_F(Onboarding, AStoredBirthInTheFutureIsRefusedAsSuch)
+{
+    app.student().set(keys::birthDate, "12/15/2026");
+    auto& form = open<ContactScreen>(screenName::registration);
+    form.email = form.confirmation = "ann@example.org";
+    form.gender = ContactScreen::Girl;
+    form.next();
+    EXPECT_EQ(form.refusal(), "The date of birth cannot be in the future");
+    EXPECT_FALSE(app.preferences().has(keys::registrationEmail));
+}
+
+// Each count takes its own form, a count of none is left out, and Chinese writes the line without blanks.
 TEST(AgeLine, CountsYearsAndMonthsAsEachLanguageWritesThem)
 {
     using enum Language;
     const std::tuple<Language, int, QString> cases[] = {
-        {EN, 365, "1 year 0 months old"}, {EN, 2220, "6 years 1 month old"},
-        {AR, 395, "1 year 1 month old"},  {CN, 2220, "6岁1个月"},
-        {KR, 2220, "6세 1개월"},          {RU, 790, "2 года и 2 месяца"},
-        {RU, 2155, "5 лет и 11 месяцев"}, {DE, 395, "1 Jahr und 1 Monat alt"},
-        {FR, 760, "2 ans et 1 mois"},     {BR, 395, "1 ano e 1 mês"},
+        {EN, 2220, "6 years 1 month old"},
+        {AR, 395, "1 year 1 month old"},
+        {CN, 2220, "6岁1个月"},
+        {KR, 2220, "6세 1개월"},
+        {RU, 790, "2 года и 2 месяца"},
+        {RU, 2155, "5 лет и 11 месяцев"},
+        {DE, 395, "1 Jahr und 1 Monat alt"},
+        {FR, 760, "2 ans et 1 mois"},
+        {BR, 395, "1 ano e 1 mês"},
         {ES, 2220, "6 años y 1 mes"},
+        // No month beyond the years.
+        {EN, 365, "1 year old"},
+        {EN, 2200, "6 years old"},
+        {DE, 2200, "6 Jahre alt"},
+        {RU, 2200, "6 лет"},
+        {CN, 2200, "6岁"},
+        {KR, 24455, "67세"},
+        // Under a year, and born this month.
+        {EN, 40, "1 month old"},
+        {EN, 10, "0 months old"},
+        {DE, 10, "0 Monate alt"},
+        {RU, 160, "5 месяцев"},
+        {CN, 70, "2个月"},
+        {FR, 10, "0 mois"},
     };
     for (const auto& [language, days, shown] : cases)
         EXPECT_EQ(ageLine(Translator(language), Age{days}), shown)

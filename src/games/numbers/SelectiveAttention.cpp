@@ -71,7 +71,8 @@ QStringList question(int noun, int colour, Language language)
     case RU: return {howMany, coloured, "nouh_" + number};
     case FA: return {howMany, "nosp_" + number, coloured};
     case KR:
-        return {coloured, "noun_" + number, postpositionForSubject(language, WordList::Nouns, noun), howMany};
+        return {coloured, "noun_" + number, postpositionForSubject(language, WordList::Nouns, noun),
+                howManyInCountingUnit(language, noun)};
     default: return {howMany, coloured, "nopl_" + number};
     }
 }

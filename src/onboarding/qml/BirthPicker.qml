@@ -98,9 +98,11 @@ Column {
             }
         }
     }
+    // The age, or why a year typed in was not taken.
     Label {
+        objectName: "ageOrProblem"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: picker.birth.age ? qsTr("Child's Age") + ": " + picker.birth.age : " "
-        color: Theme.softInk
+        text: picker.birth.typingProblem || (picker.birth.age ? qsTr("Child's Age") + ": " + picker.birth.age : " ")
+        color: picker.birth.typingProblem ? Theme.warning : Theme.softInk
     }
 }

@@ -66,5 +66,21 @@ TEST(SelectiveAttention, QuestionsFollowEachLanguage)
     }
 }
 
+// Korean counts with the unit of what is counted: 마리 for the dog, 대 for the car, 권 for the book, 개 for
+// the rest.
+TEST(SelectiveAttention, KoreanAsksInTheCountingUnitOfTheNoun)
+{
+    const QRegularExpression question("^colr_[1-8] noun_([0-4]) post_subject_\\w+ (\\w+)$");
+    const QString asked[] = {"_how_many_animal", "_how_many", "_how_many", "_how_many_car", "_how_many_book"};
+    std::set<QString> heard;
+    forEachPuzzle(selectiveAttention, KR, 30, [&](const PuzzleContext&, const Puzzle& puzzle) {
+        const auto match = question.match(spoken(puzzle));
+        ASSERT_TRUE(match.hasMatch()) << spoken(puzzle).toStdString();
+        EXPECT_EQ(match.captured(2), asked[match.captured(1).toInt()]) << spoken(puzzle).toStdString();
+        heard.insert(match.captured(2));
+    });
+    EXPECT_EQ(heard.size(), 4u) << "every unit is asked in some puzzle";
+}
+
 } // namespace
 } // namespace oskelund::test

@@ -3,6 +3,7 @@
 
 #include "harness/Setup.h"
 #include "home/HomeScreen.h"
+#include "onboarding/AgeScreen.h"
 #include "onboarding/ContactScreen.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,17 @@ TEST_P(ShellLook, OnboardingScreensHoldTheirTexts)
     for (const char* button : {"monthDown", "yearDown", "next"})
         app.click(button);
     look("Registration_Age-confirm");
+    // A year with no month over, and a year typed in that is still to come.
+    auto& age = app.screen<AgeScreen>();
+    age.reconsider();
+    age.birth()->stepMonth(1);
+    age.birth()->stepMonth(1);
+    age.birth()->stepYear(1);
+    app.click("next");
+    look("Registration_Age-confirm-years");
+    age.reconsider();
+    age.birth()->setYear(2031);
+    look("Registration_Age-futureYear");
 
     lookAt(screenName::registration);
     // The window of a test never has the keyboard.

@@ -357,6 +357,7 @@ TEST(Translations, TheTourTipNamesTheTourButtonAsItReads)
 {
     std::vector<Language> languages(textLanguages.begin(), textLanguages.end());
     languages.push_back(EN);
+    languages.push_back(BR); // its own tips
     for (const Language language : languages) {
         const QString tip = longTextsOf(language).value("TipsForParents.txt").split('\n').value(1);
         const QString caption = Translator(language).translate("Tour All Games");

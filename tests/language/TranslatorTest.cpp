@@ -260,6 +260,18 @@ TEST(Translations, ThePathsToThePlayTimeSettingsNameWhatTheScreensShow)
     }
 }
 
+// In the list of games a caregiver tells the three visual-integration games apart by their names.
+TEST(Translations, TheVisualIntegrationGamesHaveNamesOfTheirOwn)
+{
+    for (const Language language : textLanguages) {
+        const Translator translator(language);
+        QStringList names;
+        for (const int game : {5, 15, 16})
+            names << translator.translate(catalogue()[game].name);
+        EXPECT_EQ(names.removeDuplicates(), 0) << names.join(" / ").toStdString();
+    }
+}
+
 // The settings name the mascot as its own choices do, where the screens draw an acorn.
 TEST(Translations, TheMascotsSettingNamesTheMascotAsItsChoicesDo)
 {

@@ -199,26 +199,35 @@ void Notices::showDeviceLockAdvice()
         ' ' +
         translate(
             "If your child discovers easy apps like YouTube, he will likely refuse working with this app.");
+    const Panel::Button how{"how", translate("How?"), {}, [this] { explainDeviceLock(); }};
     const auto yes = [=, this] {
         m_services.preferences.set(keys::deviceLocked, true);
         answerAdvice({}, translate("Thank you for safeguarding your child!") + why);
     };
-    const auto no = [=, this] { answerAdvice({}, translate("Your child can switch to other apps!") + why); };
+    // A device that is not locked yet can be: the way to do it stays on offer.
+    const auto no = [=, this] {
+        answerAdvice({}, translate("Your child can switch to other apps!") + why, {how});
+    };
+    m_screen.timers().cancel(std::exchange(m_adviceTimer, 0));
     m_panel.show({"lock",
                   {},
                   translate("Have you locked this device to Oskelund?"),
-                  {{"yes", translate("Yes"), {}, yes},
-                   {"no", translate("No"), {}, no},
-                   {"how", translate("How?"), {}, [this] { explainDeviceLock(); }}}});
+                  {{"yes", translate("Yes"), {}, yes}, {"no", translate("No"), {}, no}, how}});
 }
 
-// The window can be closed only once there has been time to read an answer.
-void Notices::answerAdvice(const QString& title, const QString& body)
+// An answer asks nothing more, so the answers give way to what follows from it. The window can be closed only
+// once there has been time to read the answer, and from then on stays closable.
+void Notices::answerAdvice(const QString& title, const QString& body, std::vector<Panel::Button> next)
 {
-    m_panel.show({m_panel.picture(), title, body, m_panel.content().buttons});
-    if (m_adviceTimer != 0)
+    const std::vector<Panel::Button>& shown = m_panel.content().buttons;
+    const bool closable = std::ranges::find(shown, QString("close"), &Panel::Button::name) != shown.end();
+    if (closable)
+        next.push_back(closeButton());
+    m_panel.show({m_panel.picture(), title, body, std::move(next)});
+    if (closable || m_adviceTimer != 0)
         return;
     m_adviceTimer = m_screen.timers().after(adviceReadingTime, [this] {
+        m_adviceTimer = 0;
         Panel::Content content = m_panel.content();
         content.buttons.push_back(closeButton());
         m_panel.show(content);

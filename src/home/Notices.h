@@ -37,7 +37,7 @@ private:
     void close();
 
     QString uploadHint() const;
-    void answerAdvice(const QString& title, const QString& body);
+    void answerAdvice(const QString& title, const QString& body, std::vector<Panel::Button> next = {});
     void explainDeviceLock();
 
     Screen& m_screen;

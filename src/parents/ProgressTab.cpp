@@ -157,22 +157,29 @@ void ProgressTab::explainAchievementScore()
     m_corner.showInformationScreen("KIVO_PC_KIVO_AchievementScore");
 }
 
-QVariantMap ProgressTab::tableRow(const Game& game, bool active) const
+// A game off the daily sessions says how to put it back, and why it left them when it left by being mastered.
+QString ProgressTab::inactiveDescription(Selection selection) const
+{
+    const Translator& translator = m_corner.services().translator;
+    return translator.translate(selection == Selection::Retired
+                                    ? "Mastered, so taken off the daily sessions. To add it again, go to "
+                                      "the Settings tab"
+                                    : "To add this game to daily sessions, go to the Settings tab");
+}
+
+QVariantMap ProgressTab::tableRow(const Game& game, Selection selection) const
 {
     const Translator& translator = m_corner.services().translator;
     const GameFigures figures = figuresOf(m_history->games[game.index], m_period);
     const QString number = QString::number(game.displayIndex + 1) + ". ";
     const QString name = nameOf(game, translator);
+    const bool active = selection == Selection::Selected;
     return {
         {"title",
          richText(active ? number + name
                          : number + name + " - <i>" + translator.translate("CURRENTLY INACTIVE") + "</i>")},
-        {"description",
-         richText(
-             active ? translator.translate(gameAim(game))
-                    : "<i>" +
-                          translator.translate("To add this game to daily sessions, go to the Settings tab") +
-                          "</i>")},
+        {"description", richText(active ? translator.translate(gameAim(game))
+                                        : "<i>" + inactiveDescription(selection) + "</i>")},
         {"cells", QVariantList{cellData(puzzlesCell(figures.puzzles, translator.locale())),
                                cellData(successCell(figures.successRate)),
                                cellData(levelChangeCell(figures.levelChange, translator)),
@@ -205,8 +212,9 @@ void ProgressTab::update()
     const Student student = m_corner.student();
     m_rows.clear();
     for (int row = 0; const Game* game = gameInRow(row); ++row) {
-        const bool active = student.get(keys::selection(*game)) == Selection::Selected;
-        QVariantMap data = m_tableView ? tableRow(*game, active) : chartRow(*game, active);
+        const Selection selection = student.get(keys::selection(*game));
+        QVariantMap data =
+            m_tableView ? tableRow(*game, selection) : chartRow(*game, selection == Selection::Selected);
         data["icon"] = gameIcon(*game);
         m_rows.append(data);
     }

@@ -80,7 +80,8 @@ signals:
 private:
     QDate today() const;
     const Game* gameInRow(int row) const;
-    QVariantMap tableRow(const Game& game, bool active) const;
+    QString inactiveDescription(Selection selection) const;
+    QVariantMap tableRow(const Game& game, Selection selection) const;
     QVariantMap chartRow(const Game& game, bool active) const;
     void update();
 

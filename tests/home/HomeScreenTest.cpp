@@ -325,6 +325,44 @@ TEST_F(Home, AsksForARatingAfterAWeekAndThenEveryElevenDays)
     EXPECT_THAT(days, testing::ElementsAre(8, 19));
 }
 
+// An answer asks nothing more: the answers give way to what follows from it, and the close button comes once
+// there has been time to read the answer, and stays.
+TEST_F(Home, DeviceLockAdviceOffersWhatFitsTheAnswer)
+{
+    const auto buttons = [this] {
+        QStringList names;
+        for (const Panel::Button& button : panel().content().buttons)
+            names << button.name;
+        return names;
+    };
+    const std::tuple<const char*, QStringList, QStringList> cases[] = {
+        {"yes", {}, {"close"}},
+        {"no", {"how"}, {"how", "close"}},
+        {"how", {}, {"close"}},
+    };
+    for (const auto& [answer, whileReading, afterwards] : cases) {
+        SCOPED_TRACE(answer);
+        app.open(u"ParentalControlWindow");
+        EXPECT_EQ(buttons(), QStringList({"yes", "no", "how"}));
+        panel().press(answer);
+        EXPECT_EQ(buttons(), whileReading);
+        app.wait(1999ms);
+        EXPECT_EQ(buttons(), whileReading);
+        app.wait(1ms);
+        EXPECT_EQ(buttons(), afterwards);
+        home().back();
+        EXPECT_FALSE(panel().isOpen());
+    }
+    // Asking how, once the answer could be closed, keeps it closable.
+    app.open(u"ParentalControlWindow");
+    panel().press("no");
+    app.wait(2s);
+    panel().press("how");
+    EXPECT_EQ(buttons(), QStringList({"close"}));
+    app.wait(5s);
+    EXPECT_EQ(buttons(), QStringList({"close"}));
+}
+
 TEST_F(Home, DeviceLockAdviceClosesOnlyAfterAnAnswerWasRead)
 {
     app.open(u"ParentalControlWindow");
@@ -332,13 +370,15 @@ TEST_F(Home, DeviceLockAdviceClosesOnlyAfterAnAnswerWasRead)
     home().back();
     EXPECT_TRUE(panel().isOpen());
     app.wait(2s);
+    home().back();
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_TRUE(app.preferences().get(keys::deviceLocked));
+
+    app.open(u"ParentalControlWindow");
     panel().press("how");
     // A desktop has no lock of a phone's: the advice is how to keep the app in front here.
     EXPECT_EQ(panel().content().body, home().longText("About_LockDesktop"));
     EXPECT_TRUE(panel().content().body.contains("F11"));
-    home().back();
-    EXPECT_FALSE(panel().isOpen());
-    EXPECT_TRUE(app.preferences().get(keys::deviceLocked));
 }
 
 TEST_F(Home, DeveloperPanelMovesLevelsWithinTheGameAndStartsAnyGame)

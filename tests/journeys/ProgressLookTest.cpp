@@ -92,6 +92,7 @@ TEST_P(ProgressLook, TenYearsOfHistory)
 {
     storeDailyHistory(app.preferences(), app.clock.today(), 3653);
     app.student().set(keys::selection(*gameAtDisplayIndex(2)), Selection::Selected);
+    app.student().set(keys::selection(*gameAtDisplayIndex(3)), Selection::Retired);
     lookAtAllViews("ten-years");
     app.click("explain2");
     look("success-rate-information");

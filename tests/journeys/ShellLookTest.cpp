@@ -129,10 +129,14 @@ TEST_P(ShellLook, HomeScreenAndItsPanelsHoldTheirTexts)
     home().back();
     home().notices().showNewVersion();
     look("newVersion");
-    home().notices().showDeviceLockAdvice();
-    app.click("how");
-    app.wait(std::chrono::seconds(2));
-    look("advice");
+    for (const char* answer : {"no", "yes", "how"}) {
+        home().notices().showDeviceLockAdvice();
+        app.click(answer);
+        look(QString("advice-") + answer);
+        app.wait(std::chrono::seconds(2));
+        look(QString("advice-") + answer + "-read");
+        home().back();
+    }
 
     app.student().set(keys::gamesBeforePlay, 5);
     app.preferences().set(keys::currentGameStep, 5);

@@ -5,6 +5,7 @@
 #include "parents/ParentCorner.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,45 @@ protected:
         }
         for (const QQuickItem* child : item->childItems())
             expectFit(child);
+    }
+
+    // The short message showing leaves every control of the page uncovered but its own close button.
+    void expectMessageCoversNoControl()
+    {
+        const QQuickItem* bar = app.item("message");
+        ASSERT_NE(bar, nullptr);
+        const QRectF covered = bar->mapRectToScene(bar->boundingRect());
+        for (const QQuickItem* control : controlsBelow(window->contentItem(), bar)) {
+            EXPECT_FALSE(covered.intersects(control->mapRectToScene(control->boundingRect())))
+                << control->objectName().toStdString() << " "
+                << control->property("text").toString().toStdString();
+        }
+    }
+
+    static std::vector<const QQuickItem*> controlsBelow(const QQuickItem* item, const QQuickItem* except)
+    {
+        if (item == except || !item->isVisible() || item->opacity() == 0)
+            return {};
+        if (isButton(item) || item->inherits("QQuickMouseArea"))
+            return {item};
+        std::vector<const QQuickItem*> controls;
+        for (const QQuickItem* child : item->childItems())
+            std::ranges::copy(controlsBelow(child, except), std::back_inserter(controls));
+        return controls;
+    }
+
+    // The entry lies within the list's visible part.
+    void expectInSight(const QString& entry)
+    {
+        const QQuickItem* item = app.item(entry);
+        ASSERT_NE(item, nullptr) << entry.toStdString();
+        const QQuickItem* view = item->parentItem();
+        while (view && !view->clip())
+            view = view->parentItem();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(
+            view->mapRectToScene(view->boundingRect()).contains(item->mapRectToScene(item->boundingRect())))
+            << entry.toStdString();
     }
 
     ParentCorner& corner() { return app.screen<ParentCorner>(); }
@@ -111,6 +151,35 @@ TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
     const QQuickItem* entry = app.item("list1-0");
     EXPECT_NEAR(entry->mapRectToScene(entry->boundingRect()).center().x(), window->width() / 2.0, 2);
     app.click("list1-0");
+}
+
+TEST_P(ParentsLook, SettingsKeepTheirChoicesAndControlsInSight)
+{
+    app.click("closeTips");
+    app.click("tab1");
+    corner().games()->setSessionLength(12);
+    app.click("sessionLength");
+    look("games-session-length");
+    expectInSight("sessionLength-11");
+    app.click("sessionLength-11");
+    ASSERT_EQ(app.item("sessionLength-11"), nullptr) << "the list closes";
+
+    // Taking a game off says so.
+    app.click("toggle1");
+    look("games-notice");
+    expectMessageCoversNoControl();
+    app.click("toggle1");
+    app.wait(std::chrono::seconds(1));
+    look("games-notice-again");
+    expectMessageCoversNoControl();
+
+    app.click("switchSettings");
+    corner().displayShortMessage(corner().services().translator.translate(
+                                     "Upload failed. Please check you connection to internet and tap "
+                                     "the 'Upload Data and Evaluations' button again."),
+                                 10);
+    look("playtime-notice");
+    expectMessageCoversNoControl();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ParentsLook, testing::ValuesIn(looks()),

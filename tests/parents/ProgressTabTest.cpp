@@ -55,6 +55,33 @@ TEST_F(ProgressTabTest, OpensOnTodayInTheTableAndShowsTheWorkedExample)
     EXPECT_EQ(tab().totals()[2].toMap()["value"], "\u2014");
 }
 
+// A game off the daily sessions is marked inactive, and one that left them by being mastered says so, in the
+// reader's language.
+TEST_F(ProgressTabTest, AnInactiveGameSaysWhyItIsOffTheSessions)
+{
+    const std::tuple<const char*, Selection, QString> cases[] = {
+        {"EN", Selection::NotSelected, "<i>To add this game to daily sessions, go to the Settings tab</i>"},
+        {"EN", Selection::Retired,
+         "<i>Mastered, so taken off the daily sessions. To add it again, go to the Settings tab</i>"},
+        {"DE", Selection::Retired,
+         "<i>Gemeistert und aus den Tagesübungen genommen. Im Reiter „Einstellungen“ wieder hinzufügen</i>"},
+        {"BR", Selection::Retired,
+         "<i>Dominado e retirado das sessões diárias. Para adicioná-lo de novo, abra as Configurações</i>"},
+    };
+    for (const auto& [language, selection, description] : cases) {
+        SCOPED_TRACE(language);
+        app.preferences().set(keys::appLanguage, language);
+        app.student().set(keys::selection(*gameAtDisplayIndex(1)), selection);
+        app.restart();
+        app.open(screenName::parentCorner);
+        corner().showTab(ParentCorner::ProgressPage);
+        const QVariantMap row = tab().rows()[1].toMap();
+        EXPECT_EQ(row["description"].toString(), description);
+        EXPECT_TRUE(
+            row["title"].toString().contains(app.services().translator.translate("CURRENTLY INACTIVE")));
+    }
+}
+
 // The games of the period may be on any page, so the pager marks theirs on every page.
 TEST_F(ProgressTabTest, ThePagerMarksThePagesThatHoldThePeriodsGames)
 {

@@ -43,12 +43,15 @@ Item {
         }
     }
 
-    // Every other line ends in a control, down to the last game's, so a message takes the place of the
-    // question before the session's length.
+    // Every line ends in a control, down to the last game's, but the legend and the headings between the
+    // session's length and the first game. A message takes their place, across the page; the legend keeps
+    // the room of two lines, which a message of two lines needs.
     MessageBar {
         objectName: "message"
         z: 1
-        maximumWidth: length.width - sessionLength.width - length.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (length.height + rows.y - height) / 2
+        maximumWidth: parent.width
         message: view.message
     }
 
@@ -59,8 +62,14 @@ Item {
         textFormat: Text.StyledText
         font.pixelSize: Theme.smallText
         horizontalAlignment: Text.AlignLeft
+        height: Math.max(implicitHeight, 2 * legendLines.height)
         maximumLineCount: 2
         elide: Text.ElideRight
+
+        FontMetrics {
+            id: legendLines
+            font: legend.font
+        }
     }
 
     Item {

@@ -43,6 +43,7 @@ Button {
         padding: Theme.gap
         modal: true
         focus: true
+        onOpened: scroller.showChosen()
 
         T.Overlay.modal: Rectangle { color: Theme.veil }
         background: Card {}
@@ -53,6 +54,15 @@ Button {
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+
+            // The list opens with its chosen entry in the middle, or as near it as the list's ends allow, so
+            // that the value that holds now is in sight without a scroll.
+            function showChosen() {
+                column.forceLayout();
+                const entry = choices.itemAt(chooser.chosen);
+                if (entry)
+                    contentY = Math.max(0, Math.min(contentHeight - height, entry.y + (entry.height - height) / 2));
+            }
 
             Column {
                 id: column
@@ -68,6 +78,7 @@ Button {
                     color: Theme.softInk
                 }
                 Repeater {
+                    id: choices
                     model: chooser.entries
 
                     Choice {

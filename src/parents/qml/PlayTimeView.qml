@@ -26,11 +26,12 @@ Item {
     }
 
     // Every line below ends in a control, down to the cloud's buttons at the very end, so a message takes the
-    // place of the introduction.
+    // place of the first lines' titles, left of their choosers, where it is wide enough for a line of words.
     MessageBar {
         objectName: "message"
         z: 1
-        maximumWidth: introduction.width
+        y: scroller.y
+        maximumWidth: view.width - scroller.anchors.rightMargin - view.controlWidth - 2 * Theme.gap
         message: view.message
     }
 

@@ -1,0 +1,116 @@
+// A slow hand rests 1.5 s and then presses for a whole second. Such a press must do what a quick click does,
+// wherever it lands: the menu of a game, a text field, a tile of a play-time menu.
+
+#include "harness/Setup.h"
+#include "puzzle/Menu.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oskelund::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Time passes for the app's clock and for Qt's own, which tells a press and hold from a click.
+void pass(TestApp& app, Duration time)
+{
+    for (Duration passed{}; passed < time; passed += 50ms) {
+        app.wait(50ms);
+        QTest::qWait(50);
+    }
+}
+
+QPoint centreOf(TestApp& app, const QString& name)
+{
+    app.showWindow().grabWindow(); // rows and grids place their items as a frame is drawn
+    const QQuickItem* item = app.item(name);
+    if (!item)
+        throw std::logic_error("nothing named " + name.toStdString() + " is showing");
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
+// Presses the named item for `hold` after a rest, where it stood when the press began.
+void slowPress(TestApp& app, const QString& name, Duration rest = 1500ms, Duration hold = 1s)
+{
+    pass(app, rest);
+    const QPoint at = centreOf(app, name);
+    QTest::mousePress(&app.showWindow(), Qt::LeftButton, {}, at);
+    pass(app, hold);
+    QTest::mouseRelease(&app.showWindow(), Qt::LeftButton, {}, at);
+    app.wait(0ms);
+}
+
+// The menu of a game opens over the first puzzle, whose tips are still up.
+class SlowPressOnTheMenu : public testing::Test {
+protected:
+    SlowPressOnTheMenu()
+    {
+        skipFirstStart(app);
+        app.showWindow().resize(768, 1024);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.showWindow().rootObject()->height() == 1024; }));
+        app.startGame(0, 12);
+        app.awaitPuzzle();
+    }
+
+    // With OSKELUND_SHOTS naming a folder, a picture of the window there.
+    void look(const QString& name)
+    {
+        const QImage picture = app.showWindow().grabWindow();
+        if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+            picture.save(qEnvironmentVariable("OSKELUND_SHOTS") + "/slow-press-" + name + ".png");
+    }
+
+    bool menuOpen() { return app.screen<PuzzleScreen>().menu()->isOpen(); }
+
+    TestApp app;
+};
+
+QRectF placeOf(TestApp& app, const QString& name)
+{
+    app.showWindow().grabWindow();
+    const QQuickItem* item = app.item(name);
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+// Nothing that the hand reaches for moves as the menu opens: the stage stays, the tips stay, and Close comes
+// where the menu button was.
+TEST_F(SlowPressOnTheMenu, TheMenuOpensOverTheTipsAndMovesNothing)
+{
+    const QRectF stage = placeOf(app, "stage");
+    const QRectF tips = placeOf(app, "tips");
+    const QRectF menuButton = placeOf(app, "openMenu");
+    ASSERT_FALSE(tips.isEmpty());
+    app.click("openMenu");
+    ASSERT_TRUE(menuOpen());
+    EXPECT_EQ(placeOf(app, "stage"), stage);
+    EXPECT_EQ(placeOf(app, "tips"), tips);
+    EXPECT_TRUE(placeOf(app, "closeMenu").contains(menuButton.center()));
+    EXPECT_FALSE(placeOf(app, "goHome").intersects(tips));
+}
+
+// Home pressed 2.5 s after the menu opened, and held past the time at which it would close by itself, still
+// leads home; left alone, the menu closes by itself.
+TEST_F(SlowPressOnTheMenu, MenuWaitsForASlowPress)
+{
+    look("menu-closed");
+    app.click("openMenu");
+    look("menu-open");
+    ASSERT_TRUE(menuOpen());
+    slowPress(app, "goHome", 2500ms, 1s);
+    EXPECT_EQ(openScreen(app), screenName::home.toString());
+
+    app.startGame(0, 12);
+    app.awaitPuzzle();
+    app.click("openMenu");
+    pass(app, Menu::openTime - 100ms);
+    EXPECT_TRUE(menuOpen());
+    pass(app, 100ms);
+    EXPECT_FALSE(menuOpen()) << "the menu closes by itself when nothing presses it";
+    EXPECT_EQ(openScreen(app), screenName::puzzles.toString());
+}
+
+} // namespace
+} // namespace oskelund::test

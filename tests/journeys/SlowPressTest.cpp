@@ -3,6 +3,7 @@
 
 #include "harness/Setup.h"
 #include "puzzle/Menu.h"
+#include "restore/RestoreDataFromEmail.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -13,6 +14,12 @@ namespace oskelund::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+const QByteArray cloud = "[cloud]\n"
+                         "identityPool=us-east-1:00000000-0000-4000-8000-000000000000\n"
+                         "databaseRegion=us-east-1\n"
+                         "identityEndpoint=http://127.0.0.1:9/\n"
+                         "databaseEndpoint=http://127.0.0.1:9/\n";
 
 // Time passes for the app's clock and for Qt's own, which tells a press and hold from a click.
 void pass(TestApp& app, Duration time)
@@ -40,6 +47,13 @@ void slowPress(TestApp& app, const QString& name, Duration rest = 1500ms, Durati
     QTest::mousePress(&app.showWindow(), Qt::LeftButton, {}, at);
     pass(app, hold);
     QTest::mouseRelease(&app.showWindow(), Qt::LeftButton, {}, at);
+    app.wait(0ms);
+}
+
+void type(TestApp& app, const QString& text)
+{
+    for (const QChar letter : text)
+        QTest::keyClick(&app.showWindow(), char(letter.unicode()));
     app.wait(0ms);
 }
 
@@ -110,6 +124,33 @@ TEST_F(SlowPressOnTheMenu, MenuWaitsForASlowPress)
     pass(app, 100ms);
     EXPECT_FALSE(menuOpen()) << "the menu closes by itself when nothing presses it";
     EXPECT_EQ(openScreen(app), screenName::puzzles.toString());
+}
+
+// A press held a second in a field gives it the keys, and the cursor where it was pressed, as a click does.
+TEST(SlowPress, FieldTakesASlowPress)
+{
+    TestApp app;
+    deploy(app, cloud);
+    app.showWindow();
+    app.open(screenName::restoreFromEmail);
+    auto& screen = app.screen<RestoreDataFromEmail>();
+    slowPress(app, "email");
+    type(app, "family@example.org");
+    EXPECT_EQ(screen.email, "family@example.org");
+    slowPress(app, "confirmation");
+    type(app, "family@example.org");
+    EXPECT_EQ(screen.confirmation, "family@example.org");
+
+    // Pressed on its left edge, the cursor goes before the text.
+    pass(app, 1500ms);
+    const QQuickItem* field = app.item("email");
+    const QPoint start =
+        field->mapToScene({field->property("leftPadding").toReal() + 1, field->height() / 2}).toPoint();
+    QTest::mousePress(&app.showWindow(), Qt::LeftButton, {}, start);
+    pass(app, 1s);
+    QTest::mouseRelease(&app.showWindow(), Qt::LeftButton, {}, start);
+    type(app, "a");
+    EXPECT_EQ(screen.email, "afamily@example.org");
 }
 
 } // namespace

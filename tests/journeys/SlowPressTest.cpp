@@ -2,6 +2,7 @@
 // wherever it lands: the menu of a game, a text field, a tile of a play-time menu.
 
 #include "harness/Setup.h"
+#include "playtime/Choices.h"
 #include "puzzle/Menu.h"
 #include "restore/RestoreDataFromEmail.h"
 
@@ -151,6 +152,28 @@ TEST(SlowPress, FieldTakesASlowPress)
     QTest::mouseRelease(&app.showWindow(), Qt::LeftButton, {}, start);
     type(app, "a");
     EXPECT_EQ(screen.email, "afamily@example.org");
+}
+
+// A slow press on a tile chooses its game wherever in the first seconds of the menu it begins, as long as it
+// ends once the menu has settled; a quick tap as the menu opens chooses nothing.
+TEST(SlowPress, TileTakesASlowPressAsTheMenuOpens)
+{
+    struct Case {
+        Duration start;
+        Duration hold;
+        bool chooses;
+    };
+    for (const Case& press : {Case{300ms, 1s, true}, Case{900ms, 1s, true}, Case{1500ms, 1s, true},
+                              Case{2800ms, 1s, true}, Case{300ms, 200ms, false}}) {
+        SCOPED_TRACE(testing::Message() << "pressed " << press.start.count() << " ms after the menu opened");
+        TestApp app;
+        app.showWindow();
+        app.open(screenName::selectPlayTime);
+        slowPress(app, "choice1"); // the fun games
+        ASSERT_EQ(openScreen(app), screenName::funMenu.toString());
+        slowPress(app, "choice2", press.start, press.hold); // shooting
+        EXPECT_EQ(openScreen(app), press.chooses ? QString("SGTGame") : screenName::funMenu.toString());
+    }
 }
 
 } // namespace

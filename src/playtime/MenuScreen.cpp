@@ -111,6 +111,12 @@ void MenuScreen::choose(int index)
     });
 }
 
+void MenuScreen::tap(int index)
+{
+    if (m_settled)
+        choose(index);
+}
+
 void MenuScreen::goHome()
 {
     services().navigator.open(screenName::home);

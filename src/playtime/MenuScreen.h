@@ -41,12 +41,14 @@ public:
     QString note() const { return m_note; }
     bool hasBack() const { return m_kind != Kinds; }
     // A menu opens where the screen before had something to tap, the start's greeting or another menu's
-    // tiles: its own tiles take a press only after a moment, so that a tap meant for what was there, or an
-    // impatient second one, chooses nothing.
+    // tiles: its own tiles choose only what is let go after a moment, so that a tap meant for what was there,
+    // or an impatient second one, chooses nothing, while a slow press that began meanwhile still counts.
     bool settled() const { return m_settled; }
     ShortMessage* message() { return &m_message; }
 
     Q_INVOKABLE void choose(int index);
+    // A tile let go: it chooses once the menu has settled.
+    Q_INVOKABLE void tap(int index);
     Q_INVOKABLE void goHome();
     Q_INVOKABLE void goBack();
 

@@ -5,7 +5,6 @@
 namespace oskelund {
 namespace {
 
-constexpr Duration openTime{3000};
 constexpr double edgeWidth = 40;
 constexpr double shortestSwipeEnd = 100;
 constexpr double sliderThreshold = 0.1;
@@ -15,7 +14,26 @@ constexpr double sliderThreshold = 0.1;
 void Menu::open()
 {
     enter(State::Open);
-    m_closing = m_timers.after(openTime, [this] { close(); });
+    m_closing = m_timers.after(openTime, [this] { timeUp(); });
+}
+
+void Menu::timeUp()
+{
+    m_closing = 0;
+    if (m_held)
+        m_overdue = true;
+    else
+        close();
+}
+
+// The press ends before its click is handled, and a click on Home must still find Home there.
+void Menu::hold(bool held)
+{
+    if (m_state == State::Closed)
+        return;
+    m_held = held;
+    if (!held && std::exchange(m_overdue, false))
+        m_closing = m_timers.after(Duration{0}, [this] { close(); });
 }
 
 void Menu::swipe(double fromX, double toX, double pageWidth)
@@ -33,6 +51,8 @@ void Menu::slide(double value)
 void Menu::enter(State state)
 {
     m_timers.cancel(m_closing);
+    m_closing = 0;
+    m_held = m_overdue = false;
     m_state = state;
     emit changed();
 }

@@ -7,7 +7,8 @@
 
 namespace oskelund {
 
-// The way out of a game. It takes two steps and closes by itself, so that a stray touch ends nothing.
+// The way out of a game. It takes two steps and closes by itself, so that a stray touch ends nothing; but a
+// press that began on the open menu holds it open until it ends, so that a slow hand still gets home.
 class Menu : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,9 @@ class Menu : public QObject {
     Q_PROPERTY(bool sliderShown READ sliderShown NOTIFY changed)
 
 public:
+    // How long it stays open when nothing presses it.
+    static constexpr Duration openTime{3000};
+
     explicit Menu(Timers& timers) : m_timers(timers) {}
 
     bool isOpen() const { return m_state == State::Open; }
@@ -23,6 +27,10 @@ public:
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close() { enter(State::Closed); }
+
+    // A press on the open menu or its slider began (true) or ended (false). Its time may run out meanwhile:
+    // it then closes just after the press ends, once the press has done what it does.
+    Q_INVOKABLE void hold(bool held);
 
     // A drag that began at the left edge and reached far enough opens it. In pixels of the page.
     Q_INVOKABLE void swipe(double fromX, double toX, double pageWidth);
@@ -37,10 +45,13 @@ signals:
 private:
     enum class State { Closed, Slider, Open };
     void enter(State state);
+    void timeUp();
 
     Timers& m_timers;
     Timers::Id m_closing = 0;
     State m_state = State::Closed;
+    bool m_held = false;
+    bool m_overdue = false; // its time ran out under a press
 };
 
 } // namespace oskelund

@@ -14,12 +14,15 @@
 namespace oskelund {
 
 // Leaving before the answer leaves it unread: a later restore starts afresh.
-RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
-    : Screen(services, "Restore/RestorePage"), m_backups(backups),
+RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups, Typed& kept)
+    : Screen(services, "Restore/RestorePage"), m_backups(backups), m_kept(kept),
       m_watch(
           timers(), services.preferences, [&backups] { backups.abandonRestore(); },
           [this](const RestoreOutcome& outcome) { report(outcome); })
 {
+    const Typed typed = std::exchange(kept, {});
+    email = typed.email;
+    confirmation = typed.confirmation;
 }
 
 void RestoreDataFromEmail::start()
@@ -78,9 +81,19 @@ void RestoreDataFromEmail::checkFields()
     emit changed();
 }
 
+void RestoreDataFromEmail::takeFields(bool confirmationToo)
+{
+    m_emailFinished = true;
+    m_confirmationFinished = m_confirmationFinished || confirmationToo;
+    checkFields();
+}
+
+// The confirmation may be left empty here, as the address is only looked up; one that differs is a slip of
+// the hand, put right before the cloud is asked.
 void RestoreDataFromEmail::restoreData()
 {
     qCInfo(logApp) << "Restore Data button clicked";
+    takeFields(!confirmation.isEmpty());
     if (!services().device.isOnline()) {
         const OfflineHeading offline = offlineHeading(services().translator);
         setHeading(offline.title, offline.advice, translate("Then click the 'Restore' button"), true);
@@ -94,6 +107,10 @@ void RestoreDataFromEmail::restoreData()
         setHeading(translate("Please type in your Contact email"),
                    translate("from your old device:") + ' ' + way.join(" > "),
                    translate("Then click the 'Restore Data' button"), true);
+        return;
+    }
+    if (!confirmation.isEmpty() && !confirmationPasses()) {
+        setHeading(translate("Type in the same email in both field"), {}, {}, true);
         return;
     }
     if (!attempt([this] { m_backups.restore(email); }))
@@ -137,18 +154,21 @@ void RestoreDataFromEmail::closeAndGoToNextScene()
 }
 
 // Someone without an address goes on with both fields left empty, as a new device leads here before
-// anything else can be done. Once an address is typed it must be whole and confirmed; repeated taps on a
-// field that still needs attention make its legend blink.
+// anything else can be done. Once an address is typed it must be whole and confirmed, as both fields stand
+// at the tap, whether or not either was left before; repeated taps on a field that still needs attention
+// make its legend blink.
 void RestoreDataFromEmail::next()
 {
-    const bool emailOK = emailPasses();
     const bool nothingTyped = email.trimmed().isEmpty() && confirmation.trimmed().isEmpty();
-    if (nothingTyped || (m_emailFinished && m_confirmationFinished && emailOK && confirmationPasses())) {
+    if (!nothingTyped)
+        takeFields(true);
+    const bool emailOK = emailPasses();
+    if (nothingTyped || (emailOK && confirmationPasses())) {
         attempt([this] { closeAndGoToNextScene(); });
         return;
     }
     const auto blink = [](Verdict& legend) { legend = legend == Incorrect ? Correct : Incorrect; };
-    if (m_emailFinished && emailOK) {
+    if (emailOK) {
         m_title = translate("Please confirm your email");
         m_confirmationMark = Incorrect;
         m_emailLegend = Correct;
@@ -164,6 +184,7 @@ void RestoreDataFromEmail::next()
 
 void RestoreDataFromEmail::changeLanguage()
 {
+    m_kept = {email, confirmation};
     services().navigator.open(screenName::appLanguage);
 }
 

@@ -31,7 +31,16 @@ public:
     // Of a mark beside a field, and of the colour of its legend.
     enum Verdict { Unmarked, Correct, Incorrect };
     Q_ENUM(Verdict)
-    RestoreDataFromEmail(Services& services, Backups& backups);
+
+    // What was typed into the two fields, kept while the language is changed.
+    struct Typed {
+        QString email;
+        QString confirmation;
+    };
+
+    // `kept` outlives the screen: it holds what was typed when the screen left for the choice of language,
+    // which the screen takes up when it opens again.
+    RestoreDataFromEmail(Services& services, Backups& backups, Typed& kept);
 
     void start() override;
 
@@ -65,11 +74,14 @@ private:
     bool emailPasses() const;
     bool confirmationPasses() const { return email.toLower() == confirmation.toLower(); }
     void checkFields();
+    // A tap on a button ends the typing: the fields count as left, as they stand.
+    void takeFields(bool confirmationToo);
     void setHeading(const QString& title, const QString& subtitle, const QString& second, bool warning);
     void report(const RestoreOutcome& outcome);
     void closeAndGoToNextScene();
 
     Backups& m_backups;
+    Typed& m_kept;
     QString m_title;
     QString m_subtitle;
     QString m_secondSubtitle;

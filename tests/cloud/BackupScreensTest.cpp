@@ -167,7 +167,11 @@ TEST_P(BackupScreens, TheRestoreScreenChecksTheAddressAndRestoresOrSaysWhy)
     app.wait(Duration(3'000));
     EXPECT_FALSE(app.preferences().has(keys::cloudRestoreMessage)) << "nothing was asked of the cloud";
     app.device.online = true;
+    screen.restoreData();
+    EXPECT_EQ(screen.title(), app.services().translator.translate("Type in the same email in both field"));
+    EXPECT_FALSE(screen.waiting()) << "a confirmation that differs asks nothing of the cloud";
 
+    screen.confirmation = address();
     screen.restoreData();
     answer([&] { return app.preferences().has(keys::cloudRestoreMessage); });
     EXPECT_TRUE(screen.warning());

@@ -72,16 +72,19 @@ protected:
         return games;
     }
 
-    // Into a field of the restore screen, or both, as a hand types it.
+    // Into a field of the restore screen, or both, as a hand types it, ending each with Return or not.
     static void typeAddress(TestApp& app, const QString& address,
-                            std::initializer_list<const char*> fields = {"email", "confirmation"})
+                            std::initializer_list<const char*> fields = {"email", "confirmation"},
+                            bool withReturn = true)
     {
         for (const char* field : fields) {
             app.click(field);
             for (const char letter : " " + address.toStdString() + " ")
                 QTest::keyClick(&app.showWindow(), letter);
-            QTest::keyClick(&app.showWindow(), Qt::Key_Return);
+            if (withReturn)
+                QTest::keyClick(&app.showWindow(), Qt::Key_Return);
         }
+        app.wait({});
     }
 
     // First start's questions, in English, and the first-use tips: without data to restore, where the
@@ -322,6 +325,54 @@ TEST_F(RestoreJourney, FirstStartOffersTheRestoreOnceAndOnlyWithACloud)
     withoutCloud.open(screenName::home);
     EXPECT_EQ(startFirst(withoutCloud, "option2"),
               QStringList({"SelectAppLanguage", "RegistrationSceneRivedoz"}));
+}
+
+// Someone types the address and its confirmation and taps a button at once, leaving the confirmation
+// field by no other way: both fields count as they stand. A confirmation that differs holds the restore back;
+// a change of language keeps what was typed.
+TEST_F(RestoreJourney, ConfirmationTypedThenNextOrRestoreTappedAtOnceGoesOn)
+{
+    const QString address = "at.once@example.org";
+    BackupProperties record = backupProperties(Preferences());
+    record["StudentName0"] = "Restored";
+    store(address, record);
+
+    TestApp next;
+    startFresh(next);
+    typeAddress(next, "no.backup@example.org", {"email", "confirmation"}, false);
+    next.click("language");
+    next.click("DE");
+    ASSERT_EQ(openScreen(next), screenName::restoreFromEmail.toString());
+    EXPECT_EQ(next.item("email")->property("text").toString(), " no.backup@example.org ");
+    EXPECT_EQ(next.item("confirmation")->property("text").toString(), " no.backup@example.org ");
+    next.click("next");
+    EXPECT_EQ(openScreen(next), screenName::startingDifficulty.toString());
+    EXPECT_EQ(next.preferences().get(keys::registrationEmail), "no.backup@example.org");
+
+    TestApp restore;
+    startFresh(restore);
+    typeAddress(restore, address, {"email"}, false);
+    typeAddress(restore, "at.once@example.com", {"confirmation"}, false);
+    restore.click("restore");
+    EXPECT_EQ(restore.item("title")->property("text").toString(),
+              restore.services().translator.translate("Type in the same email in both field"));
+    restore.wait(Duration(3'000));
+    EXPECT_FALSE(restore.preferences().has(keys::cloudRestoreMessage)) << "nothing was asked of the cloud";
+
+    restore.click("confirmation");
+    QTest::keyClick(&restore.showWindow(), Qt::Key_End);
+    for (int letter = 0; letter < 4; ++letter)
+        QTest::keyClick(&restore.showWindow(), Qt::Key_Backspace);
+    for (const char letter : std::string("org "))
+        QTest::keyClick(&restore.showWindow(), letter);
+    restore.wait({});
+    ASSERT_EQ(restore.item("confirmation")->property("text").toString(), " " + address + " ");
+    restore.click("restore");
+    wait(restore, [&] { return restore.preferences().has(keys::cloudRestoreMessage); });
+    EXPECT_EQ(restore.item("title")->property("text").toString(), "Data Restored Successfully!");
+    restore.wait(Duration(2'000));
+    EXPECT_EQ(openScreen(restore), screenName::home.toString());
+    EXPECT_EQ(restore.preferences().get(keys::studentName(0)), "Restored");
 }
 
 } // namespace

@@ -38,8 +38,9 @@ Page {
 
         columns: page.columns
         spacing: Theme.gap + 4
-        enabled: page.model.settled
-        opacity: enabled ? 1 : 0.55
+        // Tiles that are not yet settled still take a press, which chooses if it ends once they are: a press
+        // on an item that is disabled when it begins is lost, even if the item is enabled before it ends.
+        opacity: page.model.settled ? 1 : 0.55
 
         Behavior on opacity { NumberAnimation { duration: Theme.gentle } }
 
@@ -57,7 +58,7 @@ Page {
                 detail: modelData.detail
                 picture: modelData.tile
                 compact: page.tileWidth < 260
-                onClicked: page.model.choose(index)
+                onClicked: page.model.tap(index)
             }
         }
     }

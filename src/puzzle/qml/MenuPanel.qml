@@ -13,7 +13,14 @@ Card {
     height: row.height + 16
     radius: height / 2
 
-    MouseArea { anchors.fill: parent }
+    // A press anywhere on it holds it open until the press ends.
+    readonly property bool held: background.pressed || close.down || sound.down || home.down || slider.pressed
+    onHeldChanged: model.menu.hold(held)
+
+    MouseArea {
+        id: background
+        anchors.fill: parent
+    }
 
     Row {
         id: row
@@ -21,6 +28,7 @@ Card {
         spacing: Theme.gap
 
         IconButton {
+            id: close
             objectName: "closeMenu"
             size: 72
             glyph: "close"
@@ -28,6 +36,7 @@ Card {
             onClicked: panel.model.menu.close()
         }
         IconButton {
+            id: sound
             objectName: "toggleSound"
             visible: panel.model.menu.isOpen && panel.model.hasSoundButton
             size: 72
@@ -36,6 +45,7 @@ Card {
             onClicked: panel.model.toggleSound()
         }
         IconButton {
+            id: home
             objectName: "goHome"
             visible: panel.model.menu.isOpen
             size: 72

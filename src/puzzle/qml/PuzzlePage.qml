@@ -179,8 +179,9 @@ Item {
         id: tips
         x: (page.width - width) / 2
         y: page.boardTop - page.tipsBand + page.tipsMargin
+        // It stays as the menu opens: the menu lies on the stage, clear of it, and the stage must not move
+        // under a hand that is reaching for the menu.
         active: page.model.tipsShown
-        visible: !page.model.menu.isOpen
         sourceComponent: Tips {
             height: page.tipsHeight
             onClosed: page.model.closeTips()

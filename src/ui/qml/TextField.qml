@@ -20,6 +20,12 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.bodyText
 
+    // Qt's field holds a press back until it ends or is held long enough to count as a press and hold, and
+    // a press held that long never reaches the text at all: a slow hand would get neither the keys nor the
+    // cursor. The field takes the keys as the press begins, and a long press puts the cursor where it is.
+    onPressed: forceActiveFocus(Qt.MouseFocusReason)
+    onPressAndHold: event => cursorPosition = positionAt(event.x, event.y)
+
     background: Rectangle {
         radius: 12
         color: "white"

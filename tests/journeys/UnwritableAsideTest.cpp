@@ -16,6 +16,14 @@
 namespace oskelund::test {
 namespace {
 
+// On request, a picture of the window for a person to look at.
+void photograph(TestApp& app, int puzzle)
+{
+    if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+        app.showWindow().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") +
+                                           QStringLiteral("/unwritable-aside-puzzle-%1.png").arg(puzzle));
+}
+
 TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
 {
     const CloudPeers peers;
@@ -37,8 +45,10 @@ TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
         const ExpectedWarnings notSetAside;
         app.startGame(0, 1);
         while (app.awaitPuzzle()) {
+            ASSERT_LT(solved, 20) << "the puzzles do not get solved";
             EXPECT_EQ(app.screens().notice(), "") << "over puzzle " << solved + 1;
             EXPECT_EQ(app.item("dismissNotice"), nullptr) << "over puzzle " << solved + 1;
+            photograph(app, solved + 1);
             app.solvePuzzle();
             if (++solved == 1) {
                 EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));

@@ -10,28 +10,6 @@ constexpr int reportSeconds = 10;
 // While something is under way, or must be done before anything can be.
 constexpr int waitSeconds = 20;
 
-} // namespace
-
-namespace {
-
-Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator);
-
-} // namespace
-
-Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
-{
-    Notice notice = outcomeNotice(outcome, translator);
-    if (!outcome.notSetAside.isEmpty())
-        notice.text +=
-            ' ' +
-            translator.translate("Lines of the statistics file that are not puzzle lines stay in it "
-                                 "and are not uploaded, because this file could not be written:") +
-            ' ' + outcome.notSetAside;
-    return notice;
-}
-
-namespace {
-
 Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
 {
     // Each step uploads one kind of data; the next tap uploads the next.
@@ -85,6 +63,18 @@ Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
 }
 
 } // namespace
+
+Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
+{
+    Notice notice = outcomeNotice(outcome, translator);
+    if (!outcome.notSetAside.isEmpty())
+        notice.text +=
+            ' ' +
+            translator.translate("Lines of the statistics file that are not puzzle lines stay in it "
+                                 "and are not uploaded, because this file could not be written:") +
+            ' ' + outcome.notSetAside;
+    return notice;
+}
 
 Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator)
 {

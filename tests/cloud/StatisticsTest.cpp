@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -103,7 +104,9 @@ bool killAtChange(const QString& folder, int change, int scenario = 0)
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // OSKELUND_VICTIM_LOG=1 shows what the victims say.
+    if (!qEnvironmentVariableIsSet("OSKELUND_VICTIM_LOG"))
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&quiet);
@@ -301,8 +304,8 @@ void uploadWhileALineIsSolved(Statistics& statistics)
     EXPECT_TRUE(waitUntil([&] { return !statistics.syncBusy(); }, Duration(30'000)));
 }
 
-// In a victim: the same upload in its folder, through the cloud of the test that started it.
-void uploadWhileALineIsSolvedInVictim()
+// In a victim: what `play` does in its folder, through the cloud of the test that started it.
+void playInVictim(const std::function<void(Statistics&)>& play)
 {
     const QString data = qEnvironmentVariable(victimFolder);
     QHash<QString, QString> values;
@@ -315,13 +318,13 @@ void uploadWhileALineIsSolvedInVictim()
     LazyHttp http;
     Serializable cloud(http, CloudSettings::read(values), preferences, playerHash, clock);
     Statistics statistics({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
-    uploadWhileALineIsSolved(statistics);
+    play(statistics);
 }
 
 TEST_F(StatisticsTest, ALineSolvedDuringAnUploadStaysInTheFile)
 {
     if (isVictim())
-        return uploadWhileALineIsSolvedInVictim();
+        return playInVictim(uploadWhileALineIsSolved);
     const QString meanwhile = numbered(4, 4)[0];
     writeFile(numbered(1, 3));
     uploadWhileALineIsSolved(*statistics);
@@ -480,6 +483,41 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     EXPECT_FALSE(statistics->canSyncOK());
     statistics->puzzleSolved("second of the day");
     EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way", "refused", "second of the day"));
+}
+
+// The day's first line, refused by the cloud, goes into the file once, whatever change to the files a kill
+// comes before.
+TEST_F(StatisticsTest, TheDaysFirstLineRefusedIsInTheFileOnceAfterAKillAtEveryStep)
+{
+    const QString line = numbered(1, 1)[0];
+    if (isVictim()) {
+        return playInVictim([&](Statistics& statistics) {
+            const ExpectedWarnings refused;
+            statistics.puzzleSolved(line);
+            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(statistics.file().path() + ".sending"); },
+                                  Duration(30'000)));
+        });
+    }
+    peers->setMode("500");
+    qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
+    bool killed = true;
+    for (int change = 1; killed; ++change) {
+        SCOPED_TRACE("killed before change " + std::to_string(change));
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        QDir().mkpath(data);
+        killed = killAtChange(data, change);
+        StatisticsFile file(data + "/KIVOfull.csv");
+        const bool written = linesIn(file).contains(line) ||
+                             linesIn(StatisticsFile(data + "/KIVOfull.csv.sending")).contains(line);
+        Preferences preferences;
+        PlayerHash playerHash(root.path(), {}, preferences);
+        Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+        const Statistics again({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+        EXPECT_EQ(linesIn(file).count(line), int(written || !killed));
+        EXPECT_FALSE(QFile::exists(data + "/KIVOfull.csv.sending"));
+        EXPECT_THAT(copiesIn(data), ElementsAre());
+    }
 }
 
 TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCannotBeSentIsDropped)

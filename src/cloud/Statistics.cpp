@@ -39,15 +39,19 @@ void Statistics::puzzleShown()
 {
     if (!collecting() || !m_canSyncOK)
         return;
-    if (!m_syncBusy && m_preferences.get(keys::checklistsToSync).size() > 2)
-        sendChecklistToParse();
-    if (!m_syncBusy && !m_preferences.get(keys::synchedDeviceInfo))
-        sendUserInfoToParse();
-    if (!m_syncBusy && (m_preferences.get(keys::puzzlesInLocalFile) > batchLimit ||
-                        m_preferences.get(keys::localFileLastSyncedOn) != shortDateString(m_clock.today())))
-        sendStatisticsFromLocalFileToParse();
-    if (!m_syncBusy && m_preferences.get(keys::playTimeToSync))
-        sendPlayTimeInfoToParse();
+    // Nobody asked for these: what the disk refuses is logged, and the person at play never hears of it.
+    safely([this] {
+        if (!m_syncBusy && m_preferences.get(keys::checklistsToSync).size() > 2)
+            sendChecklistToParse();
+        if (!m_syncBusy && !m_preferences.get(keys::synchedDeviceInfo))
+            sendUserInfoToParse();
+        if (!m_syncBusy &&
+            (m_preferences.get(keys::puzzlesInLocalFile) > batchLimit ||
+             m_preferences.get(keys::localFileLastSyncedOn) != shortDateString(m_clock.today())))
+            sendStatisticsFromLocalFileToParse();
+        if (!m_syncBusy && m_preferences.get(keys::playTimeToSync))
+            sendPlayTimeInfoToParse();
+    });
 }
 
 bool Statistics::mayStoreLines() const
@@ -133,20 +137,27 @@ void Statistics::sendStatisticsFromLocalFileToParse()
                 << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
                    "cloud. I have left the file untouched"
                 << error.message;
-            reportToUser({UploadOutcome::Failed});
+            reportToUser({UploadOutcome::Failed, 0, batch.notSetAside});
             return;
         }
         const qsizetype sent = batch.lines.size();
-        const qsizetype left = m_file.removeSent(batch);
-        if (left < 0)
-            qCWarning(logApp)
-                << "###STATISTICS: the local file changed beyond appending; I have left it untouched";
+        qsizetype left = -1;
+        try {
+            left = m_file.removeSent(batch);
+            if (left < 0)
+                qCWarning(logApp) << "###STATISTICS: the local file has gone or changed beyond appending; I "
+                                     "have left it as it is";
+        } catch (const Error& failure) {
+            // They reached the cloud all the same, and go again with the next batch.
+            qCWarning(logApp).noquote()
+                << "###STATISTICS: I have left the sent lines in the local file -" << failure.message();
+        }
         qCInfo(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
                                         " Puzzle-lines were transmitted to the CLOUD from the local file; " +
                                         QString::number(left) +
                                         " remaining Puzzle-lines were written back into the local file";
         m_preferences.set(keys::localFileLastSyncedOn, shortDateString(m_clock.today()));
-        reportToUser({UploadOutcome::PuzzlesSent, int(sent)});
+        reportToUser({UploadOutcome::PuzzlesSent, int(sent), batch.notSetAside});
     });
 }
 

@@ -2,6 +2,9 @@
 
 // What came of an upload that the user started, for the screen that shows it to word. The cloud reports it;
 // it never says how.
+
+#include <QString>
+
 namespace oskelund {
 
 struct UploadOutcome {
@@ -22,6 +25,9 @@ struct UploadOutcome {
 
     Kind kind;
     int puzzles = 0;
+    // The file that the lines of the statistics file which are no puzzle lines could not be moved to; they
+    // stay where they are, unsent. Empty when nothing failed.
+    QString notSetAside;
 
     bool operator==(const UploadOutcome&) const = default;
 };

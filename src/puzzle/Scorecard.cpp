@@ -62,7 +62,7 @@ QString Scorecard::statisticsLine(const PuzzleIdentity& identity, Duration solve
         return laterDrags > 0 ? time / laterDrags : time.zero();
     };
 
-    return QStringList{
+    const QStringList fields{
         shortDateString(m_shownAt.date()),
         sixDigitTime(m_shownAt.time()),
         identity.bundle,
@@ -78,8 +78,9 @@ QString Scorecard::statisticsLine(const PuzzleIdentity& identity, Duration solve
         seconds(first.duration),
         seconds(perLaterDrag(dragging - first.duration)),
         QString::number(identity.student),
-    }
-        .join(',');
+    };
+    Q_ASSERT(fields.size() == statisticsFields);
+    return fields.join(',');
 }
 
 } // namespace oskelund

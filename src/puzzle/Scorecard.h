@@ -2,7 +2,21 @@
 
 #include "puzzle/Drag.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
+
 namespace oskelund {
+
+// A solved puzzle's statistics line, as Scorecard::statisticsLine writes it: this many fields between commas,
+// of printable characters other than blanks and double quotes. Whoever keeps or sends the lines asks here
+// what one is.
+constexpr int statisticsFields = 15;
+inline bool isStatisticsLine(QByteArrayView line)
+{
+    return line.count(',') == statisticsFields - 1 &&
+           std::ranges::all_of(line, [](char c) { return c > ' ' && c <= '~' && c != '"'; });
+}
 
 enum class Drop { Correct, Wrong, Accidental };
 
@@ -22,7 +36,7 @@ public:
     Drop record(const Drag& drag, bool placed);
 
     int stars() const;
-    // Fifteen comma-separated fields, for a puzzle solved at the uptime `solved`.
+    // The statistics line of a puzzle solved at the uptime `solved`.
     QString statisticsLine(const PuzzleIdentity& identity, Duration solved) const;
 
 private:

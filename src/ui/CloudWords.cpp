@@ -10,9 +10,7 @@ constexpr int reportSeconds = 10;
 // While something is under way, or must be done before anything can be.
 constexpr int waitSeconds = 20;
 
-} // namespace
-
-Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
+Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
 {
     // Each step uploads one kind of data; the next tap uploads the next.
     const auto sent = [&](const QString& sentence) {
@@ -62,6 +60,20 @@ Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
         return sent(translator.translate("I have uploaded PlayTime info.") + ' ');
     }
     return {};
+}
+
+} // namespace
+
+Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
+{
+    Notice notice = outcomeNotice(outcome, translator);
+    if (!outcome.notSetAside.isEmpty())
+        notice.text +=
+            ' ' +
+            translator.translate("Lines of the statistics file that are not puzzle lines stay in it "
+                                 "and are not uploaded, because this file could not be written:") +
+            ' ' + outcome.notSetAside;
+    return notice;
 }
 
 Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator)

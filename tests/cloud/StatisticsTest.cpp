@@ -1,9 +1,11 @@
 #include "cloud/Statistics.h"
+#include "cloud/Backups.h"
 #include "cloud/Peers.h"
 #include "harness/Fakes.h"
 #include "harness/TestApp.h"
 #include "language/Translator.h"
 #include "progress/Keys.h"
+#include "puzzle/Scorecard.h"
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
 #include "ui/CloudWords.h"
@@ -16,9 +18,18 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <iostream>
 #include <random>
 
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace oskelund::test {
 namespace {
@@ -54,13 +65,86 @@ int openSockets()
     return sockets;
 }
 
+// Where a victim of killAtChange() works, and what it tells it.
+constexpr char victimFolder[] = "OSKELUND_VICTIM_FOLDER";
+constexpr char victimCase[] = "OSKELUND_VICTIM_CASE";
+
+bool isVictim()
+{
+    return qEnvironmentVariableIsSet(victimFolder);
+}
+
+// Runs the current test again in a child process, with `folder` and `scenario` for it to work in, which is
+// stopped just before its `change`-th change to the files of `folder` (a write, creation, cut, rename or
+// removal) and killed there from outside. False if it ran to its end, and passed, before that change.
+bool killAtChange(const QString& folder, int change, int scenario = 0)
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::vector<std::string> settings;
+    for (char** each = environ; *each; ++each)
+        settings.emplace_back(*each);
+    for (const std::string_view name : {"OSKELUND_STOP_FOLDER=", "OSKELUND_STOP_AT=", "LD_PRELOAD="})
+        std::erase_if(settings, [&](const std::string& each) { return each.starts_with(name); });
+    const std::string sanitizers = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
+    std::erase_if(settings, [](const std::string& each) { return each.starts_with("ASAN_OPTIONS="); });
+    settings.push_back("ASAN_OPTIONS=verify_asan_link_order=0:" + sanitizers);
+    settings.push_back(std::string("LD_PRELOAD=") + STOP_BEFORE_CHANGE);
+    settings.push_back("OSKELUND_STOP_FOLDER=" + folder.toStdString());
+    settings.push_back("OSKELUND_STOP_AT=" + std::to_string(change));
+    settings.push_back(std::string(victimFolder) + '=' + folder.toStdString());
+    settings.push_back(std::string(victimCase) + '=' + std::to_string(scenario));
+    std::vector<char*> environment;
+    for (std::string& each : settings)
+        environment.push_back(each.data());
+    environment.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=" + std::string(test.test_suite_name()) + '.' + test.name();
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // OSKELUND_VICTIM_LOG=1 shows what the victims say.
+    if (!qEnvironmentVariableIsSet("OSKELUND_VICTIM_LOG"))
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start the victim: " << std::strerror(spawned);
+        return false;
+    }
+    int status = 0;
+    waitpid(child, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return true;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the victim failed at change " << change;
+    return false;
+}
+
+// The files that a kill may leave half made, which the next start removes.
+QStringList copiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({"*.new"}, QDir::Files | QDir::System | QDir::Hidden);
+}
+
 class StatisticsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { peers = new CloudPeers; }
+    // A victim of killAtChange() uses the peers of the test that started it.
+    static void SetUpTestSuite()
+    {
+        if (!isVictim())
+            peers = new CloudPeers;
+    }
     static void TearDownTestSuite() { delete std::exchange(peers, nullptr); }
 
     void SetUp() override
     {
+        if (!peers)
+            return;
         peers->setMode("pass");
         start(peers->settings(requestTimeout));
     }
@@ -156,10 +240,14 @@ protected:
     // Each FILE record's lines, and each PUZZ record's line, in the order of their identifiers.
     QList<QStringList> sentBatches(const QString& kind) const
     {
+        return sentBatches(kind, playerHash.playerGuid());
+    }
+    static QList<QStringList> sentBatches(const QString& kind, const QString& player)
+    {
         QMap<QString, QStringList> batches;
         for (const QJsonObject& item : peers->items("KIVOfull")) {
             const QString id = item.value("Id").toObject().value("S").toString();
-            if (!id.startsWith(kind + "__" + playerHash.playerGuid()))
+            if (!id.startsWith(kind + "__" + player))
                 continue;
             const QJsonObject payload =
                 QJsonDocument::fromJson(item.value("Payload").toObject().value("S").toString().toUtf8())
@@ -207,16 +295,85 @@ TEST_F(StatisticsTest, ThreeShowingsSendAFileOf450LinesNewestFirstUnderThreeIden
     EXPECT_THAT(sentBatches("PUZZ"), ElementsAre(QStringList{"first of the day"}));
 }
 
+// The upload of three lines, during which a fourth is solved.
+void uploadWhileALineIsSolved(Statistics& statistics)
+{
+    statistics.sendStatisticsFromLocalFileToParse();
+    ASSERT_TRUE(statistics.syncBusy());
+    statistics.flushOnePuzzleStatisticsToLocalFile(numbered(4, 4)[0]);
+    EXPECT_TRUE(waitUntil([&] { return !statistics.syncBusy(); }, Duration(30'000)));
+}
+
+// In a victim: what `play` does in its folder, through the cloud of the test that started it.
+void playInVictim(const std::function<void(Statistics&)>& play)
+{
+    const QString data = qEnvironmentVariable(victimFolder);
+    QHash<QString, QString> values;
+    for (const QString& line : qEnvironmentVariable("OSKELUND_VICTIM_CLOUD").split('\n'))
+        if (line.contains('='))
+            values["cloud/" + line.section('=', 0, 0)] = line.section('=', 1);
+    Preferences preferences;
+    PlayerHash playerHash(QFileInfo(data).path(), {}, preferences);
+    ManualClock clock;
+    LazyHttp http;
+    Serializable cloud(http, CloudSettings::read(values), preferences, playerHash, clock);
+    Statistics statistics({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+    play(statistics);
+}
+
 TEST_F(StatisticsTest, ALineSolvedDuringAnUploadStaysInTheFile)
 {
+    if (isVictim())
+        return playInVictim(uploadWhileALineIsSolved);
+    const QString meanwhile = numbered(4, 4)[0];
     writeFile(numbered(1, 3));
-    statistics->sendStatisticsFromLocalFileToParse();
-    ASSERT_TRUE(statistics->syncBusy());
-    statistics->flushOnePuzzleStatisticsToLocalFile("meanwhile");
-    settle();
-    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("meanwhile"));
+    uploadWhileALineIsSolved(*statistics);
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre(meanwhile));
     EXPECT_THAT(sentBatches("FILE").value(0),
                 ElementsAre(numbered(3, 3)[0], numbered(2, 2)[0], numbered(1, 1)[0]));
+
+    // Killed at each change to the files, the file is as it was or as it is after, and the next start sends
+    // every line, and the one solved meanwhile once.
+    qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
+    int kills = 0;
+    bool killed = true;
+    for (int change = 1; killed; ++change) {
+        SCOPED_TRACE("killed before change " + std::to_string(change));
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        QDir().mkpath(data);
+        Preferences preferences;
+        PlayerHash playerHash(root.path(), {}, preferences);
+        playerHash.flush();
+        StatisticsFile file(data + "/KIVOfull.csv");
+        for (const QString& line : numbered(1, 3))
+            file.append(line);
+        killed = killAtChange(data, change);
+        kills += killed;
+
+        const QStringList left = linesIn(file);
+        EXPECT_THAT(left, testing::AnyOf(ElementsAre(meanwhile), testing::ElementsAreArray(numbered(1, 3)),
+                                         testing::ElementsAreArray(numbered(1, 4))));
+        Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+        Statistics again({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+        EXPECT_THAT(copiesIn(data), ElementsAre());
+        for (int upload = 0; upload < 3 && file.count() > 0; ++upload) {
+            again.sendStatisticsFromLocalFileToParse();
+            EXPECT_TRUE(waitUntil([&] { return !again.syncBusy(); }, requestTimeout + Duration(20'000)));
+        }
+        EXPECT_EQ(file.count(), 0);
+        QStringList arrived;
+        for (const QStringList& batch : sentBatches("FILE", playerHash.playerGuid()))
+            arrived += batch;
+        EXPECT_EQ(arrived.count(meanwhile), int(left.contains(meanwhile))) << arrived.join(' ').toStdString();
+        for (const QString& line : numbered(1, 3)) {
+            EXPECT_GE(arrived.count(line), 1) << line.toStdString();
+            EXPECT_LE(arrived.count(line), 2) << line.toStdString();
+        }
+        EXPECT_EQ(arrived.size(), arrived.count(meanwhile) + arrived.count(numbered(1, 1)[0]) +
+                                      arrived.count(numbered(2, 2)[0]) + arrived.count(numbered(3, 3)[0]));
+    }
+    std::cout << "Figures: killed before each of " << kills << " changes to the files during an upload\n";
 }
 
 // A file that something else wrote into, or that a failing disk spoiled: only the puzzles' own lines go to
@@ -265,6 +422,47 @@ TEST_F(StatisticsTest, LineThatIsNoStatisticsLineIsKeptAsideNeitherSentNorCounte
     EXPECT_EQ(QFileInfo(statistics->file().path()).size(), 0);
 }
 
+// Where the lines that are no puzzle lines cannot go aside (a folder in the place of their file, as a full
+// disk would do), they stay in the file and the puzzles' lines are sent all the same; the caregiver who
+// tapped the upload is told once, with the file that failed.
+TEST_F(StatisticsTest, LinesThatCannotBeSetAsideStayInTheFileAndTheUploadSaysSo)
+{
+    writeFile(numbered(1, 2));
+    QFile file(statistics->file().path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("not a puzzle line\n");
+    file.close();
+    ASSERT_TRUE(QDir().mkdir(statistics->file().asidePath()));
+    Backups backups({*cloud, *statistics, preferences, clock});
+    preferences.set(keys::synchedDeviceInfo, true);
+    {
+        const ExpectedWarnings notSetAside;
+        backups.uploadOnRequest(true);
+        settle();
+    }
+    EXPECT_THAT(sentBatches("FILE"), ElementsAre(ElementsAre(numbered(2, 2)[0], numbered(1, 1)[0])));
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre("not a puzzle line"));
+    EXPECT_THAT(reports,
+                ElementsAre("I am uploading data into the cloud...",
+                            "I have uploaded 2 puzzles. Please tap the 'Upload Data and Evaluations' "
+                            "button again to upload the rest of the data. Lines of the statistics "
+                            "file that are not puzzle lines stay in it and are not uploaded, because "
+                            "this file could not be written: " +
+                                statistics->file().asidePath()));
+    EXPECT_THAT(copiesIn(folder.path()), ElementsAre());
+
+    // The next tap goes on to the backup.
+    reports.clear();
+    ASSERT_TRUE(QFile::remove(statistics->file().path()));
+    preferences.set(keys::registrationEmail, "ada@example.org");
+    backups.uploadOnRequest(true);
+    settle();
+    EXPECT_THAT(reports,
+                ElementsAre("I am uploading data into the cloud...",
+                            "I have uploaded account information. All data have been uploaded. Thank "
+                            "you!"));
+}
+
 TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
 {
     peers->setMode("stall");
@@ -285,6 +483,41 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     EXPECT_FALSE(statistics->canSyncOK());
     statistics->puzzleSolved("second of the day");
     EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way", "refused", "second of the day"));
+}
+
+// The day's first line, refused by the cloud, goes into the file once, whatever change to the files a kill
+// comes before.
+TEST_F(StatisticsTest, TheDaysFirstLineRefusedIsInTheFileOnceAfterAKillAtEveryStep)
+{
+    const QString line = numbered(1, 1)[0];
+    if (isVictim()) {
+        return playInVictim([&](Statistics& statistics) {
+            const ExpectedWarnings refused;
+            statistics.puzzleSolved(line);
+            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(statistics.file().path() + ".sending"); },
+                                  Duration(30'000)));
+        });
+    }
+    peers->setMode("500");
+    qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
+    bool killed = true;
+    for (int change = 1; killed; ++change) {
+        SCOPED_TRACE("killed before change " + std::to_string(change));
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        QDir().mkpath(data);
+        killed = killAtChange(data, change);
+        StatisticsFile file(data + "/KIVOfull.csv");
+        const bool written = linesIn(file).contains(line) ||
+                             linesIn(StatisticsFile(data + "/KIVOfull.csv.sending")).contains(line);
+        Preferences preferences;
+        PlayerHash playerHash(root.path(), {}, preferences);
+        Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+        const Statistics again({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+        EXPECT_EQ(linesIn(file).count(line), int(written || !killed));
+        EXPECT_FALSE(QFile::exists(data + "/KIVOfull.csv.sending"));
+        EXPECT_THAT(copiesIn(data), ElementsAre());
+    }
 }
 
 TEST_F(StatisticsTest, EvaluationsLeaveTheQueueNewestFirstWithConsentAndWhatCannotBeSentIsDropped)
@@ -410,6 +643,161 @@ TEST_F(StatisticsTest, TheAppSendsWhatItsPuzzlesReport)
     EXPECT_EQ(arrived.size(), solved) << arrived.join('\n').toStdString();
     for (const QString& line : arrived)
         EXPECT_EQ(line.count(','), 14) << line.toStdString();
+}
+
+// Lines solved while a batch of the newest 200 is on its way: a few, each appended on its own, or more than
+// the 64 KiB that a copy writes at a time, in one go.
+QStringList solvedMeanwhile(int scenario)
+{
+    return scenario == 0 ? numbered(1001, 1003) : numbered(2001, 4000);
+}
+
+const QByteArray whatIsNoLine[] = {"not a puzzle line", QByteArray(3000, 'x'), "1,2,3",
+                                   "left by another app"};
+
+// The old lines 1 to 250 with lines that are no statistics lines among them, beside a file of lines set aside
+// before.
+void writeFileWithOthers(const QString& folder)
+{
+    QFile file(folder + "/KIVOfull.csv");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QStringList lines = numbered(1, 250);
+    for (int line = 0; line < 250; ++line) {
+        file.write(lines[line].toLatin1() + '\n');
+        if (line % 70 == 5)
+            file.write(whatIsNoLine[line / 70] + '\n');
+    }
+    QFile aside(folder + "/KIVOfull.csv.aside");
+    ASSERT_TRUE(aside.open(QIODevice::WriteOnly));
+    aside.write("set aside before\n");
+}
+
+// A victim's day: the newest lines are read for a batch, which sets the others aside, more are solved, and
+// the batch reaches the cloud.
+void uploadInVictim()
+{
+    const ExpectedWarnings setAside;
+    StatisticsFile file(qEnvironmentVariable(victimFolder) + "/KIVOfull.csv");
+    const StatisticsFile::Batch batch = file.newest(Statistics::batchLimit);
+    ASSERT_EQ(batch.lines, numbered(51, 250));
+    const QStringList meanwhile = solvedMeanwhile(qEnvironmentVariableIntValue(victimCase));
+    if (meanwhile.size() < 10) {
+        for (const QString& line : meanwhile)
+            file.append(line);
+    } else {
+        file.append(meanwhile.join('\n'));
+    }
+    ASSERT_EQ(file.removeSent(batch), 50 + meanwhile.size());
+}
+
+TEST(StatisticsFileTest, KillAtEveryStepLeavesTheFileAsItWasOrAsItIsAfterInWholeLines)
+{
+    if (isVictim())
+        return uploadInVictim();
+    const QStringList old = numbered(1, 250);
+    for (const int scenario : {0, 1}) {
+        const QStringList meanwhile = solvedMeanwhile(scenario);
+        int kills = 0;
+        bool killed = true;
+        for (int change = 1; killed; ++change) {
+            SCOPED_TRACE("with " + std::to_string(meanwhile.size()) +
+                         " lines solved meanwhile, killed before change " + std::to_string(change));
+            QTemporaryDir folder;
+            writeFileWithOthers(folder.path());
+            killed = killAtChange(folder.path(), change, scenario);
+            kills += killed;
+
+            StatisticsFile file(folder.filePath("KIVOfull.csv"));
+            QFile text(file.path());
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+            const QByteArray all = text.readAll();
+            EXPECT_TRUE(all.endsWith('\n'));
+            QStringList statistics;
+            QByteArrayList others;
+            for (const QByteArray& line : all.split('\n').mid(0, all.count('\n')))
+                isStatisticsLine(line) ? void(statistics << QString::fromLatin1(line))
+                                       : others.push_back(line);
+            // The batch is in the file, or gone from it whole; what followed it is still there, in its order,
+            // with what was solved so far.
+            const qsizetype kept = statistics.mid(0, 250) == old ? 250 : 50;
+            EXPECT_EQ(statistics.mid(0, kept), old.mid(0, kept));
+            const QStringList after = statistics.mid(kept);
+            EXPECT_EQ(after, meanwhile.mid(0, after.size()));
+            if (!killed) {
+                EXPECT_EQ(statistics, old.mid(0, 50) + meanwhile);
+            }
+
+            // The other lines are in the file or aside, whole, and the aside file holds nothing else.
+            QFile asideFile(file.asidePath());
+            ASSERT_TRUE(asideFile.open(QIODevice::ReadOnly));
+            const QByteArray aside = asideFile.readAll();
+            EXPECT_TRUE(aside.endsWith('\n'));
+            for (const QByteArray& line : aside.chopped(1).split('\n'))
+                EXPECT_TRUE(line == "set aside before" || std::ranges::count(whatIsNoLine, line) == 1)
+                    << line.left(40).toStdString();
+            for (const QByteArray& line : whatIsNoLine)
+                EXPECT_TRUE(others.contains(line) || aside.contains('\n' + line + '\n'));
+            EXPECT_TRUE(others.isEmpty() ||
+                        others == QByteArrayList(std::begin(whatIsNoLine), std::end(whatIsNoLine)));
+
+            // A copy that the kill left half made goes at the next start.
+            file.recoverInFlight();
+            EXPECT_THAT(copiesIn(folder.path()), ElementsAre());
+        }
+        std::cout << "Figures: killed before each of " << kills << " changes to the files, with "
+                  << meanwhile.size() << " lines solved during the upload\n";
+    }
+}
+
+// Five uploads of a file full of other lines keep no more than the newest few MB of them, and a link in the
+// place of the aside file is replaced, not followed.
+TEST(StatisticsFileTest, TheAsideFileKeepsItsNewestPartAndReplacesALinkInItsPlace)
+{
+    QTemporaryDir folder;
+    StatisticsFile file(folder.filePath("KIVOfull.csv"));
+    QFile outside(folder.filePath("elsewhere"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("not to be touched\n");
+    outside.close();
+    ASSERT_TRUE(QFile::link(outside.fileName(), file.asidePath()));
+    int other = 0;
+    const auto others = [&] {
+        QByteArray text;
+        for (const qint64 end = 2 * StatisticsFile::asideKept / 5; text.size() < end;)
+            text += QStringLiteral("other line %1 ").arg(++other, 7, 10, QChar('0')).toLatin1() +
+                    QByteArray(80, '.') + '\n';
+        return text;
+    };
+    const ExpectedWarnings setAside;
+    for (int upload = 0; upload < 5; ++upload) {
+        QFile text(file.path());
+        ASSERT_TRUE(text.open(QIODevice::Append));
+        text.write(numbered(upload, upload)[0].toLatin1() + '\n' + others());
+        text.close();
+        const StatisticsFile::Batch batch = file.newest(200);
+        EXPECT_EQ(batch.notSetAside, "");
+        EXPECT_EQ(file.removeSent(batch), 0);
+    }
+    QFile outsideAgain(outside.fileName());
+    ASSERT_TRUE(outsideAgain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outsideAgain.readAll(), "not to be touched\n");
+    EXPECT_FALSE(QFileInfo(file.asidePath()).isSymLink());
+    QFile aside(file.asidePath());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    const QByteArray kept = aside.readAll();
+    EXPECT_LE(kept.size(), StatisticsFile::asideKept);
+    EXPECT_GT(kept.size(), StatisticsFile::asideKept - 200);
+    EXPECT_TRUE(kept.startsWith("other line ")) << kept.left(30).toStdString();
+    EXPECT_TRUE(kept.endsWith(QStringLiteral("other line %1 ").arg(other, 7, 10, QChar('0')).toLatin1() +
+                              QByteArray(80, '.') + '\n'));
+    EXPECT_EQ(QFileInfo(file.path()).size(), 0);
+
+    // A file that has gone after its batch was read stays gone.
+    file.append(numbered(9, 9)[0]);
+    const StatisticsFile::Batch batch = file.newest(200);
+    ASSERT_TRUE(QFile::remove(file.path()));
+    EXPECT_EQ(file.removeSent(batch), -1);
+    EXPECT_FALSE(file.exists());
 }
 
 // With collection off, a day of play in the real app opens no connection, even to a cloud that is set up.

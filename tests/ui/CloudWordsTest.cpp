@@ -11,6 +11,9 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
 {
     const QString tapAgain =
         "Please tap the 'Upload Data and Evaluations' button again to upload the rest of the data.";
+    const QString notSetAside =
+        "Lines of the statistics file that are not puzzle lines stay in it and are not "
+        "uploaded, because this file could not be written:";
     const std::tuple<UploadOutcome, QString, int> cases[] = {
         {{UploadOutcome::NotCollecting}, "No data is collected in this application", 10},
         {{UploadOutcome::Offline},
@@ -39,6 +42,14 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
         {{UploadOutcome::DeviceSent}, "I have uploaded registration info. " + tapAgain, 10},
         {{UploadOutcome::EvaluationSent}, "I have uploaded one evaluation. " + tapAgain, 10},
         {{UploadOutcome::PlayTimeSent}, "I have uploaded PlayTime info. " + tapAgain, 10},
+        {{UploadOutcome::PuzzlesSent, 3, "/data/KIVOfull.csv.aside"},
+         "I have uploaded 3 puzzles. " + tapAgain + ' ' + notSetAside + " /data/KIVOfull.csv.aside",
+         10},
+        {{UploadOutcome::Failed, 0, "/data/KIVOfull.csv.aside"},
+         "Upload failed. Please check your internet connection and tap the 'Upload Data and Evaluations' "
+         "button again. " +
+             notSetAside + " /data/KIVOfull.csv.aside",
+         10},
     };
     const Translator english;
     for (const auto& [outcome, text, seconds] : cases) {

@@ -43,8 +43,8 @@ void PuzzleCamera::solve()
 
 namespace {
 
-// The small print over the puzzle, the game's name and level and the student's name, which the pictures'
-// legends say in the reader's own language.
+// The small print over the puzzle, the game's name and level and the student's name: a picture beside its
+// legend needs neither, and they would be in one language for readers of all.
 void hideCaptions(QQuickItem& item)
 {
     for (QQuickItem* child : item.childItems()) {

@@ -103,9 +103,10 @@ std::optional<std::uint32_t> lastSeed(const QHash<QString, std::uint32_t>& seeds
     return found == seeds.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-// Choosing plays a few hundred puzzles a legend: the legends are shared out among threads, each with a reader
-// of the package of its own. What each finds depends on its legend alone, so the package is the same each
-// time. Throws Error naming every legend that no puzzle shows.
+// Choosing plays up to a few hundred thousand puzzles a legend: the legends are shared out among threads,
+// each with a reader of the package of its own. A legend keeps the seed of the last table while that still
+// shows its task, else it gets the first seed that does, so the package is the same each time. Throws Error
+// naming every legend that no puzzle shows.
 void chooseSamples(const QString& packageDir, std::vector<Choice>& choices)
 {
     const QHash<QString, std::uint32_t> lastSeeds = seedsOfLastTable(packageDir);

@@ -1,6 +1,7 @@
 #include "parents/GameInfo.h"
 
 #include "language/RichText.h"
+#include "language/Translator.h"
 #include "platform/Screen.h"
 #include "progress/GameTexts.h"
 
@@ -71,8 +72,8 @@ QStringList GameInfo::pictures() const
     QStringList pictures;
     // A missing picture leaves its place empty, with its legend.
     for (int corner = 0; m_game && corner < 4; ++corner) {
-        const QString file = gameThumbnail(*m_game, corner);
-        pictures << (QFileInfo::exists(m_screen.services().packageDir + '/' + file) ? file : QString());
+        pictures << packagedThumbnail(*m_game, corner, m_screen.services().translator.language(),
+                                      m_screen.services().packageDir);
     }
     return pictures;
 }
@@ -80,6 +81,25 @@ QStringList GameInfo::pictures() const
 QString gameThumbnail(const Game& game, int corner)
 {
     return QStringLiteral("images/Thumbnails/game%1_%2.png").arg(game.index).arg(corner);
+}
+
+QString gameThumbnail(const Game& game, int corner, Language language)
+{
+    if (language == Language::EN)
+        return gameThumbnail(game, corner);
+    return QStringLiteral("images/Thumbnails/%1/game%2_%3.png")
+        .arg(languageCode(language))
+        .arg(game.index)
+        .arg(corner);
+}
+
+QString packagedThumbnail(const Game& game, int corner, Language language, const QString& packageDir)
+{
+    for (const QString& file : {gameThumbnail(game, corner, language), gameThumbnail(game, corner)}) {
+        if (QFileInfo::exists(packageDir + '/' + file))
+            return file;
+    }
+    return {};
 }
 
 } // namespace oskelund

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/Language.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -48,7 +50,13 @@ private:
     const Game* m_game = nullptr;
 };
 
-// The four sample pictures of a game, in the order of its legends.
+// The four sample pictures of a game, in the order of its legends, in English.
 QString gameThumbnail(const Game& game, int corner);
+// A sample picture as a reader of `language` sees it. Only a puzzle of written words has one for each
+// language; the others are in English.
+QString gameThumbnail(const Game& game, int corner, Language language);
+// The sample picture that the package holds for a reader of `language`, or failing that the English one, or
+// an empty text if there is neither.
+QString packagedThumbnail(const Game& game, int corner, Language language, const QString& packageDir);
 
 } // namespace oskelund

@@ -1,6 +1,7 @@
 #include "parents/ParentTour.h"
 
 #include "language/RichText.h"
+#include "language/Translator.h"
 #include "parents/GameInfo.h"
 #include "parents/Paging.h"
 #include "platform/Deployment.h"
@@ -14,12 +15,6 @@
 
 namespace oskelund {
 namespace {
-
-// A picture that the package lacks shows as an empty frame.
-QString packagedOrNone(const QString& file, const QString& packageDir)
-{
-    return QFileInfo::exists(packageDir + '/' + file) ? file : QString();
-}
 
 QString numbered(const Game& game, const QString& name)
 {
@@ -77,7 +72,9 @@ QVariantMap ParentTour::introduction() const
     QVariantList samples;
     for (int corner = 0; const Legend& legend : gameLegends(game)) {
         samples.append(QVariantMap{
-            {"picture", packagedOrNone(gameThumbnail(game, corner++), services().packageDir)},
+            // A picture that the package lacks shows as an empty frame.
+            {"picture",
+             packagedThumbnail(game, corner++, services().translator.language(), services().packageDir)},
             {"caption", translate("Level") + ' ' + QString::number(legend.level) + '/' +
                             QString::number(game.maxLevel) + ": " + translate(legend.caption)},
         });

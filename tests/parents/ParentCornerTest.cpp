@@ -111,6 +111,30 @@ TEST_F(Corner, TheGameInformationRefusesPlacesOutsideTheList)
     EXPECT_EQ(info.displayPosition(), 23) << "a refusal leaves the window as it was";
 }
 
+TEST_F(Corner, TheGameInformationShowsWordCardsInTheReadersLanguage)
+{
+    struct Case {
+        const char* language;
+        int displayPosition;
+        const char* firstPicture;
+    };
+    // The writing game's cards are written in each language; the animals of the vocabulary are not.
+    constexpr Case cases[] = {
+        {"ES", 9, "images/Thumbnails/ES/game43_0.png"},
+        {"BR", 9, "images/Thumbnails/BR/game43_0.png"},
+        {"EN", 9, "images/Thumbnails/game43_0.png"},
+        {"ES", 10, "images/Thumbnails/game48_0.png"},
+    };
+    for (const Case& each : cases) {
+        app.preferences().set(keys::appLanguage, each.language);
+        app.restart();
+        GameInfo& info = *open().gameInfo();
+        ASSERT_TRUE(info.open(each.displayPosition));
+        EXPECT_EQ(info.pictures().value(0), each.firstPicture) << each.language;
+        EXPECT_EQ(info.pictures().size(), 4);
+    }
+}
+
 TEST_F(Corner, TheInformationPanelSizesItselfByTheText)
 {
     InformationPanel& panel = *open().information();

@@ -4,6 +4,7 @@
 #include "support/Error.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 
 namespace oskelund {
 
@@ -40,12 +41,30 @@ void PuzzleCamera::solve()
     wait(1s);
 }
 
+namespace {
+
+// The small print over the puzzle, the game's name and level and the student's name: a picture beside its
+// legend needs neither, and they would be in one language for readers of all.
+void hideCaptions(QQuickItem& item)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (QString(child->metaObject()->className()).startsWith("Caption"))
+            child->setVisible(false);
+        else
+            hideCaptions(*child);
+    }
+}
+
+} // namespace
+
 // Each gets a view of its own, so that no fade is caught half-way.
 QImage PuzzleCamera::shoot()
 {
     emit m_application.screens().currentChanged();
     m_application.window().resize(stageSize);
     m_application.window().show();
+    QCoreApplication::processEvents();
+    hideCaptions(*m_application.window().contentItem());
     QCoreApplication::processEvents();
     const QImage shot = m_application.window().grabWindow();
     if (isBlank(shot, m_application.window().color()))

@@ -27,8 +27,8 @@ public:
 
     const Puzzle& puzzle() const;
     void solve();
-    // At the stage's own size. Throws Error if the picture is blank, as when the renderer left out the
-    // screen.
+    // At the stage's own size, without the captions over the puzzle. Throws Error if the picture is blank, as
+    // when the renderer left out the screen.
     QImage shoot();
 
 private:

@@ -7,6 +7,7 @@
 #include "storage/StoredScenes.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace oskelund::packager {
 
@@ -16,16 +17,43 @@ struct Sample {
     int sceneIndex; // of a game of stored scenes, the scene to show
 };
 
-// A legend tells of a puzzle such as "Combine the dog with planes", but a level draws its puzzles at random:
-// this finds the one that shows and says most of what the legend names, where the level has one at all.
+// Whether each legend of a game tells the task of one puzzle, who does what to whom ("Take the cat to the
+// lion", "The boy pulls the carrot"), so that its picture must show that very task. The other legends tell
+// of a level in general ("Sort by color").
+bool legendsTellTasks(const Game& game);
+
+// The words of a legend that a puzzle must show or say, in the legend's order: "cat", "lion".
+QStringList namedWords(const QString& legend);
+
+// Whether a whole word of a puzzle names what a word of a legend does: "cats" a cat, "dinosaur" a dino, but
+// "grandfather" never a father nor "starfish" a fish.
+bool names(const QString& puzzleWord, const QString& legendWord);
+
+// Whole words, in lower case.
+QStringList wordsIn(const QString& text);
+
+// A legend tells of a puzzle such as "Take the cat to the lion", but a level draws its puzzles at random:
+// this finds one that shows it. A legend that tells a task is shown by a puzzle that says what the legend
+// names in the legend's order and moves the thing that the legend moves first; any other legend by the
+// puzzle that shows and says most of its words.
 class SampleFinder {
 public:
     // Throws Error if the package lacks what the puzzles are made of.
     explicit SampleFinder(const QString& packageDir);
 
-    Sample find(const Game& game, int level, const QString& legend) const;
+    // The seed that showed a legend's task before is tried first, as the rarest tasks come once in a hundred
+    // thousand puzzles. Throws Error, naming the legend, if it tells a task that no puzzle of its level tried
+    // shows.
+    Sample find(const Game& game, int level, const QString& legend,
+                std::optional<std::uint32_t> lastSeed = std::nullopt) const;
     // The puzzle that a visit at this level shows first with this sample.
     Puzzle puzzleOf(const Game& game, int level, const Sample& sample) const;
+    // What the English instruction of a puzzle says, word by word.
+    QStringList spokenWords(const Puzzle& puzzle) const;
+    // What a picture shows, as far as its name and the package tell: "toys dog behind blue car".
+    QStringList pictureWords(const QString& file) const;
+    // Of these words, those that name an animal, a person, a thing, a place or a colour of the word lists.
+    QStringList thingsNamedIn(const QStringList& words) const;
 
     const PictureDatabase& database() const { return m_database; }
 
@@ -36,12 +64,15 @@ private:
         auto operator<=>(const Score&) const = default;
     };
 
+    bool showsTask(const Puzzle& puzzle, const QStringList& legendWords, bool moves) const;
     Score scoreOf(const Puzzle& puzzle, const QStringList& legendWords) const;
 
     PictureDatabase m_database;
     StoredScenes m_scenes;
     ClipIndex m_clips;
     QHash<QString, QString> m_pictureWords; // of pictures whose names say nothing
+    QHash<QString, QString> m_listWords;    // of the pictures of the word lists, people and animals
+    QSet<QString> m_thingWords;             // that name one of them
 };
 
 } // namespace oskelund::packager

@@ -1,6 +1,14 @@
 #include "camera/Samples.h"
+#include "camera/Thumbnails.h"
+#include "language/Translator.h"
+#include "platform/Pictures.h"
 #include "progress/GameTexts.h"
+#include "puzzle/Geometry.h"
+#include "support/Error.h"
 #include "testing/Folders.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +76,248 @@ TEST(SampleFinder, ShowsTheAnimalAndTheVehiclesThatAGridGamesLegendNames)
             expectValues(legend.vehicle, rows.at(vehicle).categories, vehicle);
         }
     }
+}
+
+// One line of the package's table of the puzzles that its pictures show.
+struct Recorded {
+    int game;
+    int legend;
+    int level;
+    std::uint32_t seed;
+    QString language;
+    QString text;
+};
+
+std::vector<Recorded> recordedSamples()
+{
+    QFile file(test::packageDir() + '/' + sampleTableFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << sampleTableFile;
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), "game\tlegend\tlevel\tseed\tlanguage\ttext");
+    std::vector<Recorded> rows;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split('\t');
+        EXPECT_EQ(fields.size(), 6) << line.toStdString();
+        if (fields.size() == 6)
+            rows.push_back({fields[0].toInt(), fields[1].toInt(), fields[2].toInt(), fields[3].toUInt(),
+                            fields[4], fields[5]});
+    }
+    return rows;
+}
+
+// The legend's sentences, each as the things that it names, in its order: "The boy pulls the carrot. The
+// grandfather pulls the boy." is {boy, carrot}, {grandfather, boy}.
+std::vector<QStringList> thingsBySentence(const SampleFinder& samples, const QString& legend)
+{
+    std::vector<QStringList> sentences;
+    for (const QString& sentence : legend.split('.', Qt::SkipEmptyParts)) {
+        const QStringList things = samples.thingsNamedIn(wordsIn(sentence));
+        if (!things.isEmpty())
+            sentences.push_back(things);
+    }
+    return sentences;
+}
+
+class PictureOfATask {
+public:
+    PictureOfATask(const SampleFinder& samples, Pictures& pictures, const Puzzle& puzzle)
+        : m_samples(samples), m_pictures(pictures), m_puzzle(puzzle)
+    {
+    }
+
+    bool shows(const QString& picture, const QString& thing) const
+    {
+        const QStringList words = m_samples.pictureWords(picture);
+        return std::ranges::any_of(words, [&](const QString& word) { return names(word, thing); });
+    }
+
+    // The pieces that are to be placed, in their turn.
+    std::vector<const Piece*> moved() const
+    {
+        std::vector<const Piece*> pieces;
+        for (const Piece& piece : m_puzzle.pieces) {
+            if (piece.target)
+                pieces.push_back(&piece);
+        }
+        std::ranges::stable_sort(pieces, {}, &Piece::order);
+        return pieces;
+    }
+
+    // The fixed pictures under the place where a piece belongs.
+    std::vector<QString> picturesAtTarget(const Piece& piece) const
+    {
+        const QPointF centre = Figure(m_pictures, piece.file, piece.scale).box(*piece.target).center();
+        std::vector<QString> files;
+        for (const FixedPicture& picture : m_puzzle.fixed) {
+            if (Figure(m_pictures, picture.file, picture.scale).box(picture.topLeft).contains(centre))
+                files.push_back(picture.file);
+        }
+        return files;
+    }
+
+    bool anyFixedShows(const QString& thing) const
+    {
+        return std::ranges::any_of(m_puzzle.fixed,
+                                   [&](const FixedPicture& picture) { return shows(picture.file, thing); });
+    }
+
+private:
+    const SampleFinder& m_samples;
+    Pictures& m_pictures;
+    const Puzzle& m_puzzle;
+};
+
+// The English instruction names the legend's things, no more, in the legend's order.
+void expectSays(const SampleFinder& samples, const Puzzle& puzzle, const std::vector<QStringList>& sentences)
+{
+    QStringList told;
+    for (const QStringList& sentence : sentences)
+        told += sentence;
+    const QStringList said = samples.thingsNamedIn(samples.spokenWords(puzzle));
+    EXPECT_EQ(said.size(), told.size()) << said.join(' ').toStdString();
+    for (int i = 0; i < std::min(said.size(), told.size()); ++i)
+        EXPECT_TRUE(names(said[i], told[i])) << said.join(' ').toStdString();
+}
+
+// Checks the recorded puzzle from what it is made of, its pieces, their turns and targets and the fixed
+// pictures, rather than from what it says. The others, whose pieces are the answers to a story, are checked
+// by what their English instruction says.
+void expectShowsTask(const SampleFinder& samples, Pictures& pictures, const Game& game, const Puzzle& puzzle,
+                     const QString& legend)
+{
+    const PictureOfATask shown(samples, pictures, puzzle);
+    const std::vector<QStringList> sentences = thingsBySentence(samples, legend);
+    ASSERT_FALSE(sentences.empty()) << "names nothing that the word lists show";
+    const std::vector<const Piece*> moved = shown.moved();
+    ASSERT_FALSE(moved.empty());
+    const QStringList legendWords = wordsIn(legend);
+    const QString verb = legendWords.front();
+
+    using enum GameType;
+    const bool chain = QSet<GameType>{Carrot, Cart, PushPullFamily, PushPullAnimals}.contains(game.type);
+    // The things and furniture of the sentences are named by codes of their size and colour.
+    const bool codedPictures = game.type == LanguageComprehension;
+    if (chain) {
+        // Each sentence's subject stands at the next place of the chain.
+        ASSERT_EQ(moved.size(), sentences.size());
+        for (std::size_t place = 0; place < moved.size(); ++place) {
+            EXPECT_TRUE(shown.shows(moved[place]->file, sentences[place].front()))
+                << "place " << place << " shows " << moved[place]->file.toStdString() << ", not the "
+                << sentences[place].front().toStdString();
+        }
+    } else if (codedPictures) {
+        expectSays(samples, puzzle, sentences);
+    } else if ((verb == "take" || verb == "put") && !legendWords.contains("not")) {
+        // "Take the cat to the lion": the cat is moved, onto the lion.
+        const QStringList things = sentences.front();
+        ASSERT_GE(things.size(), 2);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(shown.shows(moved[0]->file, things[0])) << moved[0]->file.toStdString();
+        const std::vector<QString> under = shown.picturesAtTarget(*moved[0]);
+        EXPECT_TRUE(
+            std::ranges::any_of(under, [&](const QString& file) { return shown.shows(file, things.back()); }))
+            << "the target is not on the " << things.back().toStdString();
+    } else if (verb == "take" || verb == "put") {
+        // "Take the zebra to an animal, but not to the sheep": the zebra is moved, and every place named
+        // after "not" is there, but not under its target.
+        QStringList things;
+        for (const QStringList& sentence : sentences)
+            things += sentence;
+        things.removeAll("animal");
+        things.removeAll("color");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(shown.shows(moved[0]->file, things[0])) << moved[0]->file.toStdString();
+        for (const QString& excluded : things.mid(1)) {
+            EXPECT_TRUE(shown.anyFixedShows(excluded)) << "no " << excluded.toStdString();
+            for (const QString& file : shown.picturesAtTarget(*moved[0]))
+                EXPECT_FALSE(shown.shows(file, excluded))
+                    << "the target is on the " << excluded.toStdString();
+        }
+    } else if (verb == "give" && !legendWords.contains("after") && !legendWords.contains("before")) {
+        // "Give me the dog, then give me the monkey": the pieces in their turns.
+        QStringList things;
+        for (const QStringList& sentence : sentences)
+            things += sentence;
+        ASSERT_GE(moved.size(), std::size_t(things.size()));
+        for (int turn = 0; turn < things.size(); ++turn)
+            EXPECT_TRUE(shown.shows(moved[turn]->file, things[turn])) << "turn " << turn;
+    } else {
+        expectSays(samples, puzzle, sentences);
+    }
+}
+
+TEST(GamePictures, EveryLegendShowsItsOwnTaskInThePackagesPictures)
+{
+    const SampleFinder samples(test::packageDir());
+    Pictures pictures(test::packageDir());
+    const Translator english(Language::EN);
+    const std::vector<Recorded> rows = recordedSamples();
+    int checked = 0;
+    for (const Game& game : catalogue()) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const Legend& legend = gameLegends(game)[corner];
+            const QString text = english.translate(legend.caption);
+            SCOPED_TRACE(
+                QStringLiteral("game %1_%2 \"%3\"").arg(game.index).arg(corner).arg(text).toStdString());
+            const auto row = std::ranges::find_if(rows, [&](const Recorded& each) {
+                return each.game == game.index && each.legend == corner && each.language == "EN";
+            });
+            ASSERT_NE(row, rows.end());
+            EXPECT_EQ(row->level, legend.level);
+            EXPECT_EQ(row->text, text);
+            EXPECT_TRUE(QFileInfo::exists(test::packageDir() + "/images/Thumbnails/" +
+                                          QStringLiteral("game%1_%2.png").arg(game.index).arg(corner)));
+            if (!legendsTellTasks(game) || thingsBySentence(samples, text).empty())
+                continue;
+            const Puzzle puzzle = samples.puzzleOf(game, row->level, {row->seed, 0});
+            expectShowsTask(samples, pictures, game, puzzle, text);
+            ++checked;
+        }
+    }
+    // The games of spoken tasks, but for the first word that each vocabulary builder teaches alone.
+    EXPECT_GE(checked, 100);
+}
+
+TEST(SampleFinder, MatchesWholeWordsAndTheirPluralsOnly)
+{
+    struct Case {
+        const char* puzzleWord;
+        const char* legendWord;
+        bool named;
+    };
+    constexpr Case cases[] = {
+        {"cat", "cat", true},
+        {"cats", "cat", true},
+        {"cat", "cats", true},
+        {"dinosaur", "dino", true},
+        {"airplane", "planes", true},
+        {"colour", "color", true},
+        {"grandfather", "father", false},
+        {"starfish", "fish", false},
+        {"grandmother", "mother", false},
+        {"cart", "car", false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(names(each.puzzleWord, each.legendWord), each.named)
+            << each.puzzleWord << " " << each.legendWord;
+}
+
+TEST(SampleFinder, RefusesALegendThatNoPuzzleOfItsLevelShowsNamingIt)
+{
+    const SampleFinder samples(test::packageDir());
+    const Game& game = catalogue()[48];
+    // Level 72 takes animals to animals, and never a lion to a lion.
+    try {
+        samples.find(game, 72, "Take the lion to the lion");
+        FAIL() << "found a puzzle";
+    } catch (const Error& error) {
+        EXPECT_NE(QString(error.what()).indexOf("\"Take the lion to the lion\""), -1) << error.what();
+        EXPECT_NE(QString(error.what()).indexOf("level 72 of game 48"), -1) << error.what();
+    }
+    // The same words in the wrong order are another task.
+    const Puzzle taken = samples.puzzleOf(game, 72, samples.find(game, 72, "Take the cat to the lion"));
+    EXPECT_TRUE(QStringList({"take", "the", "cat", "to", "the", "lion"}) == samples.spokenWords(taken))
+        << samples.spokenWords(taken).join(' ').toStdString();
 }
 
 } // namespace

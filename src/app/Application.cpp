@@ -158,10 +158,11 @@ Application::Application(const Options& options, const Surroundings& surrounding
     tuneHeap(); // before the first picture is decoded, where no main() has done so
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
-    if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {
-        m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
-                                                "starts afresh. The damaged file was kept as:") +
-                         "\n\n" + file);
+    if (!m_preferences.damagedFile().isEmpty()) {
+        // The language was lost with the rest, and the app asks for it first: the caregiver is told once it
+        // has been chosen, in that language.
+        QObject::connect(&m_screens, &Screens::currentChanged, &m_screens, [this] { tellOfDamagedStore(); });
+        tellOfDamagedStore();
     }
     if (const QString& file = m_playerHash.replacedFile(); !file.isEmpty()) {
         m_screens.notify(
@@ -176,6 +177,16 @@ Application::Application(const Options& options, const Surroundings& surrounding
                          "\n\n" + m_deployment.unusedFile);
     }
     addScreens(surroundings);
+}
+
+void Application::tellOfDamagedStore()
+{
+    if (m_damageTold || !m_preferences.has(keys::languageChosen))
+        return;
+    m_damageTold = true;
+    m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
+                                            "starts afresh. The damaged file was kept as:") +
+                     "\n\n" + m_preferences.damagedFile());
 }
 
 Application::~Application()

@@ -106,7 +106,7 @@ private:
     BackupsForParents m_parentsBackups{m_backups};
     GraphicsDriver* m_graphics;
     std::unique_ptr<Window> m_window;
-    bool m_damageTold = false;
+    QString m_damagedStore; // still to be told of
 };
 
 } // namespace oskelund

@@ -108,9 +108,11 @@ TEST_P(UnreadableStore, IsSaidOnTheScreenInTheLanguageChosen)
     const ExpectedWarnings expected;
     TestApp app(false, folder.path());
     app.open(screenName::home);
-    Window& window = app.showWindow();
     EXPECT_EQ(app.screens().currentName(), screenName::appLanguage);
     EXPECT_EQ(app.screens().notice(), "") << "not before the language is known";
+    app.restart(); // as after an end before the choice
+    app.open(screenName::home);
+    Window& window = app.showWindow();
     app.click(language);
     app.wait({});
     const QImage picture = window.grabWindow();

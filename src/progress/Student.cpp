@@ -24,7 +24,7 @@ bool isPossibleName(const QString& name)
 {
     return name.size() <= maxNameLength && std::ranges::none_of(name, [](QChar c) {
                // Besides control characters: what breaks the line, and what turns the writing direction of
-               // the text around it. The joiners that Persian and Korean names may need are kept.
+               // the text around it. The joiners that Persian names, among others, may need are kept.
                const char16_t u = c.unicode();
                return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
                       c.category() == QChar::Separator_Paragraph || u == 0x061c || u == 0x200e ||

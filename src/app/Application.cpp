@@ -85,6 +85,17 @@ QString pictureDatabaseFile(const Options& options)
                                      : installPictureDatabase(options.packageDir, options.dataDir);
 }
 
+// The last of the names that a damaged store is set aside under, in turn; empty when there is none.
+QString newestDamagedCopy(const QString& store)
+{
+    if (!QFile::exists(store + ".damaged"))
+        return {};
+    int number = 2;
+    while (QFile::exists(store + ".damaged-" + QString::number(number)))
+        ++number;
+    return number == 2 ? store + ".damaged" : store + ".damaged-" + QString::number(number - 1);
+}
+
 Preferences openPreferences(const Options& options)
 {
     return options.dataDir.isEmpty() ? Preferences() : Preferences(options.dataDir + "/preferences.sqlite");
@@ -158,10 +169,15 @@ Application::Application(const Options& options, const Surroundings& surrounding
     tuneHeap(); // before the first picture is decoded, where no main() has done so
     if (!m_preferences.has(keys::appLanguage))
         m_preferences.set(keys::appLanguage, keys::appLanguage.fallback);
-    if (const QString& file = m_preferences.damagedFile(); !file.isEmpty()) {
-        m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
-                                                "starts afresh. The damaged file was kept as:") +
-                         "\n\n" + file);
+    // The language was lost with the rest, and the app asks for it first: the caregiver is told once it has
+    // been chosen, in that language. Until then the damaged file beside the store says that this is still to
+    // be told, even after an end before the choice.
+    m_damagedStore = m_preferences.damagedFile();
+    if (m_damagedStore.isEmpty() && !options.dataDir.isEmpty() && !m_preferences.has(keys::languageChosen))
+        m_damagedStore = newestDamagedCopy(options.dataDir + "/preferences.sqlite");
+    if (!m_damagedStore.isEmpty()) {
+        QObject::connect(&m_screens, &Screens::currentChanged, &m_screens, [this] { tellOfDamagedStore(); });
+        tellOfDamagedStore();
     }
     if (const QString& file = m_playerHash.replacedFile(); !file.isEmpty()) {
         m_screens.notify(
@@ -176,6 +192,15 @@ Application::Application(const Options& options, const Surroundings& surrounding
                          "\n\n" + m_deployment.unusedFile);
     }
     addScreens(surroundings);
+}
+
+void Application::tellOfDamagedStore()
+{
+    if (m_damagedStore.isEmpty() || !m_preferences.has(keys::languageChosen))
+        return;
+    m_screens.notify(m_translator.translate("The saved settings and progress were damaged, so the app "
+                                            "starts afresh. The damaged file was kept as:") +
+                     "\n\n" + std::exchange(m_damagedStore, {}));
 }
 
 Application::~Application()

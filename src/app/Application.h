@@ -59,6 +59,8 @@ public:
     Window& window();
 
 private:
+    void tellOfDamagedStore();
+
     // The puzzle screen reports to the statistics, which outlive it.
     struct StatisticsForPuzzles final : StatisticsSink {
         Statistics& statistics;
@@ -104,6 +106,7 @@ private:
     BackupsForParents m_parentsBackups{m_backups};
     GraphicsDriver* m_graphics;
     std::unique_ptr<Window> m_window;
+    QString m_damagedStore; // still to be told of
 };
 
 } // namespace oskelund

@@ -1,15 +1,15 @@
 #include "progress/HistoryLookup.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace oskelund {
 
 int valueOn(const Series& series, QDate day)
 {
-    for (const HistoryEntry& entry : std::views::reverse(series)) {
-        if (entry.date == day)
-            return entry.value;
-        if (entry.date < day)
+    for (auto entry = series.rbegin(); entry != series.rend(); ++entry) {
+        if (entry->date == day)
+            return entry->value;
+        if (entry->date < day)
             break;
     }
     return noValue;
@@ -18,20 +18,20 @@ int valueOn(const Series& series, QDate day)
 std::vector<int> valuesBetween(const Series& series, QDate first, QDate last)
 {
     std::vector<int> values;
-    for (const HistoryEntry& entry : std::views::reverse(series)) {
-        if (entry.date < first)
+    for (auto entry = series.rbegin(); entry != series.rend(); ++entry) {
+        if (entry->date < first)
             break;
-        if (entry.date <= last)
-            values.push_back(entry.value);
+        if (entry->date <= last)
+            values.push_back(entry->value);
     }
     return values;
 }
 
 int valueBefore(const Series& series, QDate day)
 {
-    for (const HistoryEntry& entry : std::views::reverse(series)) {
-        if (entry.date < day)
-            return entry.value;
+    for (auto entry = series.rbegin(); entry != series.rend(); ++entry) {
+        if (entry->date < day)
+            return entry->value;
     }
     return noValue;
 }
@@ -62,8 +62,8 @@ std::vector<int> allValues(const Series& series)
 {
     std::vector<int> values;
     values.reserve(series.size());
-    for (const HistoryEntry& entry : std::views::reverse(series))
-        values.push_back(entry.value);
+    for (auto entry = series.rbegin(); entry != series.rend(); ++entry)
+        values.push_back(entry->value);
     return values;
 }
 

@@ -22,8 +22,14 @@ int wordsLearned(const auto& newWordLevels, int level)
 
 bool isPossibleName(const QString& name)
 {
-    return name.size() <= maxNameLength &&
-           std::ranges::none_of(name, [](QChar c) { return c.category() == QChar::Other_Control; });
+    return name.size() <= maxNameLength && std::ranges::none_of(name, [](QChar c) {
+               // Besides control characters: what breaks the line, and what turns the writing direction of
+               // the text around it. The joiners that Persian names, among others, may need are kept.
+               const char16_t u = c.unicode();
+               return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                      c.category() == QChar::Separator_Paragraph || u == 0x061c || u == 0x200e ||
+                      u == 0x200f || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+           });
 }
 
 Student::Student(Preferences& preferences, int index)

@@ -10,7 +10,9 @@ constexpr int maxPuzzlesPerVisit = 20;
 // Of the name field of the profiles, and of any name that the app stores.
 constexpr int maxNameLength = 254;
 
-// What the name field can hold: no longer than it takes, and no control characters, which it never takes.
+// What the name field can hold: no longer than it takes, and no control characters, line or paragraph
+// separators or marks of writing direction, which it never takes and which would break or turn the name on
+// every screen.
 bool isPossibleName(const QString& name);
 
 // One person's share of the preferences. It holds no state of its own and is cheap to copy.

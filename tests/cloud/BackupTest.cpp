@@ -235,6 +235,8 @@ TEST_F(BackupTest, ADamagedValueOrIndexRestoresNothingAndSaysWhich)
         {"student3_NumPuzzlesInGame3016", "21"},
         {"StudentName0", QString(maxNameLength + 1, 'A')},
         {"StudentName3", "Jo\nnas"},
+        {"StudentName3", QString::fromUtf8("Jonas\u202e")},
+        {"StudentName3", QString::fromUtf8("Jo\u2028nas")},
     };
     const auto target = install();
     target->preferences.set(keys::studentName(0), "Local");

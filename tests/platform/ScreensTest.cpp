@@ -1,5 +1,6 @@
 #include "harness/Fakes.h"
 #include "harness/TestApp.h"
+#include "language/Translator.h"
 #include "platform/FrontDoor.h"
 #include "storage/Files.h"
 #include "support/Error.h"
@@ -7,6 +8,7 @@
 
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -81,16 +83,61 @@ TEST(Window, APageEndsBeforeItsModel)
     EXPECT_FALSE(stage);
 }
 
-TEST(StartUp, DamagedPreferencesAreReportedToTheUser)
+// Random bytes, or a store cut to half its length: the app starts as new, on the choice of language, and then
+// says in the language chosen that the progress could not be read and where the copy was kept, and once only.
+class UnreadableStore : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(UnreadableStore, IsSaidOnTheScreenInTheLanguageChosen)
 {
-    const ExpectedWarnings expected;
+    const auto [damage, language] = GetParam();
     const QTemporaryDir folder;
-    writeFileAtomically(folder.filePath("preferences.sqlite"), QByteArray(4096, 'x'));
-    TestApp other;
-    Application application({packageDir(), folder.path()},
-                            {other.clock, other.random, other.speaker, other.device});
-    EXPECT_TRUE(application.screens().notice().endsWith("preferences.sqlite.damaged"));
+    const QString store = folder.filePath("preferences.sqlite");
+    {
+        TestApp app(false, folder.path());
+        for (int i = 0; i < 400; ++i)
+            app.preferences().set(Key<QString>{"GameHistory" + QString::number(i)}, QString(200, '7'));
+    }
+    ASSERT_FALSE(QFile::exists(store + "-wal")) << "the store is whole in its file";
+    QByteArray bytes = readFile(store);
+    if (damage == std::string_view("random"))
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    else
+        bytes.truncate(bytes.size() / 2);
+    writeFileAtomically(store, bytes);
+
+    const ExpectedWarnings expected;
+    TestApp app(false, folder.path());
+    app.open(screenName::home);
+    EXPECT_EQ(app.screens().currentName(), screenName::appLanguage);
+    EXPECT_EQ(app.screens().notice(), "") << "not before the language is known";
+    app.restart(); // as after an end before the choice
+    app.open(screenName::home);
+    Window& window = app.showWindow();
+    app.click(language);
+    app.wait({});
+    const QImage picture = window.grabWindow();
+    if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+        picture.save(QString("%1/unreadable-store-%2-%3.png")
+                         .arg(qEnvironmentVariable("OSKELUND_SHOTS"), damage, language));
+    ASSERT_TRUE(app.item("dismissNotice")) << "no notice shows";
+    const QString notice = app.screens().notice();
+    const QString said = Translator(languageFromCode(QString(language)))
+                             .translate("The saved settings and progress were damaged, so the app starts "
+                                        "afresh. The damaged file was kept as:");
+    EXPECT_TRUE(notice.startsWith(said)) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(store + ".damaged")) << notice.toStdString();
+    EXPECT_EQ(readFile(store + ".damaged"), bytes) << "the copy is whole";
+    app.click("dismissNotice");
+    app.open(screenName::home);
+    EXPECT_EQ(app.screens().notice(), "") << "said once";
+    app.restart();
+    app.open(screenName::home);
+    EXPECT_EQ(app.screens().notice(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableStore,
+                         testing::Values(std::tuple("random", "RU"), std::tuple("halved", "EN"),
+                                         std::tuple("halved", "AR")));
 
 TEST(StartUp, ADamagedInstallationIdentifierIsReportedToTheUser)
 {

@@ -100,8 +100,20 @@ void VideoListRefresh::request(const QString& token)
     QNetworkRequest request(pageAddress(token));
     request.setTransferTimeout(m_timeout);
     ++m_pages;
+    m_tooLong = false;
     m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &VideoListRefresh::readSome);
     connect(m_reply, &QNetworkReply::finished, this, &VideoListRefresh::received);
+}
+
+// The answer is looked at as it comes, so that no more of it is ever held than the longest one taken.
+void VideoListRefresh::readSome()
+{
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (m_reply->bytesAvailable() > longestAnswer || announced > longestAnswer) {
+        m_tooLong = true;
+        m_reply->abort();
+    }
 }
 
 void VideoListRefresh::received()
@@ -112,7 +124,11 @@ void VideoListRefresh::received()
         reply->error() == QNetworkReply::NoError ? readPage(reply->readAll()) : std::nullopt;
     if (!page) {
         // The reply's error text names the address, and with it the key: only its code is logged.
-        qCWarning(logApp) << "The video search failed on page" << m_pages << "with" << reply->error();
+        if (m_tooLong)
+            qCWarning(logApp) << "The video search said more than" << longestAnswer << "bytes on page"
+                              << m_pages << "and was stopped";
+        else
+            qCWarning(logApp) << "The video search failed on page" << m_pages << "with" << reply->error();
         m_tell({VideoListOutcome::Failed, int(m_ids.size())});
         return end(false);
     }

@@ -41,6 +41,8 @@ public:
     static constexpr int mostPages = 20;
     static constexpr int storedAbove = 20;
     static constexpr int timeoutMs = 20'000;
+    // A page of fifty results is some tens of KB. An answer that says far more than that is stopped there.
+    static constexpr qint64 longestAnswer = 1 << 20;
 
     // Tells the caregivers how it goes.
     using Tell = std::function<void(const VideoListOutcome& outcome)>;
@@ -62,6 +64,7 @@ signals:
 private:
     void request(const QString& token);
     void received();
+    void readSome();
     void end(bool fetched);
 
     QNetworkAccessManager& m_network;
@@ -72,6 +75,7 @@ private:
     QStringList m_ids;
     QSet<QString> m_tokens;
     int m_pages = 0;
+    bool m_tooLong = false;
     int m_timeout = timeoutMs;
 };
 

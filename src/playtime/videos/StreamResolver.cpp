@@ -3,12 +3,13 @@
 #include "playtime/videos/VideoIds.h"
 #include "support/Log.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <csignal>
 #include <unistd.h>
 
 namespace oskelund {
@@ -67,6 +68,17 @@ QUrl chooseStream(const QByteArray& answer, bool allowLoopback)
     return best.isEmpty() ? fallback : best;
 }
 
+// Beside the app in the build, in the library folder of an installation.
+QString StreamResolver::keeper()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& path : {folder + "/oskelund-keeper", folder + "/../lib/oskelund/oskelund-keeper"}) {
+        if (QFileInfo(path).isExecutable())
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return {};
+}
+
 StreamResolver::StreamResolver(QString program, bool allowLoopback, int timeout)
     : m_program(std::move(program)), m_allowLoopback(allowLoopback), m_timeout(timeout)
 {
@@ -80,10 +92,9 @@ StreamResolver::StreamResolver(QString program, bool allowLoopback, int timeout)
 StreamResolver::~StreamResolver()
 {
     m_done = nullptr;
-    killGroup();
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
+        m_process->terminate();
         m_process->waitForFinished(1000);
     }
 }
@@ -101,12 +112,11 @@ void StreamResolver::resolve(const QString& id, std::function<void(const QUrl&)>
     if (!isVideoId(id))
         return finish({});
     m_process = std::make_unique<QProcess>();
-    m_process->setProgram(m_program);
-    m_process->setArguments(arguments(id));
     m_process->setStandardInputFile(QProcess::nullDevice());
     // What it says of its troubles is not read, and must not pile up unread either.
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_process->setProgram(keeper());
+    m_process->setArguments(QStringList{QString::number(::getpid()), m_program} + arguments(id));
     QProcess* process = m_process.get();
     connect(process, &QProcess::readyReadStandardOutput, this, &StreamResolver::read);
     connect(process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
@@ -125,8 +135,6 @@ void StreamResolver::resolve(const QString& id, std::function<void(const QUrl&)>
     });
     m_timer.start(m_timeout);
     process->start();
-    if (m_process)
-        m_group = m_process->processId();
 }
 
 // The answer is read as it comes, so that no more of it is ever held than the longest one taken.
@@ -149,18 +157,9 @@ void StreamResolver::finish(const QUrl& address)
         done(address);
 }
 
-// Whatever the program left behind in its group goes with it, even once the program itself has ended.
-void StreamResolver::killGroup()
-{
-    if (m_group > 0)
-        ::kill(pid_t(-m_group), SIGKILL);
-    m_group = 0;
-}
-
-// Without waiting: the process is let go once the system has ended it.
+// Without waiting: the keeper ends the program and all it left, and is let go once it has ended itself.
 void StreamResolver::stopProgram()
 {
-    killGroup();
     if (!m_process)
         return;
     QProcess* process = m_process.release();
@@ -168,7 +167,7 @@ void StreamResolver::stopProgram()
     if (process->state() == QProcess::NotRunning)
         return process->deleteLater();
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
+    process->terminate();
 }
 
 } // namespace oskelund

@@ -10,9 +10,10 @@
 
 // Turns a video id into an address that the player can open, by asking an outside program (yt-dlp, or the
 // program that the installation names) for the video's streams. The program runs on its own, with a list of
-// arguments and no shell; the id comes after "--", so that it is never read as an option. It runs in a
-// process group of its own, which is ended whole when the answer is in or the request ends, so that a script
-// leaves nothing of its own running.
+// arguments and no shell; the id comes after "--", so that it is never read as an option. It runs under a
+// keeper of its own, to which every process that it leaves behind falls, even one in a session of its own:
+// when the answer is in, the request ends or the app ends in any way (even killed), the keeper ends them all,
+// so that the program leaves nothing of its own running.
 namespace oskelund {
 
 // The stream to play out of the program's answer: 720 lines with AAC sound, or else the tallest stream below
@@ -31,6 +32,8 @@ public:
 
     // The arguments for one video.
     static QStringList arguments(const QString& id);
+    // The program that runs the resolver and ends all it leaves; empty when it is missing.
+    static QString keeper();
 
     // Calls back once with the address, or an empty one when the program fails, says nothing usable, says
     // more than the longest answer or takes longer than the time-out. A new call ends the one under way,
@@ -42,14 +45,12 @@ public:
 private:
     void read();
     void finish(const QUrl& address);
-    void killGroup();
     void stopProgram();
 
     QString m_program;
     bool m_allowLoopback;
     int m_timeout;
     std::unique_ptr<QProcess> m_process;
-    qint64 m_group = 0; // the program's process group, while it may have members
     QByteArray m_answer;
     QTimer m_timer;
     std::function<void(const QUrl&)> m_done;

@@ -146,8 +146,8 @@ TEST_F(VideoListRefreshTest, StopsAtThreeHundredIds)
 
     // A page holds no more than it was asked for, whatever the service sends.
     server.requests.clear();
-    server.pages[""] = {.videos = 10'000, .next = "1"};
-    server.pages["1"] = {.videos = 10'000, .firstVideo = 10'000};
+    server.pages[""] = {.videos = 2'000, .next = "1"};
+    server.pages["1"] = {.videos = 2'000, .firstVideo = 10'000};
     const Refreshed flooded = refresh();
     EXPECT_EQ(flooded.ids.size(), 100);
     EXPECT_EQ(flooded.stored.size(), 100);
@@ -223,12 +223,44 @@ TEST_F(VideoListRefreshTest, AnAnswerThatIsNoSearchPageIsAFailure)
     }
 }
 
+// A page is some tens of KB: one of more than a MB, whether its length is given or it never ends, is stopped.
+TEST_F(VideoListRefreshTest, AnAnswerFarLongerThanAPageIsStoppedThere)
+{
+    storeVideoIds(preferences, {"earlier0001"});
+    const auto padded = [](qsizetype size) {
+        QByteArray body = SearchServer::body({.videos = 25});
+        const QByteArray tail = ", \"etag\": \"";
+        body.insert(body.lastIndexOf('}'),
+                    tail + QByteArray(size - body.size() - tail.size() - 1, 'e') + '"');
+        return body;
+    };
+    const std::pair<SearchPage, bool> cases[] = {
+        {{.raw = padded(2 << 20)}, false},
+        {{.floods = true}, false},
+        {{.raw = padded(900 << 10)}, true},
+    };
+    for (const auto& [page, taken] : cases) {
+        server.pages[""] = page;
+        const Refreshed result = refresh();
+        EXPECT_EQ(result.fetched, taken) << page.raw.size();
+        EXPECT_EQ(result.ids.size(), taken ? 25 : 1) << page.raw.size();
+        EXPECT_EQ(logged.join('\n').contains("said more than"), !taken) << page.raw.size();
+    }
+}
+
 } // namespace
+} // namespace oskelund
+
+namespace oskelund {
+extern const char* const resolvingOwner;
+int resolveForEver();
 } // namespace oskelund
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(oskelund::resolvingOwner))
+        return oskelund::resolveForEver();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

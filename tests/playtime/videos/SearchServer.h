@@ -21,6 +21,7 @@ struct SearchPage {
     bool stalls = false; // never answers
     int firstVideo = 0;  // where its ids start counting
     QByteArray raw;      // answered as it stands, in place of a page
+    bool floods = false; // answers the start of a page and then blanks without end, with no length given
 };
 
 inline QString videoIdNumber(int n)
@@ -76,6 +77,8 @@ private:
         const SearchPage page = pages.value(token, SearchPage{.fails = true});
         if (page.stalls)
             return;
+        if (page.floods)
+            return flood(socket);
         const QByteArray content = page.fails            ? QByteArray("{\"error\": 500}")
                                    : !page.raw.isEmpty() ? page.raw
                                                          : body(page);
@@ -83,6 +86,19 @@ private:
                       QByteArray("Content-Type: application/json\r\nConnection: close\r\nContent-Length: ") +
                       QByteArray::number(content.size()) + "\r\n\r\n" + content);
         socket->disconnectFromHost();
+    }
+
+    static void flood(QTcpSocket* socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                      "{\"items\": [");
+        const QByteArray blanks(64 << 10, ' ');
+        socket->write(blanks);
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, blanks] {
+            if (socket->bytesToWrite() < blanks.size())
+                socket->write(blanks);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 };
 

@@ -2,18 +2,24 @@
 
 #include "testing/Folders.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace oskelund {
+
+// Set in the environment of the test's own app: the program that its resolver runs.
+extern const char* const resolvingOwner = "RESOLVING_OWNER_PROGRAM";
+
 namespace {
 
 QString standInPath()
@@ -24,10 +30,10 @@ QString standInPath()
 const QString standIn = standInPath();
 const QString flooder = test::sourceDir() + "/tests/playtime/videos/flooding-resolver.sh";
 
-// Whether a process still runs (one that has ended but is not yet reaped does not), and its process group.
+// Whether a process still runs (one that has ended but is not yet reaped does not), and its session.
 struct Living {
     bool running = false;
-    qint64 group = 0;
+    qint64 session = 0;
 };
 
 Living living(const QString& pid)
@@ -35,21 +41,39 @@ Living living(const QString& pid)
     QFile stat("/proc/" + pid + "/stat");
     if (!stat.open(QIODevice::ReadOnly))
         return {};
-    // After the name in brackets, which may hold anything: the state, the parent and the group.
+    // After the name in brackets, which may hold anything: the state, the parent, the group and the session.
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return {fields.value(0) != "Z" && fields.value(0) != "X", fields.value(2).toLongLong()};
+    return {fields.value(0) != "Z" && fields.value(0) != "X", fields.value(3).toLongLong()};
 }
 
-// The processes of the group that still run.
-int runningIn(qint64 group)
+// The flooding resolver's pids, once it has written them: its own, its child's and the one in a session of
+// its own.
+QStringList pidsIn(const QString& file, const QElapsedTimer& clock)
 {
-    int running = 0;
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-        const Living process = living(pid);
-        running += process.running && process.group == group;
+    while (clock.elapsed() < 5000) {
+        QFile pids(file);
+        const QByteArray text = pids.open(QIODevice::ReadOnly) ? pids.readAll() : QByteArray();
+        if (text.endsWith('\n'))
+            return QString::fromUtf8(text).trimmed().split(' ');
+        QTest::qWait(10);
     }
-    return running;
+    return {};
+}
+
+// Waits until none of them runs, and says whether that came before the time given; ends those left.
+bool allEnd(const QStringList& pids, const QElapsedTimer& clock, int within)
+{
+    const auto anyRuns = [&] {
+        return std::ranges::any_of(pids, [](auto& pid) { return living(pid).running; });
+    };
+    while (anyRuns() && clock.elapsed() < within)
+        QTest::qWait(10);
+    const bool ended = !anyRuns();
+    for (const QString& pid : pids)
+        if (living(pid).running)
+            ::kill(pid_t(pid.toLongLong()), SIGKILL);
+    return ended;
 }
 
 struct Resolved {
@@ -144,8 +168,8 @@ TEST(StreamResolver, ANewRequestEndsTheOneUnderWay)
     EXPECT_FALSE(second.address.isEmpty());
 }
 
-// However the resolver's request ends, whatever its program started ends too: a stopped script leaves no
-// child.
+// However the resolver's request ends, whatever its program started ends too: a script leaves no child, not
+// even one that has left its session.
 TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
 {
     enum class End { ByItself, Cancelled, Destroyed };
@@ -155,6 +179,7 @@ TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
         End end;
     } cases[] = {
         {"floods its output", "floodfloodf", End::ByItself},
+        {"answers and ends", "answeranswe", End::ByItself},
         {"is cancelled", "quietquieta", End::Cancelled},
         {"ends with its owner", "quietquieta", End::Destroyed},
     };
@@ -171,16 +196,12 @@ TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
             ++result.calls;
             result.address = address;
         });
-        QStringList pids;
-        while (pids.size() < 2 && clock.elapsed() < 5000) {
-            QTest::qWait(10);
-            QFile file(pidsFile);
-            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            if (text.endsWith('\n'))
-                pids = QString::fromUtf8(text).trimmed().split(' ');
+        const QStringList pids = pidsIn(pidsFile, clock);
+        ASSERT_EQ(pids.size(), 3) << "the resolver did not start";
+        // It may be gone by now, and rightly.
+        if (const Living other = living(pids[2]); other.running) {
+            EXPECT_EQ(other.session, pids[2].toLongLong()) << "the fixture leads a session of its own";
         }
-        ASSERT_EQ(pids.size(), 2) << "the resolver did not start";
-        const QString group = pids[0], child = pids[1];
 
         if (each.end == End::Cancelled)
             resolver->cancel();
@@ -192,17 +213,41 @@ TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
             EXPECT_EQ(result.calls, 1);
             EXPECT_TRUE(result.address.isEmpty());
         }
-        while ((living(child).running || runningIn(group.toLongLong()) > 0) && clock.elapsed() < 8000)
-            QTest::qWait(10);
-        EXPECT_LT(clock.elapsed(), 8000) << "the resolver's time-out is 20 s";
-        EXPECT_FALSE(living(child).running) << "its child runs on";
-        EXPECT_EQ(runningIn(group.toLongLong()), 0);
-        resolver.reset();
-        if (living(child).running)
-            ::kill(pid_t(child.toLongLong()), SIGKILL);
+        EXPECT_TRUE(allEnd(pids, clock, 8000)) << "the resolver's time-out is 20 s";
     }
     qunsetenv("FLOODING_RESOLVER_PIDS");
 }
 
+// The app killed while it waits for an answer: the resolver and all it started end with it.
+TEST(StreamResolver, NothingOfTheResolverOutlivesTheKilledApp)
+{
+    QTemporaryDir dir;
+    const QString pidsFile = dir.filePath("pids");
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FLOODING_RESOLVER_PIDS", pidsFile);
+    environment.insert(resolvingOwner, flooder);
+    app.setProcessEnvironment(environment);
+    app.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(app.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList pids = pidsIn(pidsFile, clock);
+    ASSERT_EQ(pids.size(), 3) << "the resolver did not start";
+    ::kill(pid_t(app.processId()), SIGKILL);
+    ASSERT_TRUE(app.waitForFinished());
+    clock.restart();
+    EXPECT_TRUE(allEnd(pids, clock, 5000));
+}
+
 } // namespace
+
+// The app of the test above: a resolver that waits for a program that never answers.
+int resolveForEver()
+{
+    StreamResolver resolver(qEnvironmentVariable(resolvingOwner));
+    resolver.resolve("quietquieta", [](const QUrl&) { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
 } // namespace oskelund

@@ -1,11 +1,17 @@
 #!/bin/sh
-# Answers like a resolver gone wrong: it leaves a child of its own running, writes "its pid, the child's pid"
-# to FLOODING_RESOLVER_PIDS, and then floods its output without end, or with the id "quietquieta" says nothing
-# at all.
+# Answers like a resolver gone wrong: it leaves a child of its own running and one in a session of its own,
+# writes "its pid, the child's pid, the other's pid" to FLOODING_RESOLVER_PIDS, and then floods its output
+# without end; with the id "quietquieta" it says nothing at all, and with "answeranswe" it answers and ends.
 sleep 120 &
-echo "$$ $!" > "$FLOODING_RESOLVER_PIDS"
+child=$!
+setsid sleep 120 &
+echo "$$ $child $!" > "$FLOODING_RESOLVER_PIDS"
 for last; do :; done
 if [ "$last" = quietquieta ]; then
     wait
+fi
+if [ "$last" = answeranswe ]; then
+    echo '{"formats": []}'
+    exit 0
 fi
 exec yes 'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA'

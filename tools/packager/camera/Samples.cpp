@@ -28,6 +28,19 @@ const QSet<QString>& generalWords()
     return general;
 }
 
+// Words that tell where a thing is or goes, who does what to whom and how the parts of a task join: "on" is
+// not "under", "and on top of the bunny" not "which lives on top of the bunny", "sprayed the bunny" not
+// "was sprayed by the bunny".
+const QSet<QString>& relationWords()
+{
+    static const QSet<QString> relations = {
+        "on",     "under",  "behind", "in",      "front",  "of",    "top",   "next",  "to",
+        "inside", "into",   "onto",   "between", "middle", "left",  "right", "above", "below",
+        "over",   "beside", "near",   "around",  "and",    "which", "who",   "but",   "not",
+        "or",     "both",   "was",    "were",    "by",     "after", "before"};
+    return relations;
+}
+
 // Words that the legends shorten or say otherwise than the puzzles.
 const QHash<QString, QString>& sameThings()
 {
@@ -64,6 +77,67 @@ bool saysInOrder(const QStringList& legendWords, const QStringList& puzzleWords)
         ++next;
     }
     return true;
+}
+
+// The relation words from the first word of a match to its last. "not on red and not on yellow" tells what
+// "not on red or yellow" does, and a list "green, yellow or orange" what "green or yellow or orange" does.
+QStringList relationsBetween(const QStringList& words, qsizetype first, qsizetype last)
+{
+    QStringList relations;
+    for (qsizetype i = first; i <= last; ++i) {
+        if (relationWords().contains(words[i]))
+            relations << words[i];
+    }
+    for (qsizetype i = 0; i + 2 < relations.size(); ++i) {
+        const qsizetype denied = relations.lastIndexOf("not", i);
+        if (relations[i] == "and" && relations[i + 1] == "not" && denied >= 0 && denied + 1 < i &&
+            relations[denied + 1] == relations[i + 2]) {
+            relations[i] = "or";
+            relations.remove(i + 1, 2);
+        }
+    }
+    relations.erase(std::ranges::unique(
+                        relations, [](const QString& a, const QString& b) { return a == "or" && b == "or"; })
+                        .begin(),
+                    relations.end());
+    return relations;
+}
+
+// Whether the puzzle's words say the legend's named words in its order, with the same relation words among
+// them: "put the orange ball under the red couch" does not say "Put the orange ball on the red couch".
+bool saysAsTold(const QStringList& legend, const QStringList& legendWords, const QStringList& puzzleWords)
+{
+    if (!saysInOrder(legendWords, puzzleWords))
+        return false;
+    if (legendWords.isEmpty())
+        return true;
+    const auto at = [](const QStringList& words, const QString& named, qsizetype from) {
+        for (qsizetype i = from; i < words.size(); ++i) {
+            if (names(words[i], named))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype legendFirst = at(legend, legendWords.front(), 0);
+    qsizetype legendLast = legendFirst;
+    for (const QString& named : legendWords.mid(1))
+        legendLast = at(legend, named, legendLast + 1);
+    if (legendFirst < 0 || legendLast < 0)
+        return false;
+    const QStringList told = relationsBetween(legend, legendFirst, legendLast);
+    // Each place where the puzzle says the first named word may begin the match.
+    for (qsizetype first = at(puzzleWords, legendWords.front(), 0); first >= 0;
+         first = at(puzzleWords, legendWords.front(), first + 1)) {
+        qsizetype last = first;
+        for (const QString& named : legendWords.mid(1)) {
+            last = at(puzzleWords, named, last + 1);
+            if (last < 0)
+                return false;
+        }
+        if (relationsBetween(puzzleWords, first, last) == told)
+            return true;
+    }
+    return false;
 }
 
 // The pictures of the word lists, and those of the chains' people and animals, are named by numbers: each
@@ -182,7 +256,7 @@ Sample SampleFinder::find(const Game& game, int level, const QString& legend,
         Rehearsal rehearsal({.game = game, .level = level, .language = Language::EN}, *lastSeed, m_database,
                             m_scenes);
         const Sample sample{*lastSeed, rehearsal.context.sceneIndex};
-        if (showsTask(rehearsal.next(), words, moves))
+        if (showsTask(rehearsal.next(), legend, words, moves))
             return sample;
     }
     const Score full{int(words.size()), int(words.size())};
@@ -194,7 +268,7 @@ Sample SampleFinder::find(const Game& game, int level, const QString& legend,
                             m_scenes);
         const Sample sample{seed, rehearsal.context.sceneIndex};
         const Puzzle puzzle = rehearsal.next();
-        if (task && showsTask(puzzle, words, moves))
+        if (task && showsTask(puzzle, legend, words, moves))
             return sample;
         if (task)
             continue;
@@ -245,10 +319,16 @@ QStringList SampleFinder::thingsNamedIn(const QStringList& words) const
 // legend names, neither more nor fewer, in the same order, so that "The dog was sprayed by the monkey and
 // sprayed the bunny" is not taken for "the dog was sprayed by the monkey, the monkey was sprayed by the
 // bunny". Where the legend moves a thing, the first piece to be placed shows it.
-bool SampleFinder::showsTask(const Puzzle& puzzle, const QStringList& legendWords, bool moves) const
+bool saysTask(const QString& legend, const QStringList& spokenWords)
+{
+    return saysAsTold(wordsIn(legend), namedWords(legend), spokenWords);
+}
+
+bool SampleFinder::showsTask(const Puzzle& puzzle, const QString& legend, const QStringList& legendWords,
+                             bool moves) const
 {
     const QStringList spoken = spokenWords(puzzle);
-    if (!saysInOrder(legendWords, spoken))
+    if (!saysTask(legend, spoken))
         return false;
 
     QStringList shown;

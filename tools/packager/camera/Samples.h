@@ -32,10 +32,16 @@ bool names(const QString& puzzleWord, const QString& legendWord);
 // Whole words, in lower case.
 QStringList wordsIn(const QString& text);
 
+// Whether an instruction's words tell the task of a legend: its named words in its order, with the same words
+// of place, voice and joining among them. "put the orange ball under the red couch" does not tell "Put the
+// orange ball on the red couch".
+bool saysTask(const QString& legend, const QStringList& spokenWords);
+
 // A legend tells of a puzzle such as "Take the cat to the lion", but a level draws its puzzles at random:
 // this finds one that shows it. A legend that tells a task is shown by a puzzle that says what the legend
-// names in the legend's order and moves the thing that the legend moves first; any other legend by the
-// puzzle that shows and says most of its words.
+// names in the legend's order, with the same words of place, voice and joining among them ("on", "was
+// sprayed by", "and"), and moves the thing that the legend moves first; any other legend by the puzzle that
+// shows and says most of its words.
 class SampleFinder {
 public:
     // Throws Error if the package lacks what the puzzles are made of.
@@ -64,7 +70,8 @@ private:
         auto operator<=>(const Score&) const = default;
     };
 
-    bool showsTask(const Puzzle& puzzle, const QStringList& legendWords, bool moves) const;
+    bool showsTask(const Puzzle& puzzle, const QString& legend, const QStringList& legendWords,
+                   bool moves) const;
     Score scoreOf(const Puzzle& puzzle, const QStringList& legendWords) const;
 
     PictureDatabase m_database;

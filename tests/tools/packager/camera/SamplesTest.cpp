@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,37 @@ private:
     const Puzzle& m_puzzle;
 };
 
+QStringList withoutArticles(QStringList words)
+{
+    words.removeIf([](const QString& word) { return word == "the" || word == "a" || word == "an"; });
+    return words;
+}
+
+// Each sentence of the legend is said word for word, but for its articles, from the first thing that it
+// names to the last: "put the orange ball under the red couch" does not say "Put the orange ball on the red
+// couch", nor "the dog lives behind the turtle which lives on top of the bunny" that the dog lives on top of
+// the bunny.
+void expectSaysWordForWord(const SampleFinder& samples, const Puzzle& puzzle, const QString& legend)
+{
+    const QStringList said = withoutArticles(samples.spokenWords(puzzle));
+    static const QRegularExpression ends("[.?!]");
+    for (const QString& sentence : legend.split(ends, Qt::SkipEmptyParts)) {
+        QStringList told = withoutArticles(wordsIn(sentence));
+        const QStringList things = samples.thingsNamedIn(told);
+        if (things.isEmpty())
+            continue;
+        const qsizetype first = told.indexOf(things.front());
+        told = told.mid(first, told.lastIndexOf(things.back()) - first + 1);
+        bool found = false;
+        for (qsizetype start = 0; !found && start + told.size() <= said.size(); ++start) {
+            found = std::ranges::equal(told, said.mid(start, told.size()),
+                                       [](const QString& t, const QString& s) { return names(s, t); });
+        }
+        EXPECT_TRUE(found) << "says \"" << said.join(' ').toStdString() << "\", not \""
+                           << told.join(' ').toStdString() << '"';
+    }
+}
+
 // The English instruction names the legend's things, no more, in the legend's order.
 void expectSays(const SampleFinder& samples, const Puzzle& puzzle, const std::vector<QStringList>& sentences)
 {
@@ -207,6 +239,7 @@ void expectShowsTask(const SampleFinder& samples, Pictures& pictures, const Game
         }
     } else if (codedPictures) {
         expectSays(samples, puzzle, sentences);
+        expectSaysWordForWord(samples, puzzle, legend);
     } else if ((verb == "take" || verb == "put") && !legendWords.contains("not")) {
         // "Take the cat to the lion": the cat is moved, onto the lion.
         const QStringList things = sentences.front();
@@ -243,6 +276,7 @@ void expectShowsTask(const SampleFinder& samples, Pictures& pictures, const Game
             EXPECT_TRUE(shown.shows(moved[turn]->file, things[turn])) << "turn " << turn;
     } else {
         expectSays(samples, puzzle, sentences);
+        expectSaysWordForWord(samples, puzzle, legend);
     }
 }
 
@@ -276,6 +310,42 @@ TEST(GamePictures, EveryLegendShowsItsOwnTaskInThePackagesPictures)
     }
     // The games of spoken tasks, but for the first word that each vocabulary builder teaches alone.
     EXPECT_GE(checked, 100);
+}
+
+TEST(SampleFinder, TakesAnInstructionForTheLegendsTaskOnlyWithItsPlacesVoiceAndJoining)
+{
+    struct Case {
+        const char* legend;
+        const char* spoken;
+        bool told;
+    };
+    constexpr Case cases[] = {
+        {"'Put the orange ball on the red couch'", "put the orange ball on the red couch", true},
+        {"'Put the orange ball on the red couch'", "put the orange ball under the red couch", false},
+        {"'Put the orange ball on the red couch'", "put the orange ball on top of the red couch", false},
+        {"The monkey lives behind the turtle and on top of the bunny",
+         "Imagine. the monkey lives behind the turtle and on top of the bunny Take the animals home.", true},
+        {"The monkey lives behind the turtle and on top of the bunny",
+         "Imagine. the monkey lives behind the turtle which lives on top of the bunny Take the animals home.",
+         false},
+        {"The dog was sprayed by the monkey and sprayed the bunny. Which animals are wet?",
+         "the dog was sprayed by the monkey and sprayed the bunny Which animals are wet?", true},
+        {"The dog was sprayed by the monkey and sprayed the bunny. Which animals are wet?",
+         "the dog was sprayed by the monkey and was sprayed by the bunny Which animals are wet?", false},
+        {"The horse sprayed the elephant and was sprayed by the duck. Which animals are wet?",
+         "the horse was sprayed by the elephant and sprayed the duck Which animals are wet?", false},
+        // A denial of each of a list tells what the list does.
+        {"Put the bunny on a color, but not on green, yellow or orange.",
+         "put the bunny on a colour but not on green and not on yellow and not on orange", true},
+        {"Take the cow to an animal, but not to the monkey or the sheep.",
+         "take the cow to an animal but not to the monkey and to the sheep", false},
+        {"Take the cat to the lion", "take the cat to the lion", true},
+        {"Take the cat to the lion", "take the lion to the cat", false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(saysTask(each.legend, wordsIn(each.spoken)), each.told)
+            << each.legend << " / " << each.spoken;
+    }
 }
 
 TEST(SampleFinder, MatchesWholeWordsAndTheirPluralsOnly)

@@ -84,11 +84,10 @@ void FlightScreen::afterStep()
     }
 }
 
-bool FlightScreen::birdShown() const
+bool FlightScreen::birdShielded() const
 {
     const flight::Bird& bird = flight().bird();
-    const bool protectedAfterALoss = bird.protection > 0 && bird.lives < mostLives() && !bird.dead;
-    return !bird.gone && !(protectedAfterALoss && int(bird.protection * 8) % 2 == 1);
+    return bird.protection > 0 && bird.lives < mostLives() && !bird.dead;
 }
 
 QVector3D FlightScreen::birdTurn() const

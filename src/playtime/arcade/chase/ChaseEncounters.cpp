@@ -314,10 +314,7 @@ void ChaseGame::aim(Eye& eye) const
 
 double ChaseGame::fieldOfView(double aspect) const
 {
-    const double upward = m_phase == Phase::Choosing ? showroomFieldOfView : drivingFieldOfView;
-    constexpr double widest = 4.0 / 3;
-    const double half = std::tan(upward / 2 / degrees) * std::max(1.0, widest / std::max(aspect, 0.1));
-    return 2 * std::atan(half) * degrees;
+    return fieldOfViewFor(m_phase == Phase::Choosing ? showroomFieldOfView : drivingFieldOfView, aspect);
 }
 
 std::optional<Flat> ChaseGame::slidAside(const Eye& eye) const

@@ -10,23 +10,6 @@
 
 namespace oskelund {
 
-// Qt Quick 3D draws only through Qt's rendering hardware interface, which the software adaptation is not. The
-// window knows its adaptation from when it is made. Before it is, as the first page is made, the adaptation
-// is the one asked for in the environment, as Qt reads it, and without one Qt's own choice.
-bool Device::draws3D() const
-{
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (const auto* quick = qobject_cast<const QQuickWindow*>(window);
-            quick && quick->rendererInterface())
-            return QSGRendererInterface::isApiRhiBased(quick->rendererInterface()->graphicsApi());
-    }
-    QString adaptation = QQuickWindow::sceneGraphBackend();
-    if (adaptation.isEmpty())
-        adaptation = qEnvironmentVariable("QT_QUICK_BACKEND", qEnvironmentVariable("QMLSCENE_DEVICE"));
-    return (adaptation.isEmpty() || adaptation == u"rhi") &&
-           QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi());
-}
-
 bool Desktop::openLink(const QUrl& link)
 {
     return isOpenableLink(link) && QDesktopServices::openUrl(link);

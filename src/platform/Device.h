@@ -25,8 +25,6 @@ public:
     virtual void quit() = 0;
     // Writes what the window shows as a square PNG.
     virtual bool captureScreen(const QString& file, int side) = 0;
-    // Whether the window can draw a scene in 3D: Qt Quick's software adaptation cannot.
-    virtual bool draws3D() const;
 };
 
 class Desktop final : public Device {

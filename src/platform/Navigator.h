@@ -32,6 +32,9 @@ public:
 
     // Whether this build has the screen. Case does not matter in a screen's name.
     virtual bool has(QStringView name) const = 0;
+    // Whether the window can show the screen: this build has it, and one drawn in 3D only where the window
+    // draws in 3D.
+    virtual bool canShow(QStringView name) const = 0;
     // Closes the current screen and opens the named one, as soon as the caller has returned.
     virtual void open(QStringView name) = 0;
     // Shows a translated text above any screen until the user dismisses it.

@@ -3,11 +3,14 @@
 #include "support/Log.h"
 #include "support/Speaker.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+
 namespace oskelund {
 
-void Screens::add(QStringView name, Factory factory)
+void Screens::add(QStringView name, Factory factory, Drawing drawing)
 {
-    m_factories[name.toString()] = std::move(factory);
+    m_factories[name.toString()] = {std::move(factory), drawing};
 }
 
 QStringList Screens::names() const
@@ -21,6 +24,34 @@ QStringList Screens::names() const
 bool Screens::has(QStringView name) const
 {
     return m_factories.contains(name.toString());
+}
+
+bool Screens::drawnIn3D(QStringView name) const
+{
+    const auto found = m_factories.find(name.toString());
+    return found != m_factories.end() && found->second.drawing == Drawing::In3D;
+}
+
+bool Screens::canShow(QStringView name) const
+{
+    return has(name) && (!drawnIn3D(name) || windowDraws3D());
+}
+
+// Qt Quick 3D draws only through Qt's rendering hardware interface, which the software adaptation is not. The
+// window knows its adaptation from when it is made. Before it is, as the first page is made, the adaptation
+// is the one asked for in the environment, as Qt reads it, and without one Qt's own choice.
+bool Screens::windowDraws3D()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (const auto* quick = qobject_cast<const QQuickWindow*>(window);
+            quick && quick->rendererInterface())
+            return QSGRendererInterface::isApiRhiBased(quick->rendererInterface()->graphicsApi());
+    }
+    QString adaptation = QQuickWindow::sceneGraphBackend();
+    if (adaptation.isEmpty())
+        adaptation = qEnvironmentVariable("QT_QUICK_BACKEND", qEnvironmentVariable("QMLSCENE_DEVICE"));
+    return (adaptation.isEmpty() || adaptation == u"rhi") &&
+           QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi());
 }
 
 void Screens::open(QStringView name)
@@ -38,9 +69,9 @@ void Screens::settle()
     if (m_requested.isEmpty())
         return;
     while (!m_requested.isEmpty()) {
-        const auto& [name, make] = *m_factories.find(std::exchange(m_requested, {}));
+        const auto& [name, entry] = *m_factories.find(std::exchange(m_requested, {}));
         close();
-        auto screen = make();
+        auto screen = entry.make();
         screen->attempt([&] { screen->start(); });
         if (m_requested.isEmpty()) {
             m_current = std::move(screen);

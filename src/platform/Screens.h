@@ -18,14 +18,21 @@ class Screens : public QObject, public Navigator {
 
 public:
     using Factory = std::function<std::unique_ptr<Screen>()>;
+    // How a screen's view draws: flat, as every window can, or in 3D, which Qt Quick's software adaptation
+    // cannot.
+    enum class Drawing { Flat, In3D };
 
     // The speaker falls silent whenever a screen closes.
     explicit Screens(Speaker& speaker) : m_speaker(speaker) {}
 
-    void add(QStringView name, Factory factory);
+    void add(QStringView name, Factory factory, Drawing drawing = Drawing::Flat);
     QStringList names() const;
 
     bool has(QStringView name) const override;
+    bool canShow(QStringView name) const override;
+    bool drawnIn3D(QStringView name) const;
+    // Whether the app's window draws in 3D.
+    static bool windowDraws3D();
     void open(QStringView name) override;
     void notify(const QString& text) override;
 
@@ -56,10 +63,15 @@ private:
         }
     };
 
+    struct Entry {
+        Factory make;
+        Drawing drawing = Drawing::Flat;
+    };
+
     void silence();
 
     Speaker& m_speaker;
-    std::map<QString, Factory, IgnoringCase> m_factories;
+    std::map<QString, Entry, IgnoringCase> m_factories;
     std::unique_ptr<Screen> m_current;
     QString m_currentName;
     QString m_requested;

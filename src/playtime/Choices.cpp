@@ -1,6 +1,5 @@
 #include "playtime/Choices.h"
 
-#include "platform/Device.h"
 #include "platform/Navigator.h"
 #include "playtime/PlayTimeKeys.h"
 #include "storage/Preferences.h"
@@ -39,14 +38,14 @@ const std::array themes = {
 };
 
 const std::array games = {
-    PlayTimeChoice{u"BasketBallShooting", u"BasketBallShooting",   u"Basketball",       {}, u"images/playtime/tile_basketball.png", true},
-    PlayTimeChoice{u"SFGGame",            u"Fly",                  u"Fly",              {}, u"images/playtime/tile_fly.png",        true},
+    PlayTimeChoice{u"BasketBallShooting", u"BasketBallShooting",   u"Basketball",       {}, u"images/playtime/tile_basketball.png"},
+    PlayTimeChoice{u"SFGGame",            u"Fly",                  u"Fly",              {}, u"images/playtime/tile_fly.png"},
     PlayTimeChoice{u"SGTGame",            u"ShootingDucks",        u"Shooting",         {}, u"images/playtime/tile_shooting.png"},
-    PlayTimeChoice{u"STK_Level",          u"BuildTowers",          u"Build Towers",     {}, u"images/playtime/tile_towers.png",     true, &keys::towerGameOvers, 9},
-    PlayTimeChoice{u"ECCGame",            u"CarChaseFlat",         u"Car Chase 1",      {}, u"images/playtime/tile_chase_flat.png", true, &keys::carChaseGameOvers},
-    PlayTimeChoice{u"ECCGameTerrain",     u"CarChaseHillyTerrain", u"Car Chase 2",      {}, u"images/playtime/tile_chase_hills.png", true, &keys::carChaseGameOvers},
-    PlayTimeChoice{u"ECCGameCity",        u"CarChaseCity",         u"Car Chase 3",      {}, u"images/playtime/tile_chase_city.png", true, &keys::carChaseGameOvers},
-    PlayTimeChoice{u"CSGGame",            u"JumpSameColor",        u"Jump: Same Color", {}, u"images/playtime/tile_jump.png",       false, &keys::jumpGameOvers},
+    PlayTimeChoice{u"STK_Level",          u"BuildTowers",          u"Build Towers",     {}, u"images/playtime/tile_towers.png",     &keys::towerGameOvers, 9},
+    PlayTimeChoice{u"ECCGame",            u"CarChaseFlat",         u"Car Chase 1",      {}, u"images/playtime/tile_chase_flat.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"ECCGameTerrain",     u"CarChaseHillyTerrain", u"Car Chase 2",      {}, u"images/playtime/tile_chase_hills.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"ECCGameCity",        u"CarChaseCity",         u"Car Chase 3",      {}, u"images/playtime/tile_chase_city.png", &keys::carChaseGameOvers},
+    PlayTimeChoice{u"CSGGame",            u"JumpSameColor",        u"Jump: Same Color", {}, u"images/playtime/tile_jump.png",       &keys::jumpGameOvers},
 };
 // clang-format on
 
@@ -84,26 +83,23 @@ std::span<const PlayTimeChoice> funGames()
     return games;
 }
 
-bool isOffered(const PlayTimeChoice& choice, const Navigator& navigator, const Device& device)
+bool isOffered(const PlayTimeChoice& choice, const Navigator& navigator)
 {
     const auto anyOf = [&](std::span<const PlayTimeChoice> menu) {
-        return std::ranges::any_of(menu,
-                                   [&](const PlayTimeChoice& c) { return isOffered(c, navigator, device); });
+        return std::ranges::any_of(menu, [&](const PlayTimeChoice& c) { return isOffered(c, navigator); });
     };
-    if (choice.drawnIn3D && !device.draws3D())
-        return false;
     if (choice.screen == screenName::balloonMenu)
-        return navigator.has(choice.screen) && anyOf(themes);
+        return navigator.canShow(choice.screen) && anyOf(themes);
     if (choice.screen == screenName::funMenu)
-        return navigator.has(choice.screen) && anyOf(games);
+        return navigator.canShow(choice.screen) && anyOf(games);
     if (choice.levels > 0) {
         for (int level = 1; level <= choice.levels; ++level) {
-            if (!navigator.has(levelScreen(choice, level)))
+            if (!navigator.canShow(levelScreen(choice, level)))
                 return false;
         }
         return true;
     }
-    return navigator.has(choice.screen);
+    return navigator.canShow(choice.screen);
 }
 
 void choose(const PlayTimeChoice& choice, Preferences& preferences, Random& random, Navigator& navigator)
@@ -117,14 +113,14 @@ void choose(const PlayTimeChoice& choice, Preferences& preferences, Random& rand
                                      : choice.screen.toString());
 }
 
-const PlayTimeChoice* surprise(int setting, const Navigator& navigator, const Device& device, Random& random)
+const PlayTimeChoice* surprise(int setting, const Navigator& navigator, Random& random)
 {
     if (setting == 0)
         return nullptr;
     std::vector<const PlayTimeChoice*> pool = surprises();
     if (setting != 1)
         pool.resize(gentleSurprises);
-    std::erase_if(pool, [&](const PlayTimeChoice* choice) { return !isOffered(*choice, navigator, device); });
+    std::erase_if(pool, [&](const PlayTimeChoice* choice) { return !isOffered(*choice, navigator); });
     if (pool.empty())
         return nullptr;
     const PlayTimeChoice* chosen = pool[std::size_t(random.below(int(pool.size())))];

@@ -8,7 +8,6 @@
 
 namespace oskelund {
 
-class Device;
 class Navigator;
 class Preferences;
 class Random;
@@ -26,7 +25,6 @@ struct PlayTimeChoice {
     QStringView title;                   // English, translated where shown
     QStringView detail;                  // English, under the title; may be empty
     QStringView tile;                    // a picture of the package
-    bool drawnIn3D = false;              // a window that draws no 3D cannot show it
     const Key<int>* gameOvers = nullptr; // started at 0 when chosen
     int levels = 0;                      // the screen's name takes a level from 1 to this, if any
 };
@@ -36,8 +34,8 @@ std::span<const PlayTimeChoice> playTimeKinds();
 std::span<const PlayTimeChoice> balloonThemes();
 std::span<const PlayTimeChoice> funGames();
 
-// Whether this build has the choice's screen and this device can draw it, or a menu with such a game in it.
-bool isOffered(const PlayTimeChoice& choice, const Navigator& navigator, const Device& device);
+// Whether the window can show the choice's screen (see Navigator::canShow), or a menu with such a game in it.
+bool isOffered(const PlayTimeChoice& choice, const Navigator& navigator);
 
 // Notes the choice for the cloud, starts its counter and opens it.
 void choose(const PlayTimeChoice& choice, Preferences& preferences, Random& random, Navigator& navigator);
@@ -45,6 +43,6 @@ void choose(const PlayTimeChoice& choice, Preferences& preferences, Random& rand
 // What the start opens by the caregivers' setting: the menu (0); a surprise among every game (1), or among
 // the balloons and the colouring book (any other value). A surprise draws only from the games offered.
 // Null for the menu.
-const PlayTimeChoice* surprise(int setting, const Navigator& navigator, const Device& device, Random& random);
+const PlayTimeChoice* surprise(int setting, const Navigator& navigator, Random& random);
 
 } // namespace oskelund

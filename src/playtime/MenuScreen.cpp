@@ -64,7 +64,7 @@ std::vector<const PlayTimeChoice*> MenuScreen::offered() const
     for (const PlayTimeChoice& choice : menu()) {
         // The videos only while there are some to show.
         const bool noVideos = choice.screen == screenName::videos && services().handover.videosToPlay < 1;
-        if (isOffered(choice, services().navigator, services().device) && !noVideos)
+        if (isOffered(choice, services().navigator) && !noVideos)
             shown.push_back(&choice);
     }
     return shown;

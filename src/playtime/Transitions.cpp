@@ -64,7 +64,7 @@ void TransitionScreen::openPlayTime()
     qCInfo(logApp) << "Loading PlayTime";
     Services& s = services();
     if (const PlayTimeChoice* chosen =
-            surprise(s.preferences.get(keys::playTimeSurprise), s.navigator, s.device, s.random))
+            surprise(s.preferences.get(keys::playTimeSurprise), s.navigator, s.random))
         choose(*chosen, s.preferences, s.random, s.navigator);
     else
         s.navigator.open(screenName::selectPlayTime);

@@ -203,8 +203,8 @@ double shareOfCommonest(const QImage& picture)
     return double(most->second) / (picture.width() * picture.height());
 }
 
-// The software adaptation draws no 3D: there a game in 3D says that it cannot be shown, rather than show an
-// empty sky, and on OpenGL it shows its scene.
+// The software adaptation draws no 3D: there every game in 3D says that it cannot be shown, rather than show
+// an empty sky, while the games drawn flat show; on OpenGL none says so, and basketball shows its scene.
 TEST(BothRenderers, LeaveNoGameIn3DAnEmptySky)
 {
     if (const QString folder = qEnvironmentVariable(photographsVariable); !folder.isEmpty()) {
@@ -215,15 +215,33 @@ TEST(BothRenderers, LeaveNoGameIn3DAnEmptySky)
         app.open(u"BasketBallShooting");
         app.wait(1s);
         ASSERT_TRUE(window.grabWindow().save(folder + "/basketball.png"));
-        write(folder + "/notice.txt", app.item("cannotShow3D") ? "shown" : "none");
+        // Every game's page, a line each: its screen's name, whether it is drawn in 3D, whether it says so.
+        QByteArray notices;
+        for (const QString& name : app.screens().names()) {
+            const bool in3D = app.screens().drawnIn3D(name);
+            if (!in3D && name != u"SGTGame" && name != u"CSGGame")
+                continue;
+            app.open(name);
+            app.wait(0ms);
+            notices +=
+                name.toUtf8() + (in3D ? " 3D " : " flat ") + (app.item("cannotShow3D") ? "shown" : "none");
+            notices += '\n';
+        }
+        write(folder + "/notices.txt", notices);
         return;
     }
     const QTemporaryDir folder;
     for (const bool software : {true, false}) {
+        SCOPED_TRACE(software ? "software adaptation" : "OpenGL");
         const QString each = folder.path() + (software ? "/software" : "/opengl");
         ASSERT_TRUE(QDir().mkdir(each));
         runAgain(each, software);
-        EXPECT_EQ(read(each + "/notice.txt"), software ? "shown" : "none");
+        const QStringList notices =
+            QString::fromUtf8(read(each + "/notices.txt")).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(notices.filter(" 3D ").size(), 14)
+            << "basketball, the flight, three tracks and nine towers";
+        for (const QString& line : notices)
+            EXPECT_EQ(line.endsWith("shown"), software && line.contains(" 3D ")) << line.toStdString();
     }
     const QImage court(folder.path() + "/opengl/basketball.png");
     ASSERT_FALSE(court.isNull());
@@ -239,13 +257,6 @@ QByteArray shownTitles(TestApp& app)
     for (int index = 0; const QQuickItem* tile = app.item("choice" + QString::number(index)); ++index)
         titles += tile->property("title").toString().toUtf8() + '\n';
     return titles;
-}
-
-// The games drawn in 3D, by the names of their screens' families.
-bool drawnIn3D(const QString& screen)
-{
-    static const QStringList families = {"BasketBallShooting", "SFGGame", "STK_Level", "ECCGame"};
-    return std::ranges::any_of(families, [&](const QString& family) { return screen.startsWith(family); });
 }
 
 // Where Qt Quick's software adaptation draws, a game in 3D would only say that it cannot be shown: neither
@@ -266,7 +277,8 @@ TEST(BothRenderers, OfferOnlyGamesThatCanBeDrawn)
         for (int start = 0; start < 24; ++start) {
             app.open(screenName::startPlayTime);
             app.wait(12600ms);
-            surprises += openScreen(app).toUtf8() + '\n';
+            const QString opened = openScreen(app);
+            surprises += opened.toUtf8() + (app.screens().drawnIn3D(opened) ? " 3D" : "") + '\n';
         }
         write(folder + "/surprises.txt", surprises);
         return;
@@ -284,7 +296,8 @@ TEST(BothRenderers, OfferOnlyGamesThatCanBeDrawn)
         EXPECT_EQ(fun, software ? QStringList({"Shooting", "Jump: Same Color"}) : all);
         const QStringList surprises = QString::fromUtf8(read(each + "/surprises.txt")).split('\n');
         ASSERT_EQ(surprises.size(), 24);
-        const auto in3D = std::ranges::count_if(surprises, drawnIn3D);
+        const auto in3D =
+            std::ranges::count_if(surprises, [](const QString& s) { return s.endsWith(" 3D"); });
         if (software)
             EXPECT_EQ(in3D, 0) << surprises.join(", ").toStdString();
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace oskelund::arcade {
@@ -101,5 +102,14 @@ struct Camera {
         return position + rotation.rotate(Vec3{across * h * aspect * depth, up * h * depth, -depth});
     }
 };
+
+// The vertical field of view, in degrees, for a view of `aspect` (its width over its height) of a game whose
+// view is `upward` degrees from top to bottom in a window of 4:3: a narrower view shows as much to either
+// side as that window, and more up and down; a wider one shows more to the sides.
+inline double fieldOfViewFor(double upward, double aspect)
+{
+    const double widest = 4.0 / 3, half = std::tan(upward * M_PI / 360);
+    return std::atan(half * std::max(1.0, widest / std::max(aspect, 0.1))) * 360 / M_PI;
+}
 
 } // namespace oskelund::arcade

@@ -20,9 +20,10 @@ constexpr double wallComfort = 6;   // how far the eye keeps from a wall beside 
 constexpr double lookEasing = 2;    // of the look ahead's length a second, in and out alike
 constexpr double carMiddle = 0.7;   // the height of the car's middle
 constexpr double cameraRise = 4;    // how much higher the eye stands, pulled in right over the car
-// The camera looks no farther from the car than this, in degrees, so that the car stays well inside the
-// view: the view reaches 27.5 degrees up and down from its middle.
-constexpr double mostOffCar = 17;
+// The camera looks no farther from the car than this share of the view's half height, so that the car stays
+// well inside the view, clear of the steering buttons in its lower corners.
+constexpr double mostOffCar = 0.4;
+constexpr double degrees = 180 / std::numbers::pi;
 
 // From `from` towards `to`, turned towards `kept` as far as needed to lie no more than `most` radians off it.
 Vec3 within(Vec3 from, Vec3 to, Vec3 kept, double most)
@@ -304,11 +305,16 @@ void ChaseGame::aim(Eye& eye) const
         const double side = (roomy.x - aim.x) * right.x + (roomy.z - aim.z) * right.z;
         aim = {aim.x + right.x * side, aim.z + right.z * side};
     }
-    const Vec3 seen =
-        within({eye.at.x, eye.height, eye.at.z}, {aim.x, m_track.height(aim), aim.z},
-               {m_cameraAt.x, m_cameraHeight + carMiddle, m_cameraAt.z}, mostOffCar * std::numbers::pi / 180);
+    const double most = std::atan(std::tan(drivingFieldOfView / 2 / degrees) * mostOffCar);
+    const Vec3 seen = within({eye.at.x, eye.height, eye.at.z}, {aim.x, m_track.height(aim), aim.z},
+                             {m_cameraAt.x, m_cameraHeight + carMiddle, m_cameraAt.z}, most);
     eye.aim = {seen.x, seen.z};
     eye.aimHeight = seen.y;
+}
+
+double ChaseGame::fieldOfView(double aspect) const
+{
+    return fieldOfViewFor(m_phase == Phase::Choosing ? showroomFieldOfView : drivingFieldOfView, aspect);
 }
 
 std::optional<Flat> ChaseGame::slidAside(const Eye& eye) const

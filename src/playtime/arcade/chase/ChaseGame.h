@@ -57,6 +57,9 @@ public:
     // The camera looks at the road this far ahead of the car, nearer where a wall stands in the way, so that
     // the car stays in the middle of the view wherever the eye had to go.
     static constexpr double cameraAhead = 7;
+    // The camera's vertical field of view, in degrees, in the shop and while driving, in a window of 4:3 or
+    // wider. A narrower window is shown as much to either side, and more up and down.
+    static constexpr double showroomFieldOfView = 45, drivingFieldOfView = 55;
     static constexpr double removeBeyond = 100; // what drives this far from the user's car goes
     // At most this many at once, so that the view stays light: a new one takes the place of the farthest.
     static constexpr int mostChasers = 5, mostObstacles = 14, mostItems = 8;
@@ -94,6 +97,8 @@ public:
     // The share of `cameraAhead` that the camera looks ahead of the car.
     double lookReach() const { return m_lookReach; }
     Eye cameraEye() const;
+    // The camera's vertical field of view, in degrees, for a view of this width over its height.
+    double fieldOfView(double aspect) const;
     double shake() const { return m_shake; }
     // The steering of the last tick: -1 left, 0 straight, +1 right.
     double steering() const { return m_steering; }

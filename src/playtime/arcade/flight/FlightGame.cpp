@@ -182,6 +182,7 @@ void FlightGame::hurt()
     --m_bird.lives;
     m_bird.protection = m_settings.hurtDelay;
     placeRing();
+    standRingAtItsPlace();
 }
 
 void FlightGame::miss()
@@ -194,6 +195,15 @@ void FlightGame::miss()
     --m_bird.lives;
     m_bird.protection = m_settings.hurtDelay;
     placeRing();
+    standRingAtItsPlace();
+}
+
+// A ring missed, or left behind by a hurt, was beside the bird or behind it: from there it would sweep across
+// the edge of the view on its way ahead, cut by it. The next one stands at its place at once instead; a ring
+// flown through glides on ahead from the middle of the view.
+void FlightGame::standRingAtItsPlace()
+{
+    m_ring.position = m_ring.target;
 }
 
 // The display keeps its last life.

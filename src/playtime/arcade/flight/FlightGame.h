@@ -109,6 +109,7 @@ private:
     void moveBird();
     void moveRing(Vec3 before);
     void placeRing();
+    void standRingAtItsPlace();
     void hurt();
     void miss();
     void loseLastLife();

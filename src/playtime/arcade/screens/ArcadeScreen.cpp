@@ -1,5 +1,6 @@
 #include "playtime/arcade/screens/ArcadeScreen.h"
 
+#include "platform/Navigator.h"
 #include "platform/Services.h"
 #include "playtime/arcade/ArcadeKeys.h"
 #include "storage/Preferences.h"
@@ -28,6 +29,11 @@ ArcadeScreen::ArcadeScreen(Services& services, const QString& name, const QStrin
     : PlayTimeScreen(services, view), m_name(name), m_rules(std::move(rules)),
       m_volume(services.preferences.get(keys::arcadeSoundVolume)), m_music(music)
 {
+}
+
+bool ArcadeScreen::drawable() const
+{
+    return services().navigator.canShow(m_name);
 }
 
 void ArcadeScreen::start()

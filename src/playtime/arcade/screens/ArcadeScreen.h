@@ -33,6 +33,8 @@ class ArcadeScreen : public PlayTimeScreen {
     Q_PROPERTY(QString highScoreText READ highScoreText NOTIFY ticked)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundChanged)
     Q_PROPERTY(bool rested READ rested NOTIFY ticked)
+    // Whether the window can draw the game: one drawn in 3D cannot be on Qt Quick's software adaptation.
+    Q_PROPERTY(bool drawable READ drawable CONSTANT)
 
 public:
     // Longer than the pause between two slow taps of one hand that is still playing.
@@ -68,6 +70,7 @@ public:
     bool rested() const { return ticks() - m_lastPress >= arcade::ticksIn(restSeconds); }
     double volume() const { return m_volume; }
     QString name() const { return m_name; }
+    bool drawable() const;
 
     // The best score kept for the screen of this name.
     static int storedHighScore(const Services& services, const QString& name);

@@ -8,22 +8,34 @@
 #include "playtime/arcade/screens/JumpScreen.h"
 #include "playtime/arcade/screens/TowerScreen.h"
 
+#include <concepts>
+
 namespace oskelund {
+namespace {
+
+// A game's screen under its name, made with these arguments after the services. Whether it is drawn in 3D is
+// told by the class it derives from, and nowhere else: the menus offer it only where the window draws in 3D.
+template <typename Game, typename... Arguments>
+void add(Screens& screens, QStringView name, Services& services, const Arguments&... arguments)
+{
+    screens.add(
+        name, [&services, &arguments...] { return std::make_unique<Game>(services, arguments...); },
+        std::derived_from<Game, Arcade3DScreen> ? Screens::Drawing::In3D : Screens::Drawing::Flat);
+}
+
+} // namespace
 
 // One line a game, added once it can be played to its end.
 void addArcadeScreens(Screens& screens, Services& services)
 {
-    screens.add(BasketballScreen::screen,
-                [&services] { return std::make_unique<BasketballScreen>(services); });
-    screens.add(GalleryScreen::screenName, [&services] { return std::make_unique<GalleryScreen>(services); });
-    screens.add(JumpScreen::screen, [&services] { return std::make_unique<JumpScreen>(services); });
-    screens.add(u"SFGGame", [&services] { return std::make_unique<FlightScreen>(services); });
+    add<BasketballScreen>(screens, BasketballScreen::screen, services);
+    add<GalleryScreen>(screens, GalleryScreen::screenName, services);
+    add<JumpScreen>(screens, JumpScreen::screen, services);
+    add<FlightScreen>(screens, u"SFGGame", services);
     for (const arcade::chase::Track& track : arcade::chase::tracks())
-        screens.add(track.screen,
-                    [&services, &track] { return std::make_unique<ChaseScreen>(services, track); });
+        add<ChaseScreen>(screens, track.screen, services, track);
     for (const arcade::tower::Stage& stage : arcade::tower::stages())
-        screens.add(stage.screen,
-                    [&services, &stage] { return std::make_unique<TowerScreen>(services, stage); });
+        add<TowerScreen>(screens, stage.screen, services, stage);
 }
 
 } // namespace oskelund

@@ -34,6 +34,8 @@ class ChaseScreen : public oskelund::Arcade3DScreen {
     Q_PROPERTY(QString moneyText READ moneyText NOTIFY ticked)
     Q_PROPERTY(QVariantList shopStats READ shopStats NOTIFY ticked)
     Q_PROPERTY(bool newBest READ newBest NOTIFY ticked)
+    // The view's width over its height, as the page lays it out.
+    Q_PROPERTY(double viewAspect READ viewAspect WRITE setViewAspect NOTIFY ticked)
 
 public:
     ChaseScreen(Services& services, const arcade::chase::Track& track);
@@ -65,7 +67,9 @@ public:
     // the car and shaken by a knock; or, in the shop, low in front of the car shown.
     QVector3D cameraPosition() const override;
     QQuaternion cameraRotation() const override;
-    double fieldOfView() const override { return game().phase() == arcade::chase::Phase::Choosing ? 45 : 55; }
+    double fieldOfView() const override { return game().fieldOfView(m_viewAspect); }
+    double viewAspect() const { return m_viewAspect; }
+    void setViewAspect(double aspect) { m_viewAspect = aspect > 0 ? aspect : m_viewAspect; }
     // Steps so far, for what turns and bobs in time with the game.
     double tickCount() const { return double(ticks()); }
     double health() const { return game().health(); }
@@ -93,6 +97,7 @@ private:
 
     ArcadeList m_cars, m_things, m_effects;
     std::vector<QVariantList> m_shownThings; // things stand still: their rows change only as they come and go
+    double m_viewAspect = 4.0 / 3;
     int m_bestBefore = 0;
     bool m_newBest = false;
 };

@@ -2,12 +2,12 @@
 
 #include "platform/Handover.h"
 #include "platform/Services.h"
+#include "playtime/arcade/Space.h"
 
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace oskelund {
 namespace {
@@ -84,11 +84,10 @@ void FlightScreen::afterStep()
     }
 }
 
-bool FlightScreen::birdShown() const
+bool FlightScreen::birdShielded() const
 {
     const flight::Bird& bird = flight().bird();
-    const bool protectedAfterALoss = bird.protection > 0 && bird.lives < mostLives() && !bird.dead;
-    return !bird.gone && !(protectedAfterALoss && int(bird.protection * 8) % 2 == 1);
+    return bird.protection > 0 && bird.lives < mostLives() && !bird.dead;
 }
 
 QVector3D FlightScreen::birdTurn() const
@@ -113,9 +112,7 @@ QQuaternion FlightScreen::cameraRotation() const
 
 double FlightScreen::fieldOfView() const
 {
-    constexpr double upward = 58, widest = 4.0 / 3, degrees = 180 / std::numbers::pi;
-    const double half = std::tan(upward / 2 / degrees) * std::max(1.0, widest / m_viewAspect);
-    return 2 * std::atan(half) * degrees;
+    return arcade::fieldOfViewFor(58, m_viewAspect);
 }
 
 QVector3D FlightScreen::cameraPosition() const

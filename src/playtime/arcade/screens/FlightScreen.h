@@ -23,6 +23,7 @@ class FlightScreen final : public oskelund::Arcade3DScreen {
     Q_PROPERTY(QVector3D birdTurn READ birdTurn NOTIFY ticked)
     Q_PROPERTY(QVector2D wings READ wings NOTIFY ticked)
     Q_PROPERTY(bool birdShown READ birdShown NOTIFY ticked)
+    Q_PROPERTY(bool birdShielded READ birdShielded NOTIFY ticked)
     Q_PROPERTY(QVector3D ringAt READ ringAt NOTIFY ticked)
     Q_PROPERTY(double ringSpin READ ringSpin NOTIFY ticked)
     Q_PROPERTY(double ringRadius READ ringRadius CONSTANT)
@@ -51,8 +52,11 @@ public:
     QVector3D birdTurn() const;
     // The wings' roll and sweep with the steering, in degrees.
     QVector2D wings() const;
-    // Gone a while after its death; blinking while a lost life's protection lasts.
-    bool birdShown() const;
+    // Gone a while after its death, and drawn until then.
+    bool birdShown() const { return !flight().bird().gone; }
+    // While a lost life's protection lasts: the view shows it by a slow swell of the bird, which never leaves
+    // the view nor flashes.
+    bool birdShielded() const;
     // The camera follows from behind and above, turning a little with the steering.
     QVector3D cameraPosition() const override;
     QQuaternion cameraRotation() const override;

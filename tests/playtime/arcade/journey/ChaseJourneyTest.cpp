@@ -461,6 +461,87 @@ TEST_P(ChaseJourney, TheCarStaysInSightAfterATurnAndNosedIntoAWall)
     app.click("arcadeExit");
 }
 
+// The user's car as the window shows it: the rectangle round its body (a box round the largest of the cars'
+// models, over their wheels, turned with it), in the window's pixels; empty while any of it is behind the
+// camera.
+QRectF carOnWindow(const ChaseScreen& chase, const chase::Car& car, QSizeF window)
+{
+    const chase::Flat ahead = car.forward();
+    const chase::Flat right{ahead.z, -ahead.x};
+    const QVector3D eye = chase.cameraPosition();
+    const QQuaternion turn = chase.cameraRotation();
+    const double aspect = window.width() / window.height();
+    double left = 1e9, top = 1e9, rightmost = -1e9, bottom = -1e9;
+    for (const double x : {-0.9, 0.9})
+        for (const double y : {0.0, 1.4})
+            for (const double z : {-1.6, 1.6}) {
+                const chase::Flat at{car.at.x + right.x * x + ahead.x * z,
+                                     car.at.z + right.z * x + ahead.z * z};
+                const auto seen = inView(eye, turn, chase.fieldOfView(), aspect, at, car.height + y);
+                if (!seen)
+                    return {};
+                const double px = (0.5 + seen->x() / 2) * window.width();
+                const double py = (0.5 - seen->y() / 2) * window.height();
+                left = std::min(left, px);
+                rightmost = std::max(rightmost, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    return QRectF(QPointF(left, top), QPointF(rightmost, bottom));
+}
+
+// In a tall window, one of 4:3 and a wide one, a drive that turns a quarter round every few seconds, in the
+// city nosing into the wall across the street and scraping along it: at every tick the car as drawn stands
+// clear of both steering buttons, so that a finger on one never hides it.
+TEST_P(ChaseJourney, TheCarStaysClearOfItsButtons)
+{
+    openTrack();
+    QQuickWindow& shown = window();
+    const Turns turns{
+        {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right}, 50 * 5, 50 * 3, 45};
+    for (const QSize size : {QSize(768, 1024), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        shown.resize(size);
+        openTrack();
+        app.click("chaseSelect");
+        const auto button = [this](const char* name) {
+            const QQuickItem* item = app.item(name);
+            return QRectF(item->mapToScene({0, 0}), item->mapToScene({item->width(), item->height()}));
+        };
+        int checked = 0, under = 0;
+        double nearest =
+            1e9; // the least gap between the car and a button, in pixels; below 0 where they overlap
+        for (int tick = 0; tick < 50 * 45; ++tick) {
+            turn(tick, turns);
+            if (chase().phase() == int(chase::Phase::Over) || chase().phase() == int(chase::Phase::Choosing))
+                app.pressKey(Qt::Key_Return);
+            app.wait(20ms);
+            const chase::Car* car = chase().game().userCar();
+            if (!car || chase().phase() != int(chase::Phase::Driving))
+                continue;
+            const QRectF drawn = carOnWindow(chase(), *car, QSizeF(shown.size()));
+            ASSERT_FALSE(drawn.isEmpty()) << "tick " << tick << ": the car is behind the camera";
+            for (const char* name : {"chaseSteerLeft", "chaseSteerRight"}) {
+                const QRectF steer = button(name);
+                const double gap = std::max({steer.left() - drawn.right(), drawn.left() - steer.right(),
+                                             steer.top() - drawn.bottom(), drawn.top() - steer.bottom()});
+                if (gap < nearest) {
+                    nearest = gap;
+                    shot(QStringLiteral("%1x%2_nearest_a_button").arg(size.width()).arg(size.height()));
+                }
+                under += gap < 0;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 50 * 30) << "the drive went on";
+        EXPECT_EQ(under, 0) << "ticks with the car partly under a steering button; the nearest " << nearest;
+        std::cout << GetParam().toStdString() << ' ' << size.width() << 'x' << size.height()
+                  << ": the car at least " << nearest << " px from a steering button\n";
+        app.click("arcadeExit");
+        app.wait(40ms);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, ChaseJourney, testing::Values("ECCGame", "ECCGameTerrain", "ECCGameCity"));
 
 } // namespace

@@ -175,6 +175,81 @@ TEST_F(FlightJourney, EveryRingIsInViewInAWideWindowAndInATallOne)
     }
 }
 
+// Where a point of the scene lies in the view, as shares of the view's half width and half height from its
+// middle, with `radius` added outwards (a ring's); how far ahead of the camera it is, in its third part.
+QVector3D inView(const FlightScreen& screen, QVector3D at, double aspect, double radius = 0)
+{
+    const double halfHeight = std::tan(screen.fieldOfView() / 2 * std::numbers::pi / 180);
+    const QVector3D seen = screen.cameraRotation().inverted().rotatedVector(at - screen.cameraPosition());
+    const double ahead = -seen.z();
+    return QVector3D(float((std::abs(seen.x()) + radius) / ahead / (halfHeight * aspect)),
+                     float((std::abs(seen.y()) + radius) / ahead / halfHeight), float(ahead));
+}
+
+// In a tall window, in one of 4:3 and in a wide one, a pilot flies at its rings but misses the second and,
+// from the sixth on, every one: from the first life lost to the last, at every tick the bird is drawn, inside
+// the view by a margin, and the ring it then flies at stands whole in the view; the panel at the end stands
+// in the middle across, whole in the window.
+TEST_F(FlightJourney, BirdStaysInATallWindowAfterALifeIsLost)
+{
+    QQuickWindow& shown = window();
+    for (const QSize size : {QSize(768, 1024), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        const QString named = QStringLiteral("%1x%2_").arg(size.width()).arg(size.height());
+        shown.resize(size);
+        open("SFGGame");
+        const QQuickItem* area = app.item("playArea");
+        const double aspect = area->width() / area->height();
+        QTest::mousePress(&shown, Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
+        int checked = 0, birdHidden = 0, birdOut = 0, ringOut = 0;
+        double farthestBird = 0, farthestRing = 0;
+        bool photographed = false;
+        for (int tick = 0; tick < 50 * 90 && !game().over(); ++tick) {
+            const bool away = game().score() == 2 || game().score() >= 6;
+            QTest::mouseMove(&shown, onPlayArea(steering(away)));
+            app.wait(20ms);
+            if (game().bird().lives == game().settings().lives || game().over())
+                continue;
+            const FlightScreen& screen = app.screen<FlightScreen>();
+            birdHidden += !screen.birdShown();
+            const QVector3D bird = inView(screen, screen.birdAt(), aspect);
+            ASSERT_GT(bird.z(), 1) << "the bird is in front of the camera";
+            const double birdOff = std::max(bird.x(), bird.y());
+            birdOut += birdOff > 0.85;
+            farthestBird = std::max(farthestBird, birdOff);
+            const QVector3D ring = inView(screen, screen.ringAt(), aspect, screen.ringRadius());
+            if (!away && ring.z() >= 10) { // not while it is flown through
+                const double ringOff = std::max(ring.x(), ring.y());
+                ringOut += ringOff > 1;
+                farthestRing = std::max(farthestRing, ringOff);
+            }
+            if (!photographed && game().bird().protection < 2.5) {
+                photograph(named + "after_a_lost_life", 400ms);
+                photographed = true;
+            }
+            ++checked;
+        }
+        QTest::mouseRelease(&shown, Qt::LeftButton, {}, onPlayArea({0.5, 0.7}));
+        ASSERT_TRUE(game().over()) << "the pilot lost its lives";
+        EXPECT_GT(checked, 50 * 8) << "the flight went on for a while after the first life lost";
+        EXPECT_EQ(birdHidden, 0) << "ticks with the bird not drawn";
+        EXPECT_EQ(birdOut, 0) << "ticks with the bird at the view's edge or beyond; at most " << farthestBird;
+        EXPECT_EQ(ringOut, 0) << "ticks with the ring not whole in view; at most " << farthestRing;
+        app.wait(500ms);
+        photograph(named + "over", 400ms);
+        const QQuickItem* panel = app.item("flightGameOver");
+        const QRectF onWindow(panel->mapToScene({0, 0}),
+                              panel->mapToScene({panel->width(), panel->height()}));
+        EXPECT_NEAR(onWindow.center().x(), shown.width() / 2.0, 2) << "the panel stands in the middle across";
+        EXPECT_TRUE(QRectF(0, 0, shown.width(), shown.height()).contains(onWindow));
+        std::cout << size.width() << 'x' << size.height() << ": " << checked
+                  << " ticks after a life lost; the bird at most " << farthestBird
+                  << " of the half view out, the ring " << farthestRing << "\n";
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
+}
+
 TEST_F(FlightJourney, EachFlightShowsTheNextTimeOfDay)
 {
     QStringList skies;

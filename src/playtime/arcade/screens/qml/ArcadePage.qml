@@ -65,11 +65,11 @@ Item {
         starting: page.model.starting
     }
 
-    // Qt Quick's software adaptation draws no 3D, and a game drawn in 3D would be an empty sky there: it says
-    // so instead, and only its sound and exit buttons are left to press.
+    // A game that the window cannot draw (one in 3D, on Qt Quick's software adaptation) would be an empty sky:
+    // it says so instead, and only its sound and exit buttons are left to press.
     Loader {
         anchors.fill: parent
-        active: page.model instanceof Arcade3DScreen && GraphicsInfo.api === GraphicsInfo.Software
+        active: !page.model.drawable
         sourceComponent: Rectangle {
             color: Theme.paper
 

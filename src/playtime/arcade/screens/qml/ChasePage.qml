@@ -26,6 +26,11 @@ ArcadePage {
         eye.rotation: page.game.cameraRotation
         eye.fieldOfView: page.game.fieldOfView
 
+        // The camera's field of view follows the view's shape.
+        readonly property real aspect: height > 0 ? width / height : 4 / 3
+        onAspectChanged: page.game.viewAspect = aspect
+        Component.onCompleted: page.game.viewAspect = aspect
+
         PaintedMatte { id: painted; scene: view }
         PaintedMatte { id: paintedCopies; scene: view; copies: true }
         // A car that rammed another shows darker now and then; a car not yet bought shows as a dark shape.

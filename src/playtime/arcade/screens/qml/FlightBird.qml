@@ -3,7 +3,7 @@ import QtQuick3D
 import Oskelund.Arcade3D
 
 // The bird, looking along -z, with two wings in two parts each that bend with the steering and beat when it
-// flaps.
+// flaps. While a lost life's protection lasts it swells and shrinks slowly, never hidden and never flashing.
 Node {
     id: bird
 
@@ -11,6 +11,10 @@ Node {
     required property PaintedMatte look
     property vector2d wings // degrees: the wings' roll and sweep with the steering
     property real beat: 0 // degrees: the wings' beat, animated by flap()
+    property bool shielded: false
+    property real swell: 1
+
+    scale: Qt.vector3d(swell, swell, swell)
 
     function flap() {
         flapping.restart()
@@ -23,6 +27,14 @@ Node {
         NumberAnimation { target: bird; property: "beat"; to: 38; duration: 120; easing.type: Easing.OutQuad }
         NumberAnimation { target: bird; property: "beat"; to: -26; duration: 160; easing.type: Easing.InOutQuad }
         NumberAnimation { target: bird; property: "beat"; to: 0; duration: 120; easing.type: Easing.InQuad }
+    }
+
+    SequentialAnimation {
+        running: bird.shielded
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) bird.swell = 1
+        NumberAnimation { target: bird; property: "swell"; to: 1.3; duration: 450; easing.type: Easing.InOutSine }
+        NumberAnimation { target: bird; property: "swell"; to: 1; duration: 450; easing.type: Easing.InOutSine }
     }
 
     Model {

@@ -71,6 +71,7 @@ Scene3D {
         id: bird
 
         visible: world.game.birdShown
+        shielded: world.game.birdShielded
         position: world.game.birdAt
         eulerRotation: world.game.birdTurn
         wings: world.game.wings

@@ -64,8 +64,8 @@ TEST_F(ProgressTabTest, AnInactiveGameSaysWhyItIsOffTheSessions)
         {"EN", Selection::Retired,
          "<i>Mastered, so taken off the daily sessions. To add it again, go to the Settings tab</i>"},
         {"DE", Selection::Retired,
-         "<i>Gemeistert und daher aus den Tagesübungen herausgenommen. Im Reiter „Einstellungen“ "
-         "können Sie es wieder hinzufügen</i>"},
+         "<i>Gemeistert, daher aus den Tagesübungen genommen. Im Reiter „Einstellungen“ wieder "
+         "hinzufügen</i>"},
         {"BR", Selection::Retired,
          "<i>Dominado, por isso foi retirado das sessões diárias. Para adicioná-lo de novo, abra as "
          "Configurações</i>"},

@@ -5,7 +5,12 @@
 sleep 120 &
 child=$!
 setsid sleep 120 &
-echo "$$ $child $!" > "$FLOODING_RESOLVER_PIDS"
+other=$!
+# setsid may not have left the session yet: the pids are told once it has (the sixth field of its stat).
+while kill -0 "$other" 2>/dev/null && [ "$(cut -d ' ' -f 6 "/proc/$other/stat" 2>/dev/null)" != "$other" ]; do
+    sleep 0.01
+done
+echo "$$ $child $other" > "$FLOODING_RESOLVER_PIDS"
 for last; do :; done
 if [ "$last" = quietquieta ]; then
     wait

@@ -22,16 +22,17 @@ constexpr QSize thumbnailSize(512, 384);
 struct Choice;
 std::vector<Language> languagesOf(const Choice& choice);
 
-QByteArray photograph(const QString& packageDir, const Game& game, int level, Language language,
-                      const Sample& sample)
+QImage photograph(const QString& packageDir, const Game& game, int level, Language language,
+                  const Sample& sample)
 {
     PuzzleCamera camera(packageDir, {.game = game,
                                      .level = level,
                                      .language = language,
                                      .seed = sample.seed,
                                      .sceneIndex = sample.sceneIndex});
-    const QImage shot = camera.shoot().scaled(thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return encodePng(shot.convertToFormat(QImage::Format_RGB32));
+    return camera.shoot()
+        .scaled(thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // A legend of a game, and the puzzle chosen to show what it tells of.
@@ -173,15 +174,15 @@ std::vector<Output> thumbnailOutputs(const QString& packageDir, const Key& pictu
                           keyOf(QByteArray("thumbnail"), thumbnailRevision, sample.seed, sample.sceneIndex,
                                 pngRevision, game->index, level, corner, languageCode(language), pictures),
                           {}};
-            // The camera needs the thread of the window, so the pictures are taken here and not by the
-            // publisher's workers.
-            QByteArray bytes;
+            // The camera needs the thread of the window, so the pictures are taken here; the publisher's
+            // workers encode them.
+            QImage shot;
             if (!cached(output))
-                bytes = photograph(packageDir, *game, level, language, sample);
-            output.make = [bytes, file = output.file] {
-                if (bytes.isEmpty())
+                shot = photograph(packageDir, *game, level, language, sample);
+            output.make = [shot, file = output.file] {
+                if (shot.isNull())
                     throw Error(file + " was expected in the cache");
-                return bytes;
+                return encodePng(shot);
             };
             outputs.push_back(std::move(output));
         }

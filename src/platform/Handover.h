@@ -44,6 +44,10 @@ struct Handover {
     bool colouringBehindIndicator = false;
     // The time of day that sky flight showed last; each flight shows the next.
     int skyFlightTimeOfDay = 0;
+    // What was typed into the restore screen's two fields when it left for the choice of language, taken up
+    // when it opens again.
+    QString restoreEmail;
+    QString restoreConfirmation;
 };
 
 } // namespace oskelund

@@ -3,6 +3,7 @@
 #include "cloud/Backups.h"
 #include "platform/Deployment.h"
 #include "platform/Device.h"
+#include "platform/Handover.h"
 #include "platform/Navigator.h"
 #include "progress/FirstStart.h"
 #include "progress/Keys.h"
@@ -14,15 +15,15 @@
 namespace oskelund {
 
 // Leaving before the answer leaves it unread: a later restore starts afresh.
-RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups, Typed& kept)
-    : Screen(services, "Restore/RestorePage"), m_backups(backups), m_kept(kept),
+RestoreDataFromEmail::RestoreDataFromEmail(Services& services, Backups& backups)
+    : Screen(services, "Restore/RestorePage"), m_backups(backups),
       m_watch(
           timers(), services.preferences, [&backups] { backups.abandonRestore(); },
           [this](const RestoreOutcome& outcome) { report(outcome); })
 {
-    const Typed typed = std::exchange(kept, {});
-    email = typed.email;
-    confirmation = typed.confirmation;
+    // What was typed before the choice of language.
+    email = std::exchange(services.handover.restoreEmail, {});
+    confirmation = std::exchange(services.handover.restoreConfirmation, {});
 }
 
 void RestoreDataFromEmail::start()
@@ -184,7 +185,8 @@ void RestoreDataFromEmail::next()
 
 void RestoreDataFromEmail::changeLanguage()
 {
-    m_kept = {email, confirmation};
+    services().handover.restoreEmail = email;
+    services().handover.restoreConfirmation = confirmation;
     services().navigator.open(screenName::appLanguage);
 }
 

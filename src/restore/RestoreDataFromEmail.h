@@ -32,15 +32,7 @@ public:
     enum Verdict { Unmarked, Correct, Incorrect };
     Q_ENUM(Verdict)
 
-    // What was typed into the two fields, kept while the language is changed.
-    struct Typed {
-        QString email;
-        QString confirmation;
-    };
-
-    // `kept` outlives the screen: it holds what was typed when the screen left for the choice of language,
-    // which the screen takes up when it opens again.
-    RestoreDataFromEmail(Services& services, Backups& backups, Typed& kept);
+    RestoreDataFromEmail(Services& services, Backups& backups);
 
     void start() override;
 
@@ -81,7 +73,6 @@ private:
     void closeAndGoToNextScene();
 
     Backups& m_backups;
-    Typed& m_kept;
     QString m_title;
     QString m_subtitle;
     QString m_secondSubtitle;

@@ -12,7 +12,7 @@ struct Legend {
     const char* caption;
 };
 
-// Top left, top right, bottom left, bottom right.
+// Top left, top right, bottom left, bottom right: a caregiver reads them in the order of their levels.
 using Legends = std::array<Legend, 4>;
 
 // One line.

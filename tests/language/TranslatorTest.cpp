@@ -81,8 +81,9 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {ES, "", ""},
         {AR, "Next", "Next"},
         {languageFromCode(u"JP"), "Next", "Next"},
-        {BR, "Use words for number, color and and object", "Use palavras para o número, a cor e o objeto"},
-        {EN, "Use words for number, color and and object", "Use words for number, color and object"},
+        {BR, "Use words for number, color and and object",
+         "Use palavras para o número, o tamanho, a cor e o objeto"},
+        {EN, "Use words for number, color and and object", "Use words for number, size, color and object"},
     };
     for (const auto& [language, english, shown] : cases)
         EXPECT_EQ(Translator(language).translate(english), shown);

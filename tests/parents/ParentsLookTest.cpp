@@ -3,11 +3,15 @@
 
 #include "harness/Setup.h"
 #include "parents/ParentCorner.h"
+#include "progress/Catalogue.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace oskelund::test {
 namespace {
@@ -127,6 +131,49 @@ TEST_P(ParentsLook, TheSharedWindowsHoldTheirTexts)
     look("newsession");
 }
 
+// Each game's four pictures at one size, whatever the length of their legends, and in the order of their
+// levels: left to right, then top to bottom.
+TEST_P(ParentsLook, TheGameInformationShowsItsPicturesAlikeInTheOrderOfTheirLevels)
+{
+    app.click("closeTips");
+    const QRegularExpression level(R"((\d+)/\d+:)");
+    for (int position = 0; position < int(catalogue().size()); ++position) {
+        ASSERT_TRUE(corner().gameInfo()->open(position));
+        app.wait({});
+        SCOPED_TRACE("game at " + std::to_string(position));
+        std::vector<std::pair<QRectF, int>> samples; // as drawn, and the level of its legend
+        for (int corner = 0; corner < 4; ++corner) {
+            const QQuickItem* picture = app.item("sample" + QString::number(corner));
+            const QQuickItem* legend = app.item("legend" + QString::number(corner));
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(legend, nullptr);
+            const QSizeF drawn(picture->property("paintedWidth").toReal(),
+                               picture->property("paintedHeight").toReal());
+            const QPointF centre = picture->mapToScene(picture->boundingRect().center());
+            samples.emplace_back(QRectF(centre - QPointF(drawn.width(), drawn.height()) / 2, drawn),
+                                 level.match(legend->property("text").toString()).captured(1).toInt());
+        }
+        for (const auto& [drawn, shown] : samples) {
+            EXPECT_GT(drawn.width(), 100) << "level " << shown;
+            EXPECT_NEAR(drawn.width(), samples[0].first.width(), 1) << "level " << shown;
+            EXPECT_NEAR(drawn.height(), samples[0].first.height(), 1) << "level " << shown;
+        }
+        const qreal middle =
+            std::accumulate(samples.begin(), samples.end(), 0.0,
+                            [](qreal sum, const auto& sample) { return sum + sample.first.center().y(); }) /
+            samples.size();
+        std::ranges::sort(samples, {}, [&](const auto& sample) {
+            return std::pair(sample.first.center().y() > middle, sample.first.left());
+        });
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            EXPECT_LE(samples[i - 1].second, samples[i].second) << "a picture of a lower level follows";
+        if (const int game = gameAtDisplayIndex(position)->index; game == 43 || game == 48 || game == 68)
+            look("gameinfo-game" + QString::number(game));
+        else
+            expectFit(window->contentItem());
+    }
+}
+
 TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
 {
     app.click("closeTips");
@@ -151,6 +198,16 @@ TEST_P(ParentsLook, BothFacesOfTheSettingsHoldTheirTexts)
     const QQuickItem* entry = app.item("list1-0");
     EXPECT_NEAR(entry->mapRectToScene(entry->boundingRect()).center().x(), window->width() / 2.0, 2);
     app.click("list1-0");
+}
+
+TEST_P(ParentsLook, EveryPageOfGamesHoldsItsTexts)
+{
+    app.click("closeTips");
+    app.click("tab1");
+    for (int page = 0; page * 7 < int(catalogue().size()); ++page) {
+        app.click("page" + QString::number(page));
+        look("games-page" + QString::number(page));
+    }
 }
 
 TEST_P(ParentsLook, SettingsKeepTheirChoicesAndControlsInSight)

@@ -71,11 +71,22 @@ Rectangle {
             columns: 2
             spacing: Theme.gap
 
+            // The pictures are drawn at one size, whatever their legends: each legend has the room of the
+            // longest.
+            readonly property real legendHeight: {
+                let tallest = 0;
+                for (let corner = 0; corner < cells.count; ++corner)
+                    tallest = Math.max(tallest, cells.itemAt(corner)?.legendHeight ?? 0);
+                return tallest;
+            }
+
             Repeater {
+                id: cells
                 model: 4
 
                 Column {
                     required property int index
+                    readonly property real legendHeight: legend.implicitHeight
 
                     width: (samples.width - samples.spacing) / 2
                     height: (samples.height - samples.spacing) / 2
@@ -84,13 +95,14 @@ Rectangle {
                     Image {
                         objectName: "sample" + parent.index
                         width: parent.width
-                        height: parent.height - legend.height - parent.spacing
+                        height: parent.height - samples.legendHeight - parent.spacing
                         source: Theme.picture(view.info.pictures[parent.index] ?? "")
                         fillMode: Image.PreserveAspectFit
                         mipmap: true
                     }
                     Label {
                         id: legend
+                        objectName: "legend" + parent.index
                         width: parent.width
                         text: view.info.legends[parent.index] ?? ""
                         textFormat: Text.StyledText

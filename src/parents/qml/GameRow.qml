@@ -70,7 +70,7 @@ Card {
             Label {
                 width: parent.width
                 text: row.game.title
-                height: 24
+                height: 22
                 font.pixelSize: 17
                 font.bold: true
                 color: Theme.accent
@@ -81,16 +81,18 @@ Card {
                 minimumPixelSize: 12
                 elide: Text.ElideRight
             }
+            // An aim too long for one line takes two, in the rest of the row.
             Label {
                 width: parent.width
                 text: row.game.aim
-                height: 20
+                height: row.height - 4 - 22
                 font.pixelSize: 14
+                lineHeight: 0.85
                 color: Theme.softInk
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 11
                 elide: Text.ElideRight
             }

@@ -13,8 +13,6 @@ namespace {
 
 // A rare pairing, such as a green dinosaur with a yellow car, comes once in some fifty puzzles of its level.
 constexpr std::uint32_t seedsTried = 400;
-// A chain of five animals of thirteen, each in its place, comes once in some 150,000 puzzles.
-constexpr std::uint32_t seedsTriedForATask = 1'000'000;
 
 const QSet<QString>& generalWords()
 {
@@ -229,10 +227,10 @@ bool names(const QString& puzzleWord, const QString& legendWord)
                                [&](const QString& form) { return legendForms.contains(form); });
 }
 
-SampleFinder::SampleFinder(const QString& packageDir)
-    : m_database(packageDir + "/images.sqlite"), m_scenes(StoredScenes::load(packageDir + "/scenes.xml")),
-      m_clips(packageDir), m_pictureWords(toyPictureWords(m_database)),
-      m_listWords(wordListPictureWords(m_clips))
+SampleFinder::SampleFinder(const QString& packageDir, std::uint32_t seedsForATask)
+    : m_seedsForATask(seedsForATask), m_database(packageDir + "/images.sqlite"),
+      m_scenes(StoredScenes::load(packageDir + "/scenes.xml")), m_clips(packageDir),
+      m_pictureWords(toyPictureWords(m_database)), m_listWords(wordListPictureWords(m_clips))
 {
     m_pictureWords.insert(m_listWords);
     for (const QString& words : std::as_const(m_listWords)) {
@@ -262,7 +260,7 @@ Sample SampleFinder::find(const Game& game, int level, const QString& legend,
     const Score full{int(words.size()), int(words.size())};
     Sample best{1, 0};
     std::optional<Score> bestScore;
-    const std::uint32_t tries = task ? seedsTriedForATask : seedsTried;
+    const std::uint32_t tries = task ? m_seedsForATask : seedsTried;
     for (std::uint32_t seed = 1; seed <= tries && bestScore != full; ++seed) {
         Rehearsal rehearsal({.game = game, .level = level, .language = Language::EN}, seed, m_database,
                             m_scenes);

@@ -37,6 +37,9 @@ QStringList wordsIn(const QString& text);
 // orange ball on the red couch".
 bool saysTask(const QString& legend, const QStringList& spokenWords);
 
+// A chain of five animals of thirteen, each in its place, comes once in some 150,000 puzzles.
+constexpr std::uint32_t seedsTriedForATask = 1'000'000;
+
 // A legend tells of a puzzle such as "Take the cat to the lion", but a level draws its puzzles at random:
 // this finds one that shows it. A legend that tells a task is shown by a puzzle that says what the legend
 // names in the legend's order, with the same words of place, voice and joining among them ("on", "was
@@ -44,12 +47,13 @@ bool saysTask(const QString& legend, const QStringList& spokenWords);
 // shows and says most of its words.
 class SampleFinder {
 public:
-    // Throws Error if the package lacks what the puzzles are made of.
-    explicit SampleFinder(const QString& packageDir);
+    // A legend that tells a task may take up to `seedsForATask` puzzles to find. Throws Error if the package
+    // lacks what the puzzles are made of.
+    explicit SampleFinder(const QString& packageDir, std::uint32_t seedsForATask = seedsTriedForATask);
 
     // The seed that showed a legend's task before is tried first, as the rarest tasks come once in a hundred
-    // thousand puzzles. Throws Error, naming the legend, if it tells a task that no puzzle of its level tried
-    // shows.
+    // thousand puzzles. Throws Error, naming the legend, if it tells a task that none of the first
+    // `seedsForATask` puzzles of its level shows.
     Sample find(const Game& game, int level, const QString& legend,
                 std::optional<std::uint32_t> lastSeed = std::nullopt) const;
     // The puzzle that a visit at this level shows first with this sample.
@@ -74,6 +78,7 @@ private:
                    bool moves) const;
     Score scoreOf(const Puzzle& puzzle, const QStringList& legendWords) const;
 
+    std::uint32_t m_seedsForATask;
     PictureDatabase m_database;
     StoredScenes m_scenes;
     ClipIndex m_clips;

@@ -19,9 +19,6 @@ namespace {
 
 constexpr QSize thumbnailSize(512, 384);
 
-struct Choice;
-std::vector<Language> languagesOf(const Choice& choice);
-
 QImage photograph(const QString& packageDir, const Game& game, int level, Language language,
                   const Sample& sample)
 {

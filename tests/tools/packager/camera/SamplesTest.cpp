@@ -374,7 +374,8 @@ TEST(SampleFinder, MatchesWholeWordsAndTheirPluralsOnly)
 
 TEST(SampleFinder, RefusesALegendThatNoPuzzleOfItsLevelShowsNamingIt)
 {
-    const SampleFinder samples(test::packageDir());
+    // The packager tries a million puzzles; a few thousand show the refusal as well.
+    const SampleFinder samples(test::packageDir(), 5000);
     const Game& game = catalogue()[48];
     // Level 72 takes animals to animals, and never a lion to a lion.
     try {
@@ -383,6 +384,7 @@ TEST(SampleFinder, RefusesALegendThatNoPuzzleOfItsLevelShowsNamingIt)
     } catch (const Error& error) {
         EXPECT_NE(QString(error.what()).indexOf("\"Take the lion to the lion\""), -1) << error.what();
         EXPECT_NE(QString(error.what()).indexOf("level 72 of game 48"), -1) << error.what();
+        EXPECT_NE(QString(error.what()).indexOf("5000 tried"), -1) << error.what();
     }
     // The same words in the wrong order are another task.
     const Puzzle taken = samples.puzzleOf(game, 72, samples.find(game, 72, "Take the cat to the lion"));

@@ -5,7 +5,7 @@ import Oskelund.Arcade3D
 
 // The sky, the ground pieces, the ring and the bird, seen from behind the bird, in the light of the time of
 // day, with the ring's number above it.
-Scene3D {
+Arcade3DView {
     id: world
 
     required property FlightScreen game
@@ -20,17 +20,11 @@ Scene3D {
     sky: game.sky
     fogStart: 110
     fogEnd: 250
-    eye.position: game.cameraPosition
-    eye.rotation: game.cameraRotation
-    eye.fieldOfView: game.fieldOfView
+    screen: world.game
     eye.clipNear: 1
     sun.eulerRotation: game.sunTurn
     sun.color: game.sun
     sun.ambientColor: game.shade
-
-    // The camera's field of view follows the view's shape.
-    readonly property real aspect: height > 0 ? width / height : 4 / 3
-    onAspectChanged: game.viewAspect = aspect
 
     PaintedMatte {
         id: matte
@@ -99,7 +93,6 @@ Scene3D {
     }
 
     Component.onCompleted: {
-        game.viewAspect = aspect
         game.passed.connect(() => sparkles.show())
         game.missed.connect(() => ring.missed())
         game.hurt.connect(() => feathers.show())

@@ -49,7 +49,8 @@ QList<QByteArray> statOf(const QString& pid)
 Living living(const QString& pid)
 {
     const QList<QByteArray> fields = statOf(pid);
-    return {fields.value(0) != "Z" && fields.value(0) != "X" && !fields.isEmpty(), fields.value(3).toLongLong()};
+    return {fields.value(0) != "Z" && fields.value(0) != "X" && !fields.isEmpty(),
+            fields.value(3).toLongLong()};
 }
 
 // The parent of a process, or 0 once it has gone.
@@ -57,7 +58,6 @@ qint64 parentOf(const QString& pid)
 {
     return statOf(pid).value(1).toLongLong();
 }
-
 
 // The flooding resolver's pids, once it has written them: its own, its child's and the one in a session of
 // its own.
@@ -250,7 +250,8 @@ TEST(StreamResolver, NothingOfTheResolverOutlivesAKilledKeeper)
         const QStringList pids = pidsIn(pidsFile, clock);
         ASSERT_EQ(pids.size(), 3) << "the resolver did not start";
         qint64 keeper = parentOf(pids[0]);
-        while (outermost && keeper > 1 && parentOf(QString::number(keeper)) != QCoreApplication::applicationPid())
+        while (outermost && keeper > 1 &&
+               parentOf(QString::number(keeper)) != QCoreApplication::applicationPid())
             keeper = parentOf(QString::number(keeper));
         ASSERT_GT(keeper, 1);
         ::kill(pid_t(keeper), SIGKILL);

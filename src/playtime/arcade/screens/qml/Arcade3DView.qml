@@ -13,9 +13,7 @@ Scene3D {
     eye.rotation: screen.cameraRotation
     eye.fieldOfView: screen.fieldOfView
 
-    Binding {
-        target: view.screen
-        property: "viewAspect"
-        value: view.height > 0 ? view.width / view.height : 4 / 3
-    }
+    readonly property real aspect: height > 0 ? width / height : 4 / 3
+    onAspectChanged: screen.viewAspect = aspect
+    Component.onCompleted: screen.viewAspect = aspect
 }

@@ -17,6 +17,19 @@ Arcade3DView {
         return world.mapFrom3DScene(world.game.ringAt.plus(Qt.vector3d(0, world.game.ringRadius + 0.6, 0)))
     }
 
+    // The box round the bird and its spread wings, in the view's coordinates; empty before the first frame.
+    function birdBox(): rect {
+        void world.game.cameraPosition
+        if (!world.camera)
+            return Qt.rect(0, 0, 0, 0)
+        const at = world.game.birdAt
+        const ends = [Qt.vector3d(-2.2, 0, 0), Qt.vector3d(2.2, 0, 0), Qt.vector3d(0, 0.6, 0),
+                      Qt.vector3d(0, -0.5, 0)].map(end => world.mapFrom3DScene(at.plus(end)))
+        const left = Math.min(...ends.map(end => end.x)), right = Math.max(...ends.map(end => end.x))
+        const top = Math.min(...ends.map(end => end.y)), bottom = Math.max(...ends.map(end => end.y))
+        return Qt.rect(left, top, right - left, bottom - top)
+    }
+
     sky: game.sky
     fogStart: 110
     fogEnd: 250

@@ -137,12 +137,16 @@ QQuickItem* primaryButton(QQuickItem* item)
 constexpr QSize designSize(1024, 768);
 constexpr QSize leastSize(640, 480);
 
-// The free area of the screen that the window opens on, without its panels.
+// The free area of the screen that the window opens on, without its panels. The offscreen platform, which
+// draws for a picture and not for a person, has a screen of a made-up size: there the design's size.
 QRect freeArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(QPoint(), designSize);
+    if (!screen || QGuiApplication::platformName() == u"offscreen")
+        return QRect(QPoint(), designSize);
+    return screen->availableGeometry();
 }
+
 constexpr char frameView[] = "qrc:/qml/Oskelund/Ui/Frame.qml";
 
 } // namespace

@@ -61,7 +61,6 @@ ArcadePage {
         },
         // Beside the bird, on its right where there is room, so that it never hides the bird it tells of.
         FlightHowToSteer {
-            id: howToSteer
             objectName: "flightHowToSteer"
 
             readonly property rect bird: visible ? world.birdBox() : Qt.rect(0, 0, 0, 0)

@@ -12,6 +12,10 @@ namespace oskelund {
 
 class Student;
 
+// How a screen's view draws: flat, as every window can, or in 3D, which Qt Quick's software adaptation
+// cannot.
+enum class ScreenDrawing { Flat, In3D };
+
 // The model behind one screen. Its view receives it as the required property `model`.
 class Screen : public QObject {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
     Screen(Services& services, const QString& view);
 
     QUrl view() const { return m_view; }
+    // Told by the class alone: one whose view draws in 3D says so by a `drawing` of its own.
+    static constexpr ScreenDrawing drawing = ScreenDrawing::Flat;
 
     // Runs before the view is made. A screen that opens another here is never shown.
     virtual void start() {}

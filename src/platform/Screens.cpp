@@ -8,11 +8,6 @@
 
 namespace oskelund {
 
-void Screens::add(QStringView name, Factory factory, Drawing drawing)
-{
-    m_factories[name.toString()] = {std::move(factory), drawing};
-}
-
 QStringList Screens::names() const
 {
     QStringList names;
@@ -29,7 +24,7 @@ bool Screens::has(QStringView name) const
 bool Screens::drawnIn3D(QStringView name) const
 {
     const auto found = m_factories.find(name.toString());
-    return found != m_factories.end() && found->second.drawing == Drawing::In3D;
+    return found != m_factories.end() && found->second.drawing == ScreenDrawing::In3D;
 }
 
 bool Screens::canShow(QStringView name) const

@@ -3,8 +3,10 @@
 #include "platform/Navigator.h"
 #include "platform/Screen.h"
 
+#include <concepts>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace oskelund {
 
@@ -18,14 +20,19 @@ class Screens : public QObject, public Navigator {
 
 public:
     using Factory = std::function<std::unique_ptr<Screen>()>;
-    // How a screen's view draws: flat, as every window can, or in 3D, which Qt Quick's software adaptation
-    // cannot.
-    enum class Drawing { Flat, In3D };
 
     // The speaker falls silent whenever a screen closes.
     explicit Screens(Speaker& speaker) : m_speaker(speaker) {}
 
-    void add(QStringView name, Factory factory, Drawing drawing = Drawing::Flat);
+    // A screen under its name, made by `make` as it opens. Whether its view draws in 3D is told by the class
+    // that `make` returns (its `drawing`), and nowhere else.
+    template <typename Make>
+    void add(QStringView name, Make make)
+    {
+        using Made = typename std::invoke_result_t<Make&>::element_type;
+        static_assert(std::derived_from<Made, Screen>);
+        m_factories[name.toString()] = {Factory(std::move(make)), Made::drawing};
+    }
     QStringList names() const;
 
     bool has(QStringView name) const override;
@@ -65,7 +72,7 @@ private:
 
     struct Entry {
         Factory make;
-        Drawing drawing = Drawing::Flat;
+        ScreenDrawing drawing = ScreenDrawing::Flat;
     };
 
     void silence();

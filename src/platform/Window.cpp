@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMutex>
 #include <QPainter>
 #include <QQmlEngine>
@@ -16,7 +17,9 @@
 #include <QQuickItem>
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
+#include <QScreen>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -131,10 +134,31 @@ QQuickItem* primaryButton(QQuickItem* item)
     return nullptr;
 }
 
-constexpr QSize firstSize(1024, 768);
+constexpr QSize designSize(1024, 768);
+constexpr QSize leastSize(640, 480);
+
+// The free area of the screen that the window opens on, without its panels. The offscreen platform, which
+// draws for a picture and not for a person, has a screen of a made-up size: there the design's size.
+QRect freeArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || QGuiApplication::platformName() == u"offscreen")
+        return QRect(QPoint(), designSize);
+    return screen->availableGeometry();
+}
+
 constexpr char frameView[] = "qrc:/qml/Oskelund/Ui/Frame.qml";
 
 } // namespace
+
+QSize Window::openingSize(QSize freeArea)
+{
+    if (freeArea.width() >= designSize.width() && freeArea.height() >= designSize.height())
+        return designSize;
+    if (freeArea.height() > freeArea.width())
+        return {freeArea.width(), std::min(freeArea.height(), freeArea.width() * 4 / 3)};
+    return {std::min(freeArea.width(), designSize.width()), freeArea.height()};
+}
 
 // Told by class name, as our buttons are made in a module above this one.
 bool isButton(const QQuickItem* item)
@@ -173,12 +197,17 @@ FirstPage::FirstPage(Screens& screens, Pictures& pictures, const Translator& tra
 FirstPage::~FirstPage() = default;
 
 Window::Window(Screens& screens, Pictures& pictures, const Translator& translator, GraphicsDriver* graphics)
-    : FirstPage(screens, pictures, translator, graphics, firstSize), QQuickView(m_engine.get(), nullptr),
-      m_screens(screens)
+    : FirstPage(screens, pictures, translator, graphics, openingSize(freeArea().size())),
+      QQuickView(m_engine.get(), nullptr), m_screens(screens)
 {
     setResizeMode(SizeRootObjectToView);
-    setMinimumSize({640, 480});
-    resize(firstSize);
+    const QRect free = freeArea();
+    const QSize size = openingSize(free.size());
+    setMinimumSize(leastSize.boundedTo(size));
+    resize(size);
+    // Where the design's size does not fit, the window is put within the free area, which it then fills.
+    if (size != designSize)
+        setPosition(free.topLeft() + QPoint(free.width() - size.width(), free.height() - size.height()) / 2);
     setContent(m_frame->url(), m_frame.get(), m_root);
 
     // A Loader only schedules the end of its page, whose lists might go on making rows for a model that is

@@ -40,6 +40,12 @@ public:
            GraphicsDriver* graphics = nullptr);
     ~Window() override;
 
+    // The window's first size on a screen whose free area (without its panels) is this large: the 1024x768
+    // that every page is laid out for where it fits, or else all of the free area, as the pages take any
+    // window, a wider one or a taller one, at a smaller scale. Upright, no taller than 3:4; lying, no wider
+    // than 1024.
+    static QSize openingSize(QSize freeArea);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

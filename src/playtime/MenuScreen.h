@@ -46,11 +46,12 @@ public:
     bool settled() const { return m_settled; }
     ShortMessage* message() { return &m_message; }
 
-    Q_INVOKABLE void choose(int index);
     // A tile let go: it chooses once the menu has settled.
     Q_INVOKABLE void tap(int index);
     Q_INVOKABLE void goHome();
     Q_INVOKABLE void goBack();
+    // The choice shown at this place, at once.
+    void choose(int index);
 
 signals:
     void settledChanged();

@@ -3,6 +3,7 @@
 
 #include "harness/Setup.h"
 #include "playtime/Choices.h"
+#include "playtime/MenuScreen.h"
 #include "puzzle/Menu.h"
 #include "restore/RestoreDataFromEmail.h"
 
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace oskelund::test {
 namespace {
@@ -49,6 +52,21 @@ void slowPress(TestApp& app, const QString& name, Duration rest = 1500ms, Durati
     pass(app, hold);
     QTest::mouseRelease(&app.showWindow(), Qt::LeftButton, {}, at);
     app.wait(0ms);
+}
+
+// The tile of the open menu that opens this screen, wherever the window offers it: where the window cannot
+// draw in 3D, the 3D games are not offered and the tiles after them move up.
+QString tileOf(TestApp& app, std::span<const PlayTimeChoice> menu, QStringView screen)
+{
+    const auto choice = std::ranges::find(menu, screen, &PlayTimeChoice::screen);
+    if (choice == menu.end())
+        throw std::logic_error("no choice opens " + screen.toString().toStdString());
+    const QVariantList shown = app.screen<MenuScreen>().choices();
+    for (int index = 0; index < shown.size(); ++index) {
+        if (shown[index].toMap().value("tile").toString() == choice->tile)
+            return "choice" + QString::number(index);
+    }
+    throw std::logic_error("the menu does not offer " + screen.toString().toStdString());
 }
 
 void type(TestApp& app, const QString& text)
@@ -169,9 +187,9 @@ TEST(SlowPress, TileTakesASlowPressAsTheMenuOpens)
         TestApp app;
         app.showWindow();
         app.open(screenName::selectPlayTime);
-        slowPress(app, "choice1"); // the fun games
+        slowPress(app, tileOf(app, playTimeKinds(), screenName::funMenu));
         ASSERT_EQ(openScreen(app), screenName::funMenu.toString());
-        slowPress(app, "choice2", press.start, press.hold); // shooting
+        slowPress(app, tileOf(app, funGames(), u"SGTGame"), press.start, press.hold);
         EXPECT_EQ(openScreen(app), press.chooses ? QString("SGTGame") : screenName::funMenu.toString());
     }
 }

@@ -2,8 +2,8 @@
 
 #include "playtime/videos/VideoIds.h"
 #include "support/Log.h"
+#include "support/ProgramFiles.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -68,11 +68,9 @@ QUrl chooseStream(const QByteArray& answer, bool allowLoopback)
     return best.isEmpty() ? fallback : best;
 }
 
-// Beside the app in the build, in the library folder of an installation.
 QString StreamResolver::keeper()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& path : {folder + "/oskelund-keeper", folder + "/../lib/oskelund/oskelund-keeper"}) {
+    for (const QString& path : programFilePlaces("oskelund-keeper")) {
         if (QFileInfo(path).isExecutable())
             return QFileInfo(path).canonicalFilePath();
     }

@@ -1,11 +1,14 @@
 #include "ArcadeChecks.h"
 #include "playtime/arcade/Runner.h"
+#include "playtime/arcade/Space.h"
 #include "playtime/arcade/chase/ChaseGame.h"
 #include "support/Error.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace oskelund::arcade::chase {
 namespace {
@@ -348,6 +351,47 @@ TEST(CarChase, InTheCityNoCarEverStandsInABuildingAndNoKindOutgrowsItsLimit)
         },
         ticksIn(200));
     EXPECT_EQ(result.exit, std::nullopt);
+}
+
+// How far off the camera's aim the middle of the user's car is, as a share of the half height of a view of
+// the rules' shape: the tangent of the angle between the two, over that of half the field of view.
+double offAim(const ChaseGame& game)
+{
+    const Eye eye = game.cameraEye();
+    const Vec3 from{eye.at.x, eye.height, eye.at.z};
+    const Vec3 aim = (Vec3{eye.aim.x, eye.aimHeight, eye.aim.z} - from).normalised();
+    const Vec3 car =
+        (Vec3{game.cameraAt().x, game.cameraHeight() + 0.7, game.cameraAt().z} - from).normalised();
+    const double apart = std::acos(std::clamp(dot(aim, car), -1.0, 1.0));
+    return std::tan(apart) / std::tan(game.fieldOfView() / 2 * std::numbers::pi / 180);
+}
+
+// In the city, where the camera comes in over the car by the walls, it turns towards the car just as far as
+// keeps the car within four tenths of the view's half height from the middle, whatever the view's shape: in a
+// tall view too, which shows more up and down, and does not hold the car nearer the middle than in a wide
+// one.
+TEST(CarChase, TheCameraKeepsTheCarWithinTheViewItIsDrawnIn)
+{
+    for (const double aspect : {4.0 / 3, 3.0 / 4, 16.0 / 9}) {
+        SCOPED_TRACE(testing::Message() << "a view of " << aspect);
+        Fixture f("ECCGameCity", 3);
+        f.game.setViewAspect(aspect);
+        double most = 0;
+        int turnedToTheCar = 0;
+        runHeadless<ChaseGame>(
+            f.game,
+            [&](const ChaseGame& game) {
+                if (game.phase() == Phase::Driving) {
+                    const double off = offAim(game);
+                    most = std::max(most, off);
+                    turnedToTheCar += off > 0.39;
+                }
+                return carefulDriver(game);
+            },
+            ticksIn(120));
+        EXPECT_LE(most, 0.4 + 1e-6);
+        EXPECT_GT(turnedToTheCar, 0) << "the camera came in and turned towards the car; at most " << most;
+    }
 }
 
 } // namespace

@@ -36,15 +36,27 @@ struct Living {
     qint64 session = 0;
 };
 
-Living living(const QString& pid)
+// After the name in brackets, which may hold anything: the state, the parent, the group, the session...
+QList<QByteArray> statOf(const QString& pid)
 {
     QFile stat("/proc/" + pid + "/stat");
     if (!stat.open(QIODevice::ReadOnly))
         return {};
-    // After the name in brackets, which may hold anything: the state, the parent, the group and the session.
     const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return {fields.value(0) != "Z" && fields.value(0) != "X", fields.value(3).toLongLong()};
+    return text.mid(text.lastIndexOf(')') + 2).split(' ');
+}
+
+Living living(const QString& pid)
+{
+    const QList<QByteArray> fields = statOf(pid);
+    return {fields.value(0) != "Z" && fields.value(0) != "X" && !fields.isEmpty(),
+            fields.value(3).toLongLong()};
+}
+
+// The parent of a process, or 0 once it has gone.
+qint64 parentOf(const QString& pid)
+{
+    return statOf(pid).value(1).toLongLong();
 }
 
 // The flooding resolver's pids, once it has written them: its own, its child's and the one in a session of
@@ -214,6 +226,41 @@ TEST(StreamResolver, ResolverThatFloodsIsStoppedAndNothingOfItsProcessGroupRuns)
             EXPECT_TRUE(result.address.isEmpty());
         }
         EXPECT_TRUE(allEnd(pids, clock, 8000)) << "the resolver's time-out is 20 s";
+    }
+    qunsetenv("FLOODING_RESOLVER_PIDS");
+}
+
+// A keeper killed on its own, the one that the app started or the one that the program runs under: the
+// program and all it started end with it, long before the request's time-out, and the request ends empty.
+TEST(StreamResolver, NothingOfTheResolverOutlivesAKilledKeeper)
+{
+    for (const bool outermost : {true, false}) {
+        SCOPED_TRACE(outermost ? "the keeper that the app started" : "the keeper over the program");
+        QTemporaryDir dir;
+        const QString pidsFile = dir.filePath("pids");
+        qputenv("FLOODING_RESOLVER_PIDS", pidsFile.toUtf8());
+        StreamResolver resolver(flooder, false, 60'000);
+        QElapsedTimer clock;
+        clock.start();
+        Resolved result;
+        resolver.resolve("quietquieta", [&](const QUrl& address) {
+            ++result.calls;
+            result.address = address;
+        });
+        const QStringList pids = pidsIn(pidsFile, clock);
+        ASSERT_EQ(pids.size(), 3) << "the resolver did not start";
+        qint64 keeper = parentOf(pids[0]);
+        while (outermost && keeper > 1 &&
+               parentOf(QString::number(keeper)) != QCoreApplication::applicationPid())
+            keeper = parentOf(QString::number(keeper));
+        ASSERT_GT(keeper, 1);
+        ::kill(pid_t(keeper), SIGKILL);
+        clock.restart();
+        while (result.calls == 0 && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        EXPECT_EQ(result.calls, 1);
+        EXPECT_TRUE(result.address.isEmpty());
+        EXPECT_TRUE(allEnd(pids, clock, 5000)) << "the request's time-out is 60 s";
     }
     qunsetenv("FLOODING_RESOLVER_PIDS");
 }

@@ -305,16 +305,18 @@ void ChaseGame::aim(Eye& eye) const
         const double side = (roomy.x - aim.x) * right.x + (roomy.z - aim.z) * right.z;
         aim = {aim.x + right.x * side, aim.z + right.z * side};
     }
-    const double most = std::atan(std::tan(drivingFieldOfView / 2 / degrees) * mostOffCar);
+    const double most =
+        std::atan(std::tan(fieldOfViewFor(drivingFieldOfView, m_viewAspect) / 2 / degrees) * mostOffCar);
     const Vec3 seen = within({eye.at.x, eye.height, eye.at.z}, {aim.x, m_track.height(aim), aim.z},
                              {m_cameraAt.x, m_cameraHeight + carMiddle, m_cameraAt.z}, most);
     eye.aim = {seen.x, seen.z};
     eye.aimHeight = seen.y;
 }
 
-double ChaseGame::fieldOfView(double aspect) const
+double ChaseGame::fieldOfView() const
 {
-    return fieldOfViewFor(m_phase == Phase::Choosing ? showroomFieldOfView : drivingFieldOfView, aspect);
+    return fieldOfViewFor(m_phase == Phase::Choosing ? showroomFieldOfView : drivingFieldOfView,
+                          m_viewAspect);
 }
 
 std::optional<Flat> ChaseGame::slidAside(const Eye& eye) const

@@ -97,8 +97,11 @@ public:
     // The share of `cameraAhead` that the camera looks ahead of the car.
     double lookReach() const { return m_lookReach; }
     Eye cameraEye() const;
-    // The camera's vertical field of view, in degrees, for a view of this width over its height.
-    double fieldOfView(double aspect) const;
+    // The view's width over its height, 4:3 until told.
+    void setViewAspect(double aspect) { m_viewAspect = aspect > 0 ? aspect : m_viewAspect; }
+    double viewAspect() const { return m_viewAspect; }
+    // The camera's vertical field of view, in degrees, for the view's shape.
+    double fieldOfView() const;
     double shake() const { return m_shake; }
     // The steering of the last tick: -1 left, 0 straight, +1 right.
     double steering() const { return m_steering; }
@@ -178,6 +181,7 @@ private:
     double m_lookHeading = 0; // the car's, which the camera looks along
     double m_lookReach = 1;
     double m_shake = 0;
+    double m_viewAspect = 4.0 / 3;
     double m_lastHealth = 0;
     double m_lastHealthMax = 0;
     std::vector<Sound> m_sounds;

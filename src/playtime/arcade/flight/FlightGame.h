@@ -33,6 +33,9 @@ struct Settings {
     // steering of either kind can no longer reach the farthest rings.
     double topSpeed = 30;
     Vec3 firstRing{0, 8, 40};
+    // The camera's vertical field of view, in degrees, in a window of 4:3 or wider, for which the rings are
+    // placed. A narrower window is shown as much to either side, and more up and down.
+    double fieldOfView = 58;
 
     // The panel after the last life stays until its button has been ready for a press this long, as a slow
     // hand needs, and then the play time ends.

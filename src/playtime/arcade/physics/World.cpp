@@ -1,9 +1,8 @@
 #include "playtime/arcade/physics/World.h"
 
 #include "support/Error.h"
+#include "support/ProgramFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace oskelund::arcade::physics {
@@ -15,9 +14,7 @@ using Make = World* (*)(double, double, double);
 Make openEngine()
 {
     static Make make = [] {
-        const QDir programs = QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).dir();
-        for (const QString& place : {programs.filePath("liboskelund_physics.so"),
-                                     programs.filePath("../lib/oskelund/liboskelund_physics.so")}) {
+        for (const QString& place : programFilePlaces("liboskelund_physics.so")) {
             QLibrary engine(place);
             if (auto found = reinterpret_cast<Make>(engine.resolve("oskelundMakeWorld")))
                 return found;

@@ -11,4 +11,12 @@ Arcade3DScreen::Arcade3DScreen(Services& services, const QString& name, const QS
 {
 }
 
+void Arcade3DScreen::setViewAspect(double aspect)
+{
+    if (aspect <= 0 || aspect == m_viewAspect)
+        return;
+    m_viewAspect = aspect;
+    viewShaped();
+}
+
 } // namespace oskelund

@@ -18,6 +18,9 @@ class Arcade3DScreen : public ArcadeScreen {
     Q_PROPERTY(double fieldOfView READ fieldOfView NOTIFY ticked)
     // The folder of the game's models, to which the view adds a model's file name.
     Q_PROPERTY(QUrl meshes READ meshes CONSTANT)
+    // The view's width over its height, as the page lays it out: a game whose camera sees as much to either
+    // side in a window narrower than 4:3 reads it (`arcade::fieldOfViewFor`).
+    Q_PROPERTY(double viewAspect READ viewAspect WRITE setViewAspect NOTIFY ticked)
 
 public:
     // `models` names the game's folder of models in the package; the rest as for every arcade screen.
@@ -29,9 +32,19 @@ public:
     // Vertical, in degrees.
     virtual double fieldOfView() const = 0;
     QUrl meshes() const { return m_meshes; }
+    double viewAspect() const { return m_viewAspect; }
+    void setViewAspect(double aspect);
+
+    // The menus offer a screen of this class only where the window draws in 3D.
+    static constexpr ScreenDrawing drawing = ScreenDrawing::In3D;
+
+protected:
+    // After the view's shape has changed, for rules that need it.
+    virtual void viewShaped() {}
 
 private:
     QUrl m_meshes;
+    double m_viewAspect = 4.0 / 3;
 };
 
 } // namespace oskelund

@@ -8,19 +8,14 @@
 #include "playtime/arcade/screens/JumpScreen.h"
 #include "playtime/arcade/screens/TowerScreen.h"
 
-#include <concepts>
-
 namespace oskelund {
 namespace {
 
-// A game's screen under its name, made with these arguments after the services. Whether it is drawn in 3D is
-// told by the class it derives from, and nowhere else: the menus offer it only where the window draws in 3D.
+// A game's screen under its name, made with these arguments after the services.
 template <typename Game, typename... Arguments>
 void add(Screens& screens, QStringView name, Services& services, const Arguments&... arguments)
 {
-    screens.add(
-        name, [&services, &arguments...] { return std::make_unique<Game>(services, arguments...); },
-        std::derived_from<Game, Arcade3DScreen> ? Screens::Drawing::In3D : Screens::Drawing::Flat);
+    screens.add(name, [&services, &arguments...] { return std::make_unique<Game>(services, arguments...); });
 }
 
 } // namespace

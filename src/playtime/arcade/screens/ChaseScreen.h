@@ -34,8 +34,6 @@ class ChaseScreen : public oskelund::Arcade3DScreen {
     Q_PROPERTY(QString moneyText READ moneyText NOTIFY ticked)
     Q_PROPERTY(QVariantList shopStats READ shopStats NOTIFY ticked)
     Q_PROPERTY(bool newBest READ newBest NOTIFY ticked)
-    // The view's width over its height, as the page lays it out.
-    Q_PROPERTY(double viewAspect READ viewAspect WRITE setViewAspect NOTIFY ticked)
 
 public:
     ChaseScreen(Services& services, const arcade::chase::Track& track);
@@ -55,7 +53,6 @@ public:
 
     int phase() const { return int(game().phase()); }
     int terrain() const { return int(game().track().terrain); }
-    // The folder of the game's models, for the view's meshes.
     // The height of the ground where the shop shows its cars, before the start.
     double showroomHeight() const { return game().track().height({0, 6}); }
     ArcadeList* cars() { return &m_cars; }
@@ -67,9 +64,7 @@ public:
     // the car and shaken by a knock; or, in the shop, low in front of the car shown.
     QVector3D cameraPosition() const override;
     QQuaternion cameraRotation() const override;
-    double fieldOfView() const override { return game().fieldOfView(m_viewAspect); }
-    double viewAspect() const { return m_viewAspect; }
-    void setViewAspect(double aspect) { m_viewAspect = aspect > 0 ? aspect : m_viewAspect; }
+    double fieldOfView() const override { return game().fieldOfView(); }
     // Steps so far, for what turns and bobs in time with the game.
     double tickCount() const { return double(ticks()); }
     double health() const { return game().health(); }
@@ -87,6 +82,8 @@ public:
 
 protected:
     void afterStep() override;
+    // The camera's aim keeps the car inside the view of this shape.
+    void viewShaped() override { game().setViewAspect(viewAspect()); }
 
 private:
     arcade::chase::ChaseGame& game() { return rules<arcade::chase::ChaseGame>(); }
@@ -97,7 +94,6 @@ private:
 
     ArcadeList m_cars, m_things, m_effects;
     std::vector<QVariantList> m_shownThings; // things stand still: their rows change only as they come and go
-    double m_viewAspect = 4.0 / 3;
     int m_bestBefore = 0;
     bool m_newBest = false;
 };

@@ -112,7 +112,7 @@ QQuaternion FlightScreen::cameraRotation() const
 
 double FlightScreen::fieldOfView() const
 {
-    return arcade::fieldOfViewFor(58, m_viewAspect);
+    return arcade::fieldOfViewFor(flight().settings().fieldOfView, viewAspect());
 }
 
 QVector3D FlightScreen::cameraPosition() const

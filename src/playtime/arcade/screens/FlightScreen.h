@@ -39,8 +39,6 @@ class FlightScreen final : public oskelund::Arcade3DScreen {
     Q_PROPERTY(QColor sun READ sun CONSTANT)
     Q_PROPERTY(QColor shade READ shade CONSTANT)
     Q_PROPERTY(QVector3D sunTurn READ sunTurn CONSTANT)
-    // The view's width over its height, as the page lays it out.
-    Q_PROPERTY(double viewAspect READ viewAspect WRITE setViewAspect NOTIFY ticked)
 
 public:
     explicit FlightScreen(Services& services);
@@ -63,8 +61,6 @@ public:
     // Vertical, in degrees: as much to either side as a window of 4:3 shows, however narrow the window, so
     // that a ring off to one side is seen as in the window the rings were placed for; and never less upward.
     double fieldOfView() const override;
-    double viewAspect() const { return m_viewAspect; }
-    void setViewAspect(double aspect) { m_viewAspect = aspect > 0 ? aspect : m_viewAspect; }
     QVector3D ringAt() const { return scene(flight().ring().position); }
     double ringSpin() const { return flight().ring().spin; }
     double ringRadius() const { return flight().settings().ringSize; }
@@ -106,7 +102,6 @@ private:
 
     Light m_light;
     bool m_steered = false;
-    double m_viewAspect = 4.0 / 3;
     std::vector<double> m_pieces; // as the view last read them
 };
 

@@ -1,11 +1,13 @@
 // oskelund-keeper APP PROGRAM [ARGUMENT...]
 //
-// Runs the program as its child and stays between it and the app, whose process id is APP. Every process
-// that the program starts and leaves behind, even one that has left its session and process group, falls to
-// the keeper when its parent ends, since the keeper asks the system for orphans of its line. When the program
-// has ended, when the app asks (SIGTERM) or when the app ends in any way, even killed, the keeper ends them
-// all, and then itself, with the program's exit code (127 when it could not be started).
-
+// Runs the program and stays between it and the app, whose process id is APP. Every process that the program
+// starts and leaves behind, even one that has left its session and process group, falls to a keeper when its
+// parent ends, since a keeper asks the system for orphans of its line. When the program has ended, when the
+// app asks (SIGTERM) or when the app ends in any way, even killed, the keeper ends them all, and then itself,
+// with the program's exit code (127 when it could not be started).
+//
+// It keeps the program through a second keeper of its own, which it watches as the app watches it: so that
+// whichever of the two is killed on its own, the other still ends all that the program left.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -78,14 +80,11 @@ int exitCodeOf(int status)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Runs `start` in a child, and ends the child and all that falls to this process once the child has ended,
+// once SIGTERM comes or once `owner` has ended. Returns the child's exit code; `start` returns its own.
+template <typename Start>
+int keep(pid_t owner, Start start)
 {
-    if (argc < 3 || number(argv[1]) <= 0)
-        return 127;
-    const pid_t app = pid_t(number(argv[1]));
-
     // Both are awaited below, and held until then, so that neither is lost nor ends the keeper early.
     sigset_t awaited, before;
     sigemptyset(&awaited);
@@ -95,20 +94,17 @@ int main(int argc, char** argv)
     struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     ::sigaction(SIGCHLD, &standard, nullptr);
-    // A group of its own, which a key pressed in the app's terminal does not reach: the app's end does.
-    ::setpgid(0, 0);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
 
-    const pid_t program = ::fork();
-    if (program == 0) {
+    const pid_t child = ::fork();
+    if (child == 0) {
         ::sigprocmask(SIG_SETMASK, &before, nullptr);
-        ::execvp(argv[2], argv + 2);
-        ::_exit(127);
+        ::_exit(start());
     }
-    int exitCode = program < 0 ? 127 : 128 + SIGKILL;
-    // The app may have gone before the keeper asked to hear of it.
-    bool ending = program < 0 || ::getppid() != app;
+    int exitCode = child < 0 ? 127 : 128 + SIGKILL;
+    // The owner may have gone before the keeper asked to hear of it.
+    bool ending = child < 0 || ::getppid() != owner;
     while (!ending) {
         const int signal = ::sigwaitinfo(&awaited, nullptr);
         if (signal == SIGTERM)
@@ -117,7 +113,7 @@ int main(int argc, char** argv)
             continue;
         int status = 0;
         for (pid_t ended; (ended = ::waitpid(-1, &status, WNOHANG)) > 0;) {
-            if (ended == program) {
+            if (ended == child) {
                 exitCode = exitCodeOf(status);
                 ending = true;
             }
@@ -129,10 +125,28 @@ int main(int argc, char** argv)
         killChildrenOf(self);
         int status = 0;
         const pid_t ended = ::waitpid(-1, &status, 0);
-        if (ended == program)
+        if (ended == child)
             exitCode = exitCodeOf(status);
         if (ended < 0 && errno != EINTR)
             break;
     }
     return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || number(argv[1]) <= 0)
+        return 127;
+    const pid_t app = pid_t(number(argv[1]));
+    // A group of its own, which a key pressed in the app's terminal does not reach: the app's end does.
+    ::setpgid(0, 0);
+    const pid_t keeper = ::getpid();
+    return keep(app, [&] {
+        return keep(keeper, [&] {
+            ::execvp(argv[2], argv + 2);
+            return 127;
+        });
+    });
 }

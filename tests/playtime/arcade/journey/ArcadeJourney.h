@@ -13,12 +13,44 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuaternion>
+#include <QRectF>
+#include <QVector3D>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <vector>
 
 // What every arcade game's journey does alike, through the real window on the test's manual clock: each
 // wait of 20 ms is one tick of the rules, while the view's own animations run in real time.
 namespace oskelund::test {
+
+// The box round these points of a 3D game's scene as a window of this size shows them, seen from `eye`
+// turned by `turn` with this vertical field of view, in the window's pixels; empty while any of them is
+// behind the camera.
+inline QRectF boxOnWindow(const std::vector<QVector3D>& points, const QVector3D& eye, const QQuaternion& turn,
+                          double fieldOfView, QSizeF window)
+{
+    const double tanUp = std::tan(fieldOfView * std::numbers::pi / 360);
+    const double tanSide = tanUp * window.width() / window.height();
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const QVector3D& point : points) {
+        const QVector3D seen = turn.inverted().rotatedVector(point - eye);
+        const double ahead = -seen.z();
+        if (ahead <= 0.1)
+            return {};
+        const double x = (0.5 + seen.x() / ahead / tanSide / 2) * window.width();
+        const double y = (0.5 - seen.y() / ahead / tanUp / 2) * window.height();
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
 
 class ArcadeJourney {
 protected:

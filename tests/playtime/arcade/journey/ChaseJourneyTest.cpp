@@ -468,26 +468,13 @@ QRectF carOnWindow(const ChaseScreen& chase, const chase::Car& car, QSizeF windo
 {
     const chase::Flat ahead = car.forward();
     const chase::Flat right{ahead.z, -ahead.x};
-    const QVector3D eye = chase.cameraPosition();
-    const QQuaternion turn = chase.cameraRotation();
-    const double aspect = window.width() / window.height();
-    double left = 1e9, top = 1e9, rightmost = -1e9, bottom = -1e9;
+    std::vector<QVector3D> corners;
     for (const double x : {-0.9, 0.9})
         for (const double y : {0.0, 1.4})
-            for (const double z : {-1.6, 1.6}) {
-                const chase::Flat at{car.at.x + right.x * x + ahead.x * z,
-                                     car.at.z + right.z * x + ahead.z * z};
-                const auto seen = inView(eye, turn, chase.fieldOfView(), aspect, at, car.height + y);
-                if (!seen)
-                    return {};
-                const double px = (0.5 + seen->x() / 2) * window.width();
-                const double py = (0.5 - seen->y() / 2) * window.height();
-                left = std::min(left, px);
-                rightmost = std::max(rightmost, px);
-                top = std::min(top, py);
-                bottom = std::max(bottom, py);
-            }
-    return QRectF(QPointF(left, top), QPointF(rightmost, bottom));
+            for (const double z : {-1.6, 1.6})
+                corners.emplace_back(float(car.at.x + right.x * x + ahead.x * z), float(car.height + y),
+                                     float(-(car.at.z + right.z * x + ahead.z * z)));
+    return boxOnWindow(corners, chase.cameraPosition(), chase.cameraRotation(), chase.fieldOfView(), window);
 }
 
 // In a tall window, one of 4:3 and a wide one, a drive that turns a quarter round every few seconds, in the

@@ -1,4 +1,5 @@
 #include "ArcadeJourney.h"
+#include "platform/Screens.h"
 #include "playtime/arcade/screens/FlightScreen.h"
 
 #include <algorithm>
@@ -170,6 +171,55 @@ TEST_F(FlightJourney, EveryRingIsInViewInAWideWindowAndInATallOne)
                               << " of the half width";
         std::cout << size.width() << 'x' << size.height() << ": the ring at most " << widest
                   << " of the half width out from the middle\n";
+        app.click("arcadeExit");
+        expectRecordedOnce(ExitType::LeftByUser);
+    }
+}
+
+// The box round the bird and its spread wings as the window shows it, worked out from the camera.
+QRectF birdOnWindow(const FlightScreen& screen, QSizeF window)
+{
+    const QVector3D at = screen.birdAt();
+    return boxOnWindow({at + QVector3D(-2.2f, 0, 0), at + QVector3D(2.2f, 0, 0), at + QVector3D(0, 0.6f, 0),
+                        at + QVector3D(0, -0.5f, 0)},
+                       screen.cameraPosition(), screen.cameraRotation(), screen.fieldOfView(), window);
+}
+
+// In a window of 4:3, a tall one and a wide one, the picture of how to steer shows in the flight's first
+// seconds beside the bird, whole in the window, and never over the bird. Where the window cannot draw in 3D,
+// the page says so instead, and shows no picture over its words.
+TEST_F(FlightJourney, TheHowToSteerPictureStandsBesideTheBird)
+{
+    QQuickWindow& shown = window();
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        const QString named = QStringLiteral("how_to_steer_%1x%2").arg(size.width()).arg(size.height());
+        shown.resize(size);
+        open("SFGGame");
+        int checked = 0, overTheBird = 0, beyondTheWindow = 0;
+        for (int tick = 0; tick < 50 * 3; ++tick) {
+            app.wait(20ms);
+            const QQuickItem* hint = app.item("flightHowToSteer");
+            if (!Screens::windowDraws3D()) {
+                EXPECT_FALSE(hint) << "tick " << tick;
+                continue;
+            }
+            if (!hint)
+                continue;
+            const QRectF picture(hint->mapToScene({0, 0}), hint->mapToScene({hint->width(), hint->height()}));
+            overTheBird += picture.intersects(birdOnWindow(app.screen<FlightScreen>(), shown.size()));
+            beyondTheWindow += !QRectF(QPointF(), shown.size()).contains(picture);
+            if (checked++ == 60)
+                photograph(named);
+        }
+        if (Screens::windowDraws3D()) {
+            EXPECT_GT(checked, 50) << "the picture showed in the first seconds";
+            EXPECT_EQ(overTheBird, 0) << "ticks with the picture over the bird";
+            EXPECT_EQ(beyondTheWindow, 0) << "ticks with the picture not whole in the window";
+        } else {
+            EXPECT_TRUE(app.item("cannotShow3D"));
+            photograph(named + "_software");
+        }
         app.click("arcadeExit");
         expectRecordedOnce(ExitType::LeftByUser);
     }

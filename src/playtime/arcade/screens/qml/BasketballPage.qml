@@ -14,15 +14,13 @@ ArcadePage {
 
     showScores: false
 
-    Scene3D {
+    Arcade3DView {
         id: scene
         objectName: "basketballScene"
         anchors.fill: parent
+        screen: page.game
         fogStart: 18
         fogEnd: 50
-        eye.position: page.game.cameraPosition
-        eye.rotation: page.game.cameraRotation
-        eye.fieldOfView: page.game.fieldOfView
 
         Matte { id: coloured; scene: scene; tint: "white" }
 

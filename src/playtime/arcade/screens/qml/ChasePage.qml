@@ -17,19 +17,12 @@ ArcadePage {
     readonly property real tileSize: [192, 192, 200][game.terrain]
     readonly property string tileMesh: ["meadow", "hills", "city"][game.terrain]
 
-    Scene3D {
+    Arcade3DView {
         id: view
         anchors.fill: parent
+        screen: page.game
         fogStart: 45
         fogEnd: 100
-        eye.position: page.game.cameraPosition
-        eye.rotation: page.game.cameraRotation
-        eye.fieldOfView: page.game.fieldOfView
-
-        // The camera's field of view follows the view's shape.
-        readonly property real aspect: height > 0 ? width / height : 4 / 3
-        onAspectChanged: page.game.viewAspect = aspect
-        Component.onCompleted: page.game.viewAspect = aspect
 
         PaintedMatte { id: painted; scene: view }
         PaintedMatte { id: paintedCopies; scene: view; copies: true }

@@ -1,8 +1,8 @@
 import QtQuick
 import Oskelund.Ui
 
-// How to steer, without a word: a fingertip where a held finger flies straight on, and round it the four ways
-// it moves the bird. It breathes slowly, so that it is noticed and never flashes.
+// How to steer, without a word: a fingertip, and round it the four ways that a held finger moves the bird.
+// It breathes slowly, so that it is noticed and never flashes.
 Item {
     id: hint
 

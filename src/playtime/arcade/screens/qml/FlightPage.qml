@@ -13,6 +13,7 @@ ArcadePage {
     showScores: false
 
     FlightWorld {
+        id: world
         anchors.fill: parent
         game: page.game
     }
@@ -58,11 +59,16 @@ ArcadePage {
                 NumberAnimation { target: lostLife; property: "opacity"; to: 0; duration: 650 }
             }
         },
+        // Beside the bird, on its right where there is room, so that it never hides the bird it tells of.
         FlightHowToSteer {
             objectName: "flightHowToSteer"
-            x: parent.width / 2 - width / 2
-            y: 0.7 * parent.height - height / 2
-            visible: page.game.showHowToSteer
+
+            readonly property rect bird: visible ? world.birdBox() : Qt.rect(0, 0, 0, 0)
+            readonly property bool roomOnTheRight: bird.x + bird.width + Theme.gap + width <= parent.width
+
+            x: roomOnTheRight ? bird.x + bird.width + Theme.gap : bird.x - Theme.gap - width
+            y: Math.max(0, Math.min(parent.height - height, bird.y + bird.height / 2 - height / 2))
+            visible: page.game.showHowToSteer && page.model.drawable
         },
         GameOverPanel {
             id: panel

@@ -5,7 +5,7 @@ import Oskelund.Arcade3D
 
 // The sky, the ground pieces, the ring and the bird, seen from behind the bird, in the light of the time of
 // day, with the ring's number above it.
-Scene3D {
+Arcade3DView {
     id: world
 
     required property FlightScreen game
@@ -17,20 +17,27 @@ Scene3D {
         return world.mapFrom3DScene(world.game.ringAt.plus(Qt.vector3d(0, world.game.ringRadius + 0.6, 0)))
     }
 
+    // The box round the bird and its spread wings, in the view's coordinates; empty before the first frame.
+    function birdBox(): rect {
+        void world.game.cameraPosition
+        if (!world.camera)
+            return Qt.rect(0, 0, 0, 0)
+        const at = world.game.birdAt
+        const ends = [Qt.vector3d(-2.2, 0, 0), Qt.vector3d(2.2, 0, 0), Qt.vector3d(0, 0.6, 0),
+                      Qt.vector3d(0, -0.5, 0)].map(end => world.mapFrom3DScene(at.plus(end)))
+        const left = Math.min(...ends.map(end => end.x)), right = Math.max(...ends.map(end => end.x))
+        const top = Math.min(...ends.map(end => end.y)), bottom = Math.max(...ends.map(end => end.y))
+        return Qt.rect(left, top, right - left, bottom - top)
+    }
+
     sky: game.sky
     fogStart: 110
     fogEnd: 250
-    eye.position: game.cameraPosition
-    eye.rotation: game.cameraRotation
-    eye.fieldOfView: game.fieldOfView
+    screen: world.game
     eye.clipNear: 1
     sun.eulerRotation: game.sunTurn
     sun.color: game.sun
     sun.ambientColor: game.shade
-
-    // The camera's field of view follows the view's shape.
-    readonly property real aspect: height > 0 ? width / height : 4 / 3
-    onAspectChanged: game.viewAspect = aspect
 
     PaintedMatte {
         id: matte
@@ -99,7 +106,6 @@ Scene3D {
     }
 
     Component.onCompleted: {
-        game.viewAspect = aspect
         game.passed.connect(() => sparkles.show())
         game.missed.connect(() => ring.missed())
         game.hurt.connect(() => feathers.show())

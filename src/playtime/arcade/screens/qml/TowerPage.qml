@@ -12,17 +12,15 @@ ArcadePage {
     readonly property TowerScreen tower: model as TowerScreen
 
 
-    Scene3D {
+    Arcade3DView {
         id: view
         objectName: "towerView"
         anchors.fill: parent
+        screen: page.tower
         sky: page.tower.sky
         // The far ground lies 120 units out and melts into the sky there.
         fogStart: 50
         fogEnd: 125
-        eye.position: page.tower.cameraPosition
-        eye.rotation: page.tower.cameraRotation
-        eye.fieldOfView: page.tower.fieldOfView
         sun.eulerRotation: Qt.vector3d(-55, 20, 0)
         sun.color: page.tower.lightColour
         sun.brightness: page.tower.lightBrightness

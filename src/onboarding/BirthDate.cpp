@@ -85,8 +85,7 @@ QString BirthDate::year() const
 QString BirthDate::age() const
 {
     const double years = m_screen.student().age(m_screen.services().clock.now()).inYears();
-    return problem().isEmpty() && years > 0 ? m_screen.services().translator.locale().toString(years, 'f', 1)
-                                            : QString();
+    return problem().isEmpty() && years > 0 ? yearsOfAge(m_screen.services().translator, years) : QString();
 }
 
 bool BirthDate::isInFuture() const

@@ -111,6 +111,22 @@ TEST(Translator, CountsInTheFormsOfEachLanguage)
             << qPrintable(languageCode(language)) << ' ' << n;
 }
 
+// A decimal takes the form that its language gives it: the translations' forms are chosen by whole counts.
+TEST(Translator, WritesAnAgeAsTheLanguageWritesIt)
+{
+    const std::tuple<Language, double, QString> cases[] = {
+        {EN, 7.5, "7.5 years"}, {EN, 1.04, "1.0 years"}, {EN, 0.5, "0.5 years"},  {DE, 1.5, "1,5 Jahre"},
+        {IT, 1.0, "1,0 anni"},  {PT, 1.5, "1,5 anos"},   {BR, 1.5, "1,5 ano"},    {BR, 0.5, "0,5 ano"},
+        {BR, 1.96, "2,0 anos"}, {FR, 1.5, "1,5 an"},     {CA, 0.5, "0,5 an"},     {FR, 2.0, "2,0 ans"},
+        {ES, 1.0, "1,0 año"},   {ES, 1.5, "1,5 años"},   {ES, 0.5, "0,5 años"},   {RU, 1.0, "1,0 года"},
+        {RU, 7.5, "7,5 года"},  {RU, 21.0, "21,0 года"}, {RU, 11.5, "11,5 года"}, {CN, 7.5, "7.5岁"},
+        {KR, 7.5, "7.5세"},     {AR, 7.5, "7.5 years"},
+    };
+    for (const auto& [language, years, shown] : cases)
+        EXPECT_EQ(yearsOfAge(Translator(language), years), shown)
+            << qPrintable(languageCode(language)) << ' ' << years;
+}
+
 TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),

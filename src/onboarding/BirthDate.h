@@ -53,6 +53,8 @@ signals:
     void changed();
 
 private:
+    // A year of birth from 1900 to this year.
+    bool takes(int year) const;
     bool isInFuture() const;
     void update();
 

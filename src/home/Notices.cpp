@@ -140,7 +140,7 @@ void Notices::showInformation(const QString& name, Exits exits)
         buttons.push_back(skipButton());
     if (buttons.empty())
         buttons.push_back(closeButton());
-    m_panel.show({"information", translate("Dear Parents and Caretakers") + ',',
+    m_panel.show({"information", translate("Dear Parents and Caretakers,"),
                   m_screen.longText(name) + uploadHint(), buttons});
 }
 
@@ -244,7 +244,7 @@ void Notices::explainDeviceLock()
                               "touch lock app and follow their directions."));
     case Device::Platform::Android:
         return answerAdvice(
-            translate("Enable 'Screen Pin'") + ':',
+            translate("Enable 'Screen Pin':"),
             translate("Launch Settings -> Search -> 'Pin'. Turn 'Screen Pinning' ('Pin Windows') On. Set "
                       "'Use Lock to unpin' On. Specify a Pin. To start pining, Open the app, tap the "
                       "Overview button (square), tap the app icon at the top of the screen -> Pin this app. "
@@ -257,7 +257,7 @@ void Notices::explainDeviceLock()
     case Device::Platform::Desktop: return answerAdvice({}, m_screen.longText("About_LockDesktop"));
     case Device::Platform::IPhone:
         return answerAdvice(
-            translate("Enable 'Guided Access'") + ':',
+            translate("Enable 'Guided Access':"),
             translate("Launch Settings -> Accessibility -> Guided Access. Toggle 'Guided Access' On. Set "
                       "Passcode. To start 'Guided Access', open the app and triple-click the Home button.") +
                 "\r\n" +

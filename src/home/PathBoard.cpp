@@ -165,7 +165,7 @@ const Game* PathBoard::upcoming(int stepsAhead) const
 QString PathBoard::currentGame() const
 {
     const Game* game = upcoming(0);
-    return game ? translate("CURRENT GAME") + ": " + translate(game->name) : QString();
+    return game ? translate("CURRENT GAME: %1").arg(translate(game->name)) : QString();
 }
 
 QString PathBoard::currentAim() const
@@ -177,7 +177,7 @@ QString PathBoard::currentAim() const
 QString PathBoard::nextGame() const
 {
     const Game* game = upcoming(1);
-    return game ? translate(" NEXT").trimmed() + ": " + translate(game->name) : QString();
+    return game ? translate("NEXT: %1").arg(translate(game->name)) : QString();
 }
 
 } // namespace oskelund

@@ -120,8 +120,8 @@ QString yearsOfAge(const Translator& translator, double years)
 
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel)
 {
-    return translator.translate(gameName) + ':' + translator.translate(" LEVEL ") + QString::number(level) +
-           translator.translate(" of ") + QString::number(maxLevel);
+    return translator.translate("%1: LEVEL %2 of %3")
+        .arg(translator.translate(gameName), QString::number(level), QString::number(maxLevel));
 }
 
 } // namespace oskelund

@@ -69,7 +69,7 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
 {
     const std::tuple<Language, QString, QString> cases[] = {
         {ES, "Next", "Siguiente"},
-        {ES, " NEXT", "SIGUIENTE"},
+        {ES, " of ", " de "},
         {BR, "Next", "Continuar"},
         {CA, "Next", "Suivant"},
         // Brazil and Canada word a few texts their own way.
@@ -77,7 +77,7 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {BR, "Settings", "Configurações"},
         {FR, "Contact email", "E-mail de contact"},
         {CA, "Contact email", "Courriel de contact"},
-        {ES, "NEXT", "NEXT"},
+        {ES, "of", "of"},
         {ES, "", ""},
         {AR, "Next", "Next"},
         {languageFromCode(u"JP"), "Next", "Next"},
@@ -130,8 +130,9 @@ TEST(Translator, WritesAnAgeAsTheLanguageWritesIt)
 TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),
-              "Compte les objets demandés: NIVEAU 3 sur 30");
-    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意: 难度级别 3 / 30");
+              "Compte les objets demandés\u00a0: NIVEAU 3 sur 30");
+    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意：难度级别 3 / 30");
+    EXPECT_EQ(levelLine(Translator(KR), "Selective Attention", 3, 30), "선택적 주의집중: 단계 3 / 30");
 }
 
 TEST(Translator, LongTextsComeFromTheRegionalFolderThenThatOfTheTextLanguageThenEnglish)
@@ -324,6 +325,29 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
             const QString shown = translator.translate(row.english);
             EXPECT_EQ(shown, row.translation.isEmpty() ? row.english : row.translation);
             EXPECT_TRUE(tagsBalance(shown)) << shown.toStdString();
+        }
+    }
+}
+
+// A line that leads up to what follows it, a value or a list, holds its colon, and so the colon of its
+// language: French sets it off by a space that no line break parts from it, Chinese writes it full width.
+TEST(Translations, ALineThatLeadsUpToAValueHoldsTheColonOfItsLanguage)
+{
+    static const QRegularExpression leads(R"(:( %\d)?$)");
+    static const QRegularExpression frenchColon(R"((?<![\x{a0}\x{202f}]):(?!//))");
+    static const QRegularExpression spacedColon(R"(\s:)");
+    std::vector<Language> languages(textLanguages.begin(), textLanguages.end());
+    languages.insert(languages.end(), regionalTextLanguages.begin(), regionalTextLanguages.end());
+    for (const Language language : languages) {
+        for (const TextRow& row : rowsOf(language)) {
+            if (!row.english.contains(leads) || row.translation.isEmpty())
+                continue;
+            const QString& text = row.translation;
+            const bool french = language == FR || language == CA;
+            const bool faulty = french           ? text.contains(frenchColon)
+                                : language == CN ? text.contains(':')
+                                                 : text.contains(spacedColon);
+            EXPECT_FALSE(faulty) << languageCode(language).toStdString() << ": " << text.toStdString();
         }
     }
 }

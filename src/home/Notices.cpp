@@ -123,8 +123,7 @@ void Notices::offerNewSession(std::function<void()> start, bool playTimeWaits)
     std::vector<Panel::Button> buttons = {yes, no};
     if (playTimeWaits)
         std::ranges::reverse(buttons);
-    m_panel.show({"completed",
-                  translate("CONGRATULATIONS!") + ' ' + translate("You have completed the daily path!"),
+    m_panel.show({"completed", translate("CONGRATULATIONS! You have completed the daily path!"),
                   translate("Do you want to start a new session?"), std::move(buttons)},
                  playTimeWaits);
 }
@@ -150,18 +149,17 @@ QString Notices::uploadHint() const
         return {};
     const QStringList way{translate("Parent's Corner"), translate("Settings"),
                           translate("Switch to PlayTime Settings"), translate("Upload Data and Evaluations")};
-    return "\r\n\r\n" +
-           translate("After You complete an Evaluation, please connect to internet and upload Evaluations "
-                     "into the Cloud") +
-           ": " + way.join(" > ");
+    return "\r\n\r\n" + translate("After You complete an Evaluation, please connect to internet and upload "
+                                  "Evaluations into the Cloud: %1")
+                            .arg(way.join(" > "));
 }
 
 Panel::Button Notices::skipButton()
 {
     const int skips = m_screen.student().get(keys::skipsLeft);
-    const QString caption = translate("Skip") + " – " +
-                            m_services.translator.translate("%n skip left", "%n skips left", skips) + ". " +
-                            translate("Please Fill Out Evaluation before next Oskelund use");
+    const QString caption = m_services.translator.translate(
+        "Skip – %n skip left. Please Fill Out Evaluation before next Oskelund use",
+        "Skip – %n skips left. Please Fill Out Evaluation before next Oskelund use", skips);
     return {"skip", caption, {}, [this] {
                 m_screen.student().increment(keys::skipsLeft, -1);
                 close();

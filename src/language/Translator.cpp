@@ -72,6 +72,8 @@ QString Translator::translate(const QString& singular, const QString& plural, in
 
 QString Translator::translate(const QString& singular, const QString& plural, double n, int decimals) const
 {
+    if (decimals <= 0)
+        return translate(singular, plural, int(std::lround(n)));
     const QString written = locale().toString(n, 'f', decimals);
     const double shown = std::abs(written.isEmpty() ? 0 : locale().toDouble(written));
     // The translations' forms are chosen by a whole count, and a number with decimals reads like 1 or like

@@ -30,7 +30,7 @@ public:
     // many `n` counts, so that a fall of -2 reads like 2.
     QString translate(const QString& singular, const QString& plural, int n) const;
     // A count with `decimals` digits after the point, in the form that the language gives it: "7.5 years",
-    // "7,5 года", "1,5 an" but "2,5 ans".
+    // "7,5 года", "1,5 an" but "2,5 ans". With none it is a whole count.
     QString translate(const QString& singular, const QString& plural, double n, int decimals) const;
 
 private:

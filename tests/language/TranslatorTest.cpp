@@ -127,6 +127,17 @@ TEST(Translator, WritesAnAgeAsTheLanguageWritesIt)
             << qPrintable(languageCode(language)) << ' ' << years;
 }
 
+TEST(Translator, CountsAFractionRoundedToAWholeNumberAsThatNumber)
+{
+    const std::tuple<Language, double, QString> cases[] = {
+        {RU, 21.2, "21 год"}, {RU, 2.6, "3 года"}, {RU, 4.7, "5 лет"},
+        {FR, 1.8, "2 ans"},   {EN, 0.8, "1 year"},
+    };
+    for (const auto& [language, n, shown] : cases)
+        EXPECT_EQ(Translator(language).translate("%n year", "%n years", n, 0), shown)
+            << qPrintable(languageCode(language)) << ' ' << n;
+}
+
 TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),

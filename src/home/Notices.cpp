@@ -237,9 +237,10 @@ void Notices::explainDeviceLock()
     switch (m_services.device.platform()) {
     case Device::Platform::AmazonAndroid:
         return answerAdvice(
-            {}, translate("On Kindle Fire, there is no native 'Guided Access' option available.") + ' ' +
-                    translate("Please search the app store for 'Touch lock' or 'Guided access'. Download a "
-                              "touch lock app and follow their directions."));
+            {},
+            translate("On Kindle Fire, there is no native 'Guided Access' option available. Please search "
+                      "the app store for 'Touch lock' or 'Guided access'. Download a touch lock app and "
+                      "follow their directions."));
     case Device::Platform::Android:
         return answerAdvice(
             translate("Enable 'Screen Pin':"),

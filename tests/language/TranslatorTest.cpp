@@ -340,25 +340,35 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
     }
 }
 
+// French sets off a colon, a semicolon, a question mark and an exclamation mark by a space that no line break
+// parts from them.
+TEST(Translations, FrenchSetsOffItsTallPunctuationByANoBreakSpace)
+{
+    static const QRegularExpression bare(R"((?<![\x{a0}\x{202f}])[:;!?](?!//))");
+    for (const Language language : {FR, CA}) {
+        for (const TextRow& row : rowsOf(language)) {
+            for (const QString& text : row.plural.isEmpty() ? QStringList{row.translation} : row.forms)
+                EXPECT_FALSE(text.contains(bare))
+                    << languageCode(language).toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
 // A line that leads up to what follows it, a value or a list, holds its colon, and so the colon of its
-// language: French sets it off by a space that no line break parts from it, Chinese writes it full width.
+// language: Chinese writes it full width, the others close up to the word before it.
 TEST(Translations, ALineThatLeadsUpToAValueHoldsTheColonOfItsLanguage)
 {
     static const QRegularExpression leads(R"(:( %\d)?$)");
-    static const QRegularExpression frenchColon(R"((?<![\x{a0}\x{202f}]):(?!//))");
     static const QRegularExpression spacedColon(R"(\s:)");
-    std::vector<Language> languages(textLanguages.begin(), textLanguages.end());
-    languages.insert(languages.end(), regionalTextLanguages.begin(), regionalTextLanguages.end());
-    for (const Language language : languages) {
+    for (const Language language : textLanguages) {
+        if (language == FR)
+            continue;
         for (const TextRow& row : rowsOf(language)) {
             if (!row.english.contains(leads) || row.translation.isEmpty())
                 continue;
             const QString& text = row.translation;
-            const bool french = language == FR || language == CA;
-            const bool faulty = french           ? text.contains(frenchColon)
-                                : language == CN ? text.contains(':')
-                                                 : text.contains(spacedColon);
-            EXPECT_FALSE(faulty) << languageCode(language).toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(language == CN ? text.contains(':') : text.contains(spacedColon))
+                << languageCode(language).toStdString() << ": " << text.toStdString();
         }
     }
 }

@@ -21,15 +21,16 @@ const QByteArray cloud = "[cloud]\n"
                          "identityEndpoint=http://127.0.0.1:9/\n"
                          "databaseEndpoint=http://127.0.0.1:9/\n";
 
-// A visible item that reads `caption`, or `caption` and the language's "!" as the tour's start button does,
-// other than the tab that is open.
+// A visible item that reads `caption`, or `caption` within the language's exclamation marks as the tour's
+// start button does, other than the tab that is open.
 const QQuickItem* showing(const QQuickItem* item, const QString& caption)
 {
     if (!item->isVisible() || item->property("current").toBool())
         return nullptr;
     const QString text = item->property("text").toString();
-    static const QRegularExpression exclaimed(QStringLiteral("^[\\x{a0}\\x{202f}]?[!\\x{ff01}]$"));
-    if (text == caption || (text.startsWith(caption) && text.mid(caption.size()).contains(exclaimed)))
+    const QRegularExpression exclaimed("^\\x{a1}?" + QRegularExpression::escape(caption) +
+                                       "[\\x{a0}\\x{202f}]?[!\\x{ff01}]$");
+    if (text == caption || text.contains(exclaimed))
         return item;
     for (const QQuickItem* child : item->childItems()) {
         if (const QQuickItem* found = showing(child, caption))

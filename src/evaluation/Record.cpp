@@ -132,17 +132,14 @@ QString checklistReport(const Preferences& preferences, int k, const Translator&
     const QString newLine = QStringLiteral("\r\n");
     const QLocale locale = translator.locale();
     QString report = writtenDate(date, locale, DateStyle::Written) + newLine;
-    // Some languages write the score's name in lower case, as it also stands inside a sentence.
-    report += capitalised(translate("ATEC total score"), locale) + ": " +
-              (total ? QString::number(*total) : "?") + newLine;
+    report += translate("ATEC total score: %1").arg(total ? QString::number(*total) : "?") + newLine;
     // The instrument's subscales keep their English names, whose translations it publishes itself.
     const char* subscales[] = {"Subsection I - Speech/Language/Communication", "Subsection II - Sociability",
                                "Subsection III - Sensory/Cognitive Awareness",
                                "Subsection IV - Health/Physical/Behavior"};
     for (int number = 1; number <= totalledSections; ++number)
         report += QString(subscales[number - 1]) + ": " + part(number).second + newLine;
-    report += translate("Complex Language Checklist") + " (" + translate("not part of") + ' ' +
-              translate("ATEC total score") + "): " + part(5).second;
+    report += translate("Complex Language Checklist (not part of ATEC total score): %1").arg(part(5).second);
     return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include "home/HomeKeys.h"
 #include "home/Installation.h"
+#include "language/Translator.h"
 #include "platform/Device.h"
 #include "platform/Handover.h"
 #include "platform/Navigator.h"
@@ -261,7 +262,7 @@ QString HomeScreen::tipText() const
         // The easiest start has five easy games, the next seven, the third all of them.
         const int line = std::array{7, 6, 5, 0}[std::clamp(int(student.get(keys::startSet)), 1, 4) - 1];
         if (line > 0)
-            text += lines.value(line).arg(QString::number(age, 'f', 1));
+            text += lines.value(line).arg(yearsOfAge(services().translator, age));
     }
     return text;
 }

@@ -123,8 +123,7 @@ void Notices::offerNewSession(std::function<void()> start, bool playTimeWaits)
     std::vector<Panel::Button> buttons = {yes, no};
     if (playTimeWaits)
         std::ranges::reverse(buttons);
-    m_panel.show({"completed",
-                  translate("CONGRATULATIONS!") + ' ' + translate("You have completed the daily path!"),
+    m_panel.show({"completed", translate("CONGRATULATIONS! You have completed the daily path!"),
                   translate("Do you want to start a new session?"), std::move(buttons)},
                  playTimeWaits);
 }
@@ -140,7 +139,7 @@ void Notices::showInformation(const QString& name, Exits exits)
         buttons.push_back(skipButton());
     if (buttons.empty())
         buttons.push_back(closeButton());
-    m_panel.show({"information", translate("Dear Parents and Caretakers") + ',',
+    m_panel.show({"information", translate("Dear Parents and Caretakers,"),
                   m_screen.longText(name) + uploadHint(), buttons});
 }
 
@@ -150,18 +149,17 @@ QString Notices::uploadHint() const
         return {};
     const QStringList way{translate("Parent's Corner"), translate("Settings"),
                           translate("Switch to PlayTime Settings"), translate("Upload Data and Evaluations")};
-    return "\r\n\r\n" +
-           translate("After You complete an Evaluation, please connect to internet and upload Evaluations "
-                     "into the Cloud") +
-           ": " + way.join(" > ");
+    return "\r\n\r\n" + translate("After You complete an Evaluation, please connect to internet and upload "
+                                  "Evaluations into the Cloud: %1")
+                            .arg(way.join(" > "));
 }
 
 Panel::Button Notices::skipButton()
 {
     const int skips = m_screen.student().get(keys::skipsLeft);
-    const QString caption = translate("Skip") + " – " +
-                            m_services.translator.translate("%n skip left", "%n skips left", skips) + ". " +
-                            translate("Please Fill Out Evaluation before next Oskelund use");
+    const QString caption = m_services.translator.translate(
+        "Skip – %n skip left. Please Fill Out Evaluation before next Oskelund use",
+        "Skip – %n skips left. Please Fill Out Evaluation before next Oskelund use", skips);
     return {"skip", caption, {}, [this] {
                 m_screen.student().increment(keys::skipsLeft, -1);
                 close();
@@ -239,12 +237,13 @@ void Notices::explainDeviceLock()
     switch (m_services.device.platform()) {
     case Device::Platform::AmazonAndroid:
         return answerAdvice(
-            {}, translate("On Kindle Fire, there is no native 'Guided Access' option available.") + ' ' +
-                    translate("Please search the app store for 'Touch lock' or 'Guided access'. Download a "
-                              "touch lock app and follow their directions."));
+            {},
+            translate("On Kindle Fire, there is no native 'Guided Access' option available. Please search "
+                      "the app store for 'Touch lock' or 'Guided access'. Download a touch lock app and "
+                      "follow their directions."));
     case Device::Platform::Android:
         return answerAdvice(
-            translate("Enable 'Screen Pin'") + ':',
+            translate("Enable 'Screen Pin':"),
             translate("Launch Settings -> Search -> 'Pin'. Turn 'Screen Pinning' ('Pin Windows') On. Set "
                       "'Use Lock to unpin' On. Specify a Pin. To start pining, Open the app, tap the "
                       "Overview button (square), tap the app icon at the top of the screen -> Pin this app. "
@@ -257,7 +256,7 @@ void Notices::explainDeviceLock()
     case Device::Platform::Desktop: return answerAdvice({}, m_screen.longText("About_LockDesktop"));
     case Device::Platform::IPhone:
         return answerAdvice(
-            translate("Enable 'Guided Access'") + ':',
+            translate("Enable 'Guided Access':"),
             translate("Launch Settings -> Accessibility -> Guided Access. Toggle 'Guided Access' On. Set "
                       "Passcode. To start 'Guided Access', open the app and triple-click the Home button.") +
                 "\r\n" +

@@ -32,9 +32,9 @@ void PathBoard::open(bool newSession)
 
 void PathBoard::announce()
 {
-    QString text = translate("A new Daily Session has been created.");
-    if (hasSettings())
-        text += ' ' + explainChoice();
+    const QString text = hasSettings()
+                             ? translate("A new Daily Session has been created. %1").arg(explainChoice())
+                             : translate("A new Daily Session has been created.");
     m_messages.show(text, repeatsGames() ? longAnnouncementSeconds : announcementSeconds);
 }
 
@@ -45,20 +45,13 @@ QString PathBoard::explainChoice() const
     const QString length = QString::number(m_path->length());
     if (repeatsGames()) {
         return translate("Some games on the 'Daily Path' are repeated since fewer games are set ON than the "
-                         "'Number of Games in a Daily Session'.") +
-               ' ' + translate("You can add games in Settings");
+                         "'Number of Games in a Daily Session'. You can add games in Settings");
     }
-    if (selected == length) {
-        return translate("All") + ' ' + selected + ' ' +
-               translate("games currently selected in the Settings has been added to the Daily Path");
-    }
-    // Korean gives the two numbers in the other order.
-    if (m_screen.services().translator.language() == Language::KR) {
-        return "현재 설정에서 선택한 " + selected + " 개의 게임 중에서 " + length +
-               " 개의 게임이 무작위로 선택되었습니다.";
-    }
-    return length + ' ' + translate("games were randomly chosen from") + ' ' + selected + ' ' +
-           translate("games that are currently set ON in Settings");
+    if (selected == length)
+        return translate("All %1 games currently selected in the Settings has been added to the Daily Path")
+            .arg(selected);
+    return translate("%1 games were randomly chosen from %2 games that are currently set ON in Settings")
+        .arg(length, selected);
 }
 
 QStringList PathBoard::makeReport()
@@ -165,7 +158,7 @@ const Game* PathBoard::upcoming(int stepsAhead) const
 QString PathBoard::currentGame() const
 {
     const Game* game = upcoming(0);
-    return game ? translate("CURRENT GAME") + ": " + translate(game->name) : QString();
+    return game ? translate("CURRENT GAME: %1").arg(translate(game->name)) : QString();
 }
 
 QString PathBoard::currentAim() const
@@ -177,7 +170,7 @@ QString PathBoard::currentAim() const
 QString PathBoard::nextGame() const
 {
     const Game* game = upcoming(1);
-    return game ? translate(" NEXT").trimmed() + ": " + translate(game->name) : QString();
+    return game ? translate("NEXT: %1").arg(translate(game->name)) : QString();
 }
 
 } // namespace oskelund

@@ -5,6 +5,8 @@
 
 #include <QTranslator>
 
+#include <cmath>
+
 // A translator made before main(), as a constant of a file, may come before the texts are registered.
 static void registerTexts()
 {
@@ -65,14 +67,37 @@ QString Translator::translate(const QString& english) const
 
 QString Translator::translate(const QString& singular, const QString& plural, int n) const
 {
-    const int count = n < 0 ? -n : n;
-    QString text = count == 1 ? singular : plural;
+    return form(singular, plural, n < 0 ? -n : n).replace(QStringLiteral("%n"), locale().toString(n));
+}
+
+QString Translator::translate(const QString& singular, const QString& plural, double n, int decimals) const
+{
+    if (decimals <= 0)
+        return translate(singular, plural, int(std::lround(n)));
+    const QString written = locale().toString(n, 'f', decimals);
+    const double shown = std::abs(written.isEmpty() ? 0 : locale().toDouble(written));
+    // The translations' forms are chosen by a whole count, and a number with decimals reads like 1 or like
+    // 2. Brazil and France count all below 2 as one ("1,5 ano", "0,5 an") and Spain 1 alone ("1,0 año");
+    // elsewhere a decimal is never singular, and Russian gives it the form of 2 ("7,5 года").
+    bool one = false;
+    switch (m_language) {
+    case Language::BR:
+    case Language::FR:
+    case Language::CA: one = shown < 2; break;
+    case Language::ES: one = shown == 1; break;
+    default: break;
+    }
+    return form(singular, plural, one ? 1 : 2).replace(QStringLiteral("%n"), written);
+}
+
+QString Translator::form(const QString& singular, const QString& plural, int count) const
+{
     const QString translation = lookUp(singular, count);
-    if (translation.isEmpty())
+    if (translation.isEmpty()) {
         noteMissing(singular);
-    else
-        text = translation;
-    return text.replace(QStringLiteral("%n"), locale().toString(n));
+        return count == 1 ? singular : plural;
+    }
+    return translation;
 }
 
 QString Translator::lookUp(const QString& english, int n) const
@@ -90,10 +115,15 @@ void Translator::noteMissing(const QString& english) const
         qCDebug(logApp) << "No translation into" << languageCode(m_language) << "of" << english;
 }
 
+QString yearsOfAge(const Translator& translator, double years)
+{
+    return translator.translate("%n year", "%n years", years, 1);
+}
+
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel)
 {
-    return translator.translate(gameName) + ':' + translator.translate(" LEVEL ") + QString::number(level) +
-           translator.translate(" of ") + QString::number(maxLevel);
+    return translator.translate("%1: LEVEL %2 of %3")
+        .arg(translator.translate(gameName), QString::number(level), QString::number(maxLevel));
 }
 
 } // namespace oskelund

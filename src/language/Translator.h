@@ -29,8 +29,13 @@ public:
     // translation has as many forms as its language tells apart (Russian: 1, 2-4, 5 and up), chosen by how
     // many `n` counts, so that a fall of -2 reads like 2.
     QString translate(const QString& singular, const QString& plural, int n) const;
+    // A count with `decimals` digits after the point, in the form that the language gives it: "7.5 years",
+    // "7,5 года", "1,5 an" but "2,5 ans". With none it is a whole count.
+    QString translate(const QString& singular, const QString& plural, double n, int decimals) const;
 
 private:
+    // The form for `count`, with "%n" still in it.
+    QString form(const QString& singular, const QString& plural, int count) const;
     // In the regional file first, then in that of the text language; `n` is a count, or -1.
     QString lookUp(const QString& english, int n) const;
     void noteMissing(const QString& english) const;
@@ -40,6 +45,9 @@ private:
     // English holds only the texts that it words otherwise than their key.
     std::shared_ptr<const QTranslator> m_texts;
 };
+
+// "7.5 years", the age of one who has lived `years` years, with one decimal.
+QString yearsOfAge(const Translator& translator, double years);
 
 // "Selective Attention: LEVEL 3 of 30", from the game's English name.
 QString levelLine(const Translator& translator, const QString& gameName, int level, int maxLevel);

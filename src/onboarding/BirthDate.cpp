@@ -38,18 +38,23 @@ void BirthDate::stepMonth(int step)
     update();
 }
 
+bool BirthDate::takes(int year) const
+{
+    return year >= firstYear && year <= m_screen.services().clock.today().year();
+}
+
 void BirthDate::stepYear(int step)
 {
     const int thisYear = m_screen.services().clock.today().year();
     const int year = m_year != 0 ? m_year + step : thisYear - (step > 0 ? 1 : 2);
-    m_year = year >= firstYear && year <= thisYear ? year : 0;
+    m_year = takes(year) ? year : 0;
     m_refusedYear = 0;
     update();
 }
 
 void BirthDate::setYear(int year)
 {
-    const bool taken = year >= firstYear && year <= m_screen.services().clock.today().year();
+    const bool taken = takes(year);
     m_year = taken ? year : 0;
     m_refusedYear = taken ? 0 : year;
     update();
@@ -85,8 +90,7 @@ QString BirthDate::year() const
 QString BirthDate::age() const
 {
     const double years = m_screen.student().age(m_screen.services().clock.now()).inYears();
-    return problem().isEmpty() && years > 0 ? m_screen.services().translator.locale().toString(years, 'f', 1)
-                                            : QString();
+    return problem().isEmpty() && years > 0 ? yearsOfAge(m_screen.services().translator, years) : QString();
 }
 
 bool BirthDate::isInFuture() const

@@ -37,7 +37,7 @@ public:
     QString year() const;
     // 0 while it is not set.
     int yearNumber() const { return std::max(m_year, 0); }
-    // In years; empty until the date is set and lies in the past.
+    // In years, as the language writes an age: "7,5 года"; empty until the date is set and lies in the past.
     QString age() const;
 
     bool isComplete() const { return m_month >= 1 && m_year >= 1; }
@@ -53,6 +53,8 @@ signals:
     void changed();
 
 private:
+    // A year of birth from 1900 to this year.
+    bool takes(int year) const;
     bool isInFuture() const;
     void update();
 

@@ -64,9 +64,10 @@ QString ImprovementScreen::title() const
     const QString previous =
         preferences.get(keys::checklistDate(preferences.get(keys::lastChecklistIndex) - 1));
     const double months = daysSince(previous, services().clock.now()) / 30.0;
-    return translate("Since my last ATEC survey") + " (" +
-           services().translator.locale().toString(months, 'f', months > 2 ? 0 : 1) + ' ' +
-           translate("months ago") + "), \n" + translate("I feel that my child's language comprehension has");
+    return services().translator.translate(
+        "Since my last ATEC survey (%n month ago),\nI feel that my child's language comprehension has",
+        "Since my last ATEC survey (%n months ago),\nI feel that my child's language comprehension has",
+        months, months > 2 ? 0 : 1);
 }
 
 void ImprovementScreen::refuse()

@@ -18,7 +18,7 @@ WelcomeScreen::WelcomeScreen(Services& services, Kind kind)
 
 QString WelcomeScreen::letter() const
 {
-    return richText("<b>" + translate("Dear Parents and Caretakers") + ",</b>\n\n" +
+    return richText("<b>" + translate("Dear Parents and Caretakers,") + "</b>\n\n" +
                     longText("WelcomeLetter"));
 }
 

@@ -235,7 +235,7 @@ QVariantList ParentCorner::links() const
         QString caption = translate(link.caption);
         // Rating is asked for in words that say why it helps.
         if (name == "store")
-            caption = translate("Help others find the app") + ": " + caption;
+            caption = translate("Help others find the app: %1").arg(caption);
         if (offered)
             links << QVariantMap{{"name", name}, {"caption", caption}, {"glyph", link.glyph}};
     }

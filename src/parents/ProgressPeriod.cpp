@@ -11,7 +11,7 @@ QString ProgressPeriod::label(QDate today, const Translator& translator) const
     if (!isDay())
         return date(oldest()) + QStringLiteral(" \u2014 ") + date(m_newest);
     if (m_newest == today)
-        return translator.translate("Today") + ", " + date(m_newest);
+        return translator.translate("Today, %1").arg(date(m_newest));
     return capitalised(writtenDate(m_newest, locale, DateStyle::AbbreviatedWithWeekday), locale);
 }
 

@@ -73,7 +73,7 @@ std::vector<const PlayTimeChoice*> MenuScreen::offered() const
 QString MenuScreen::heading() const
 {
     switch (m_kind) {
-    case Kinds: return translate("Choose a PlayTime") + ':';
+    case Kinds: return translate("Choose a PlayTime:");
     case Balloons: return translate("Choose your favorite theme:");
     case Fun: return translate("Fun Games");
     }

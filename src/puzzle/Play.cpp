@@ -357,10 +357,13 @@ QString Play::report() const
     const int gained = visit().levelsGained();
     if (m_transitionEffect == 0 || gained == 0)
         return {};
-    const QString advanced = gained == 1 ? m_screen.translate("You have advanced to the next level in ")
-                                         : m_screen.translate("You have advanced ") +
-                                               QString::number(gained) + m_screen.translate(" LEVELS in ");
-    return advanced + m_screen.translate(visit().game().name) + '.';
+    const QString game = m_screen.translate(visit().game().name);
+    if (gained == 1)
+        return m_screen.translate("You have advanced to the next level in %1.").arg(game);
+    return m_screen.services()
+        .translator
+        .translate("You have advanced %n LEVEL in %1.", "You have advanced %n LEVELS in %1.", gained)
+        .arg(game);
 }
 
 } // namespace oskelund

@@ -70,8 +70,8 @@ Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
     if (!outcome.notSetAside.isEmpty())
         notice.text +=
             ' ' +
-            translator.translate("Lines of the statistics file that are not puzzle lines stay in it "
-                                 "and are not uploaded, because this file could not be written:") +
+            translator.translate("Some lines of the statistics file are not puzzle results and stay on "
+                                 "this device, because this file could not be written:") +
             ' ' + outcome.notSetAside;
     return notice;
 }

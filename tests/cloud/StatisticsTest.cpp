@@ -445,8 +445,8 @@ TEST_F(StatisticsTest, LinesThatCannotBeSetAsideStayInTheFileAndTheUploadSaysSo)
     EXPECT_THAT(reports,
                 ElementsAre("I am uploading data into the cloud...",
                             "I have uploaded 2 puzzles. Please tap the 'Upload Data and Evaluations' "
-                            "button again to upload the rest of the data. Lines of the statistics "
-                            "file that are not puzzle lines stay in it and are not uploaded, because "
+                            "button again to upload the rest of the data. Some lines of the "
+                            "statistics file are not puzzle results and stay on this device, because "
                             "this file could not be written: " +
                                 statistics->file().asidePath()));
     EXPECT_THAT(copiesIn(folder.path()), ElementsAre());

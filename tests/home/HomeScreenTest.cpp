@@ -93,6 +93,29 @@ TEST_F(Home, TheTourTipSaysWhichGamesTheStartChoseForTheStudentsAge)
     EXPECT_FALSE(home().tipText().contains("Since your child is "));
 }
 
+// The message of a new session is whole in each language, with its numbers where the language puts them.
+TEST_F(Home, TheNewSessionsMessageIsOneTextOfEachLanguage)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"EN", "A new Daily Session has been created. 8 games were randomly chosen from 41 games that are "
+               "currently set ON in Settings"},
+        {"KR", "새 일일 훈련을 만들었습니다. 현재 설정에서 선택한 41 개의 게임 중에서 8 개의 게임이 무작위로 "
+               "선택되었습니다."},
+        {"CN", "已创建新的每日训练。8 个游戏已随机选出，选自 41 个当前在“设置”中开启的游戏"},
+        {"FR", "Une nouvelle séance quotidienne a été créée. 8 jeux ont été choisis au hasard parmi les 41 "
+               "jeux activés dans les Réglages"},
+    };
+    for (const auto& [language, text] : cases) {
+        app.preferences().set(keys::appLanguage, QString(language));
+        app.restart();
+        app.clock.advance(24h);
+        open();
+        if (panel().isOpen())
+            panel().press("close");
+        EXPECT_EQ(message(), text) << language;
+    }
+}
+
 TEST_F(Home, JumpingToTheLastTipMarksTheTipsAsReadButShowsIt)
 {
     app.preferences().remove(keys::homeTipsFinished);

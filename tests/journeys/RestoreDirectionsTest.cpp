@@ -7,6 +7,7 @@
 #include "restore/RestoreDataFromEmail.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,16 @@ const QByteArray cloud = "[cloud]\n"
                          "identityEndpoint=http://127.0.0.1:9/\n"
                          "databaseEndpoint=http://127.0.0.1:9/\n";
 
-// A visible item that reads `caption`, or `caption` and "!" as the tour's start button does, other than the
-// tab that is open.
+// A visible item that reads `caption`, or `caption` within the language's exclamation marks as the tour's
+// start button does, other than the tab that is open.
 const QQuickItem* showing(const QQuickItem* item, const QString& caption)
 {
     if (!item->isVisible() || item->property("current").toBool())
         return nullptr;
     const QString text = item->property("text").toString();
-    if (text == caption || text == caption + '!')
+    const QRegularExpression exclaimed("^\\x{a1}?" + QRegularExpression::escape(caption) +
+                                       "[\\x{a0}\\x{202f}]?[!\\x{ff01}]$");
+    if (text == caption || text.contains(exclaimed))
         return item;
     for (const QQuickItem* child : item->childItems()) {
         if (const QQuickItem* found = showing(child, caption))

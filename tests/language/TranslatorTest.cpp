@@ -69,7 +69,7 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
 {
     const std::tuple<Language, QString, QString> cases[] = {
         {ES, "Next", "Siguiente"},
-        {ES, " NEXT", "SIGUIENTE"},
+        {ES, " of ", " de "},
         {BR, "Next", "Continuar"},
         {CA, "Next", "Suivant"},
         // Brazil and Canada word a few texts their own way.
@@ -77,7 +77,7 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {BR, "Settings", "Configurações"},
         {FR, "Contact email", "E-mail de contact"},
         {CA, "Contact email", "Courriel de contact"},
-        {ES, "NEXT", "NEXT"},
+        {ES, "of", "of"},
         {ES, "", ""},
         {AR, "Next", "Next"},
         {languageFromCode(u"JP"), "Next", "Next"},
@@ -112,11 +112,39 @@ TEST(Translator, CountsInTheFormsOfEachLanguage)
             << qPrintable(languageCode(language)) << ' ' << n;
 }
 
+// A decimal takes the form that its language gives it: the translations' forms are chosen by whole counts.
+TEST(Translator, WritesAnAgeAsTheLanguageWritesIt)
+{
+    const std::tuple<Language, double, QString> cases[] = {
+        {EN, 7.5, "7.5 years"}, {EN, 1.04, "1.0 years"}, {EN, 0.5, "0.5 years"},  {DE, 1.5, "1,5 Jahre"},
+        {IT, 1.0, "1,0 anni"},  {PT, 1.5, "1,5 anos"},   {BR, 1.5, "1,5 ano"},    {BR, 0.5, "0,5 ano"},
+        {BR, 1.96, "2,0 anos"}, {FR, 1.5, "1,5 an"},     {CA, 0.5, "0,5 an"},     {FR, 2.0, "2,0 ans"},
+        {ES, 1.0, "1,0 año"},   {ES, 1.5, "1,5 años"},   {ES, 0.5, "0,5 años"},   {RU, 1.0, "1,0 года"},
+        {RU, 7.5, "7,5 года"},  {RU, 21.0, "21,0 года"}, {RU, 11.5, "11,5 года"}, {CN, 7.5, "7.5岁"},
+        {KR, 7.5, "7.5세"},     {AR, 7.5, "7.5 years"},
+    };
+    for (const auto& [language, years, shown] : cases)
+        EXPECT_EQ(yearsOfAge(Translator(language), years), shown)
+            << qPrintable(languageCode(language)) << ' ' << years;
+}
+
+TEST(Translator, CountsAFractionRoundedToAWholeNumberAsThatNumber)
+{
+    const std::tuple<Language, double, QString> cases[] = {
+        {RU, 21.2, "21 год"}, {RU, 2.6, "3 года"}, {RU, 4.7, "5 лет"},
+        {FR, 1.8, "2 ans"},   {EN, 0.8, "1 year"},
+    };
+    for (const auto& [language, n, shown] : cases)
+        EXPECT_EQ(Translator(language).translate("%n year", "%n years", n, 0), shown)
+            << qPrintable(languageCode(language)) << ' ' << n;
+}
+
 TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),
-              "Compte les objets demandés: NIVEAU 3 sur 30");
-    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意: 难度级别 3 / 30");
+              "Compte les objets demandés\u00a0: NIVEAU 3 sur 30");
+    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意：难度级别 3 / 30");
+    EXPECT_EQ(levelLine(Translator(KR), "Selective Attention", 3, 30), "선택적 주의집중: 단계 3 / 30");
 }
 
 TEST(Translator, LongTextsComeFromTheRegionalFolderThenThatOfTheTextLanguageThenEnglish)
@@ -309,6 +337,39 @@ TEST(Translations, EveryCellReachesTheScreenUnchangedWithItsTagsInPairs)
             const QString shown = translator.translate(row.english);
             EXPECT_EQ(shown, row.translation.isEmpty() ? row.english : row.translation);
             EXPECT_TRUE(tagsBalance(shown)) << shown.toStdString();
+        }
+    }
+}
+
+// French sets off a colon, a semicolon, a question mark and an exclamation mark by a space that no line break
+// parts from them.
+TEST(Translations, FrenchSetsOffItsTallPunctuationByANoBreakSpace)
+{
+    static const QRegularExpression bare(R"((?<![\x{a0}\x{202f}])[:;!?](?!//))");
+    for (const Language language : {FR, CA}) {
+        for (const TextRow& row : rowsOf(language)) {
+            for (const QString& text : row.plural.isEmpty() ? QStringList{row.translation} : row.forms)
+                EXPECT_FALSE(text.contains(bare))
+                    << languageCode(language).toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
+// A line that leads up to what follows it, a value or a list, holds its colon, and so the colon of its
+// language: Chinese writes it full width, the others close up to the word before it.
+TEST(Translations, ALineThatLeadsUpToAValueHoldsTheColonOfItsLanguage)
+{
+    static const QRegularExpression leads(R"(:( %\d)?$)");
+    static const QRegularExpression spacedColon(R"(\s:)");
+    for (const Language language : textLanguages) {
+        if (language == FR)
+            continue;
+        for (const TextRow& row : rowsOf(language)) {
+            if (!row.english.contains(leads) || row.translation.isEmpty())
+                continue;
+            const QString& text = row.translation;
+            EXPECT_FALSE(language == CN ? text.contains(':') : text.contains(spacedColon))
+                << languageCode(language).toStdString() << ": " << text.toStdString();
         }
     }
 }

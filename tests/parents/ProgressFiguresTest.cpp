@@ -36,6 +36,7 @@ TEST(ProgressPeriod, ItsLabelNamesTheDaysItCoversInTheAppLanguage)
         {period(PeriodLength::Month), EN, "May 17, 2021 \u2014 Jun 16, 2021"},
         {period(PeriodLength::Year), EN, "Jun 17, 2020 \u2014 Jun 16, 2021"},
         {period(PeriodLength::Day), DE, "Heute, 16. Juni 2021"},
+        {period(PeriodLength::Day), CN, "今天，2021年6月16日"},
         {period(PeriodLength::Day, {2021, 6, 15}), RU, "Вторник, 15 июн. 2021"},
         {period(PeriodLength::Week, {2026, 12, 30}), ES, "24 dic 2026 \u2014 30 dic 2026"},
         {period(PeriodLength::Week, {2026, 12, 30}), BR, "24 dez. 2026 \u2014 30 dez. 2026"},

@@ -12,8 +12,8 @@ TEST(CloudWords, EveryUploadOutcomeHasItsSentenceAndTime)
     const QString tapAgain =
         "Please tap the 'Upload Data and Evaluations' button again to upload the rest of the data.";
     const QString notSetAside =
-        "Lines of the statistics file that are not puzzle lines stay in it and are not "
-        "uploaded, because this file could not be written:";
+        "Some lines of the statistics file are not puzzle results and stay on this device, because "
+        "this file could not be written:";
     const std::tuple<UploadOutcome, QString, int> cases[] = {
         {{UploadOutcome::NotCollecting}, "No data is collected in this application", 10},
         {{UploadOutcome::Offline},

@@ -165,7 +165,7 @@ Page {
 
             Heading {
                 width: parent.width
-                text: qsTr("Dear Parents and Caretakers") + ","
+                text: qsTr("Dear Parents and Caretakers,")
             }
             Label {
                 objectName: "thanks"

@@ -102,7 +102,7 @@ Column {
     Label {
         objectName: "ageOrProblem"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: picker.birth.typingProblem || (picker.birth.age ? qsTr("Child's Age") + ": " + picker.birth.age : " ")
+        text: picker.birth.typingProblem || (picker.birth.age ? qsTr("Child's Age: %1").arg(picker.birth.age) : " ")
         color: picker.birth.typingProblem ? Theme.warning : Theme.softInk
     }
 }

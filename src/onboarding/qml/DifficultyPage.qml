@@ -9,7 +9,7 @@ Form {
 
     covered: model.selection > 0
     emblem: !model.arithmetic
-    title: qsTr("Welcome to") + " Oskelund!"
+    title: qsTr("Welcome to %1!").arg("Oskelund")
     subtitle: (model.arithmetic
                ? qsTr("Please select your child's highest math ability to set the initial exercise difficulty level.")
                : qsTr("Please set the initial exercise difficulty level."))

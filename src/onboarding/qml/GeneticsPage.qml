@@ -26,7 +26,7 @@ Form {
             Label {
                 id: legend
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Genetic Variation") + " " + (row.index + 1) + ":"
+                text: qsTr("Genetic Variation %1:").arg(row.index + 1)
                 font.bold: true
             }
             TextField {

@@ -7,7 +7,7 @@ Form {
     required property WelcomeScreen model
 
     emblem: true
-    title: qsTr("Welcome to") + " Oskelund!"
+    title: qsTr("Welcome to %1!").arg("Oskelund")
     leftButtons: LanguageButton { onClicked: page.model.changeLanguage() }
     rightButtons: NextButton { onClicked: page.model.closeLetter() }
 

@@ -132,7 +132,7 @@ Card {
         anchors.verticalCenter: parent.verticalCenter
         enabled: row.on
         opacity: row.on ? 1 : 0.35
-        title: row.game.title + ": " + qsTr("# of daily puzzles")
+        title: qsTr("%1: # of daily puzzles").arg(row.game.title)
         entries: ["5", "10", "15", "20"]
         chosen: [5, 10, 15, 20].indexOf(row.game.puzzles)
         text: String(row.game.puzzles)

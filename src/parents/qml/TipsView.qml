@@ -12,8 +12,7 @@ Dialog {
 
     Repeater {
         model: [
-            { glyph: "settings", text: qsTr("You have full control of the activities.") + " "
-                                       + qsTr("If you are struggling or the sessions are too easy, select different games or adjust game difficulty levels.") },
+            { glyph: "settings", text: qsTr("You have full control of the activities. If you are struggling or the sessions are too easy, select different games or adjust game difficulty levels.") },
             { glyph: "chart", text: qsTr("Monitor your progress") }
         ]
 

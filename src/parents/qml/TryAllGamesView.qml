@@ -42,7 +42,7 @@ Card {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
         visible: view.corner.hasTour
         glyph: "compass"
-        text: qsTr("Try All Games") + "!"
+        text: qsTr("Try All Games!")
         onClicked: view.corner.openTour()
     }
 }

@@ -81,19 +81,42 @@ void Serializable::save(const SerializableObject& record, const QString& kind, D
 {
     if (refuse(done))
         return;
-    put({nextId(kind), record.print()}, kind, 2, std::move(done));
+    put({nextId(kind), record.print()}, 2, std::move(done));
 }
 
-void Serializable::put(const SaveObject& record, const QString& kind, int attemptsLeft, Done done)
+void Serializable::saveAs(const QString& id, const SerializableObject& record, Done done)
+{
+    if (refuse(done))
+        return;
+    put({id, record.print()}, 2, std::move(done));
+}
+
+void Serializable::put(const SaveObject& record, int attemptsLeft, Done done)
 {
     const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
     m_database.putItem(statisticsTable, item, "Id",
-                       [this, record, kind, attemptsLeft, done = std::move(done)](const CloudError& error) {
+                       [this, record, attemptsLeft, done = std::move(done)](const CloudError& error) {
                            if (error.kind == CloudError::Kind::ConditionFailed && attemptsLeft > 1)
-                               put({nextId(kind), record.payload}, kind, attemptsLeft - 1, done);
+                               arrivedBefore(record, attemptsLeft - 1, done);
                            else
                                done(error);
                        });
+}
+
+// The answer to an earlier try may have been lost on its way, or the app killed before it came.
+void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, Done done)
+{
+    m_database.getItem(
+        statisticsTable, {{"Id", textAttribute(record.id)}},
+        [this, record, attemptsLeft, done = std::move(done)](const CloudError& error,
+                                                             const std::optional<QJsonObject>& item) {
+            if (error)
+                done(error);
+            else if (item && item->value("Payload").toObject().value("S").toString() == record.payload)
+                done({});
+            else
+                put({nextId(record.id.section("__", 0, 0)), record.payload}, attemptsLeft, done);
+        });
 }
 
 void Serializable::createUser(const QString& email, const QString& information,

@@ -620,11 +620,10 @@ TEST_F(StatisticsTest, EveryLineEndsInTheFileOrInTheTableExactlyOnceWhateverTheS
                               << differences(lines, arrived);
 }
 
-TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesAtLeastOnce)
+TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesExactlyOnce)
 {
     QStringList lines = numbered(1, puzzlesOfADay());
-    QStringList arrived = playDays(lines, true);
-    arrived.removeDuplicates();
+    const QStringList arrived = playDays(lines, true);
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED") << ": "
                               << differences(lines, arrived);

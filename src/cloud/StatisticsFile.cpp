@@ -24,9 +24,6 @@
 namespace oskelund {
 namespace {
 
-// What is written or copied at a time.
-constexpr qint64 piece = 1 << 16;
-
 // As a caregiver would look for it.
 QString readable(const QString& path)
 {
@@ -199,38 +196,52 @@ private:
 
 using Replacement = FileReplacement;
 
-// Passes on only the end of what it is given: the first `skipped` bytes, and the rest of the line in which
-// they end, are left out.
+// The lines set aside, old and new: only the newest whole lines that fit in the aside file's room go on, so
+// that no line is kept in part, and one longer than the whole room is left out rather than crowd out the
+// shorter lines before it. Every line is measured first, in the order in which it is then kept.
 class Tail {
 public:
-    Tail(Replacement& to, qint64 skipped) : m_to(to), m_skipped(skipped) {}
-
-    void write(QByteArrayView text)
+    void measure(qint64 size, bool ends)
     {
-        if (text.isEmpty())
+        m_length += size;
+        if (!ends)
             return;
-        if (m_skipped > 0) {
-            const qint64 left = std::min(m_skipped, qint64(text.size()));
-            m_midLine = text[left - 1] != '\n';
-            text = text.sliced(left);
-            m_skipped -= left;
-            if (m_skipped > 0)
-                return;
+        if (m_length + 1 <= StatisticsFile::asideKept) {
+            m_window.push_back(m_length + 1);
+            m_room -= m_length + 1;
+            for (; m_room < 0; m_window.pop_front(), ++m_left)
+                m_room += m_window.front();
         }
-        if (m_midLine) {
-            const qsizetype end = text.indexOf('\n');
-            if (end < 0)
-                return;
-            text = text.sliced(end + 1);
-            m_midLine = false;
+        m_length = 0;
+    }
+
+    void keep(Replacement& to, QByteArrayView piece, bool ends)
+    {
+        if (!m_overlong) {
+            m_line.append(piece.data(), piece.size());
+            m_overlong = m_line.size() + 1 > StatisticsFile::asideKept;
+            if (m_overlong)
+                m_line.clear();
         }
-        m_to.write(text);
+        if (!ends)
+            return;
+        if (!m_overlong && m_fitting++ >= m_left) {
+            to.write(m_line);
+            to.write("\n");
+        }
+        m_line.clear();
+        m_overlong = false;
     }
 
 private:
-    Replacement& m_to;
-    qint64 m_skipped;
-    bool m_midLine = false;
+    // The lengths of the newest lines that fit, and how many that would fit alone go before them.
+    std::deque<qint64> m_window;
+    qint64 m_room = StatisticsFile::asideKept;
+    qint64 m_left = 0;
+    qint64 m_length = 0;
+    QByteArray m_line;
+    bool m_overlong = false;
+    qint64 m_fitting = 0;
 };
 
 enum class Fate { kept, takenOut, leftAlone };
@@ -238,8 +249,10 @@ enum class Fate { kept, takenOut, leftAlone };
 // One pass through the file writes it anew without the lines that `fate` takes out, which go to `takenOut`
 // if it is given. Either `fate` or `beforeReplacing` may leave the file as it is, with leftAlone or false.
 // Returns the statistics lines kept, or -1 if the file was left as it is.
+using TakenOut = std::function<void(QByteArrayView piece, bool ends)>;
+
 qsizetype rewrite(QFile& file, const QString& path, const std::function<Fate(const LineReader&)>& fate,
-                  Tail* takenOut = nullptr, const std::function<bool()>& beforeReplacing = {})
+                  const TakenOut& takenOut = {}, const std::function<bool()>& beforeReplacing = {})
 {
     Replacement kept(path);
     qsizetype statistics = 0;
@@ -248,15 +261,15 @@ qsizetype rewrite(QFile& file, const QString& path, const std::function<Fate(con
         const Fate each = fate(lines);
         if (each == Fate::leftAlone)
             return -1;
-        if (each == Fate::takenOut && !takenOut)
+        if (each == Fate::takenOut) {
+            if (takenOut)
+                takenOut(lines.text(), !lines.continues());
             continue;
-        const auto to = [&](QByteArrayView text) {
-            each == Fate::kept ? kept.write(text) : takenOut->write(text);
-        };
-        to(lines.text());
+        }
+        kept.write(lines.text());
         if (!lines.continues())
-            to("\n");
-        statistics += each == Fate::kept && lines.isStatisticsLine();
+            kept.write("\n");
+        statistics += lines.isStatisticsLine();
     }
     if (file.error() != QFileDevice::NoError)
         throw Error("Cannot read " + readable(path));
@@ -397,7 +410,7 @@ StatisticsFile::Batch StatisticsFile::newest(qsizetype most)
     if (found.others == 0)
         return found.batch;
     try {
-        if (setAside(found.others))
+        if (setAside())
             found = scan(m_path, most);
     } catch (const Error& error) {
         qCWarning(logApp).noquote() << "###STATISTICS: I have left the lines that are no puzzle lines in"
@@ -408,22 +421,34 @@ StatisticsFile::Batch StatisticsFile::newest(qsizetype most)
 }
 
 // The lines set aside are written before the file loses them: a kill in between keeps them twice, not never.
-bool StatisticsFile::setAside(qint64 others)
+bool StatisticsFile::setAside()
 {
     QFile file;
     if (!openToRead(file, m_path))
         return false;
     QFile before;
     const bool hadAside = openToRead(before, asidePath());
-    Replacement aside(asidePath());
-    Tail tail(aside, std::max<qint64>(0, (hadAside ? before.size() : 0) + others - asideKept));
-    if (hadAside) {
-        QByteArray text(piece, Qt::Uninitialized);
-        for (qint64 read; (read = before.read(text.data(), piece)) > 0;)
-            tail.write(QByteArrayView(text.constData(), read));
-        if (before.error() != QFileDevice::NoError)
-            throw Error("Cannot read " + readable(asidePath()));
+    // Each line of the aside file as it is, then each of the file that is none of the puzzles'.
+    const auto eachLine = [&](const TakenOut& take) {
+        if (hadAside) {
+            for (LineReader lines(before); lines.next();)
+                take(lines.text(), !lines.continues());
+            if (before.error() != QFileDevice::NoError)
+                throw Error("Cannot read " + readable(asidePath()));
+        }
+    };
+    Tail tail;
+    eachLine([&](QByteArrayView piece, bool ends) { tail.measure(piece.size(), ends); });
+    for (LineReader lines(file); lines.next();) {
+        if (!lines.isStatisticsLine())
+            tail.measure(lines.text().size(), !lines.continues());
     }
+    if (file.error() != QFileDevice::NoError || !file.seek(0) || (hadAside && !before.seek(0)))
+        throw Error("Cannot read " + readable(m_path));
+
+    Replacement aside(asidePath());
+    const TakenOut keep = [&](QByteArrayView piece, bool ends) { tail.keep(aside, piece, ends); };
+    eachLine(keep);
     qsizetype moved = 0;
     rewrite(
         file, m_path,
@@ -431,7 +456,7 @@ bool StatisticsFile::setAside(qint64 others)
             moved += !line.isStatisticsLine() && !line.continues();
             return line.isStatisticsLine() ? Fate::kept : Fate::takenOut;
         },
-        &tail,
+        keep,
         [&] {
             aside.commit();
             return true;

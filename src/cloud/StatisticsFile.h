@@ -87,9 +87,8 @@ private:
     std::optional<Record> readRecord() const;
     void writeRecord(const Batch& batch, bool arrived);
     void forgetBatch();
-    // Moves every line that is no statistics line to the aside file. `others` is about how many bytes they
-    // take. Returns whether there was one.
-    bool setAside(qint64 others);
+    // Moves every line that is no statistics line to the aside file. Returns whether there was one.
+    bool setAside();
 
     QString m_path;
 };

@@ -998,6 +998,40 @@ TEST(StatisticsFileTest, TheAsideFileKeepsItsNewestPartAndReplacesALinkInItsPlac
     EXPECT_FALSE(file.exists());
 }
 
+// The aside file keeps the newest whole lines that fit: a line longer than all its room, and a tail without
+// an end longer still, are left out, and the shorter lines before them stay.
+TEST(StatisticsFileTest, TheAsideFileKeepsTheNewestWholeLinesThatFit)
+{
+    QTemporaryDir folder;
+    StatisticsFile file(folder.filePath("KIVOfull.csv"));
+    QFile text(file.path());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(numbered(1, 1)[0].toLatin1() + "\nshort other a\n" + numbered(2, 2)[0].toLatin1() +
+               "\nshort other b\n" + QByteArray(2 * StatisticsFile::asideKept, 'x') + '\n' +
+               numbered(3, 3)[0].toLatin1() + '\n' + QByteArray(StatisticsFile::asideKept + 10, 'y'));
+    text.close();
+    const ExpectedWarnings setAside;
+    EXPECT_EQ(file.newest(200).lines, numbered(1, 3));
+    EXPECT_EQ(readFile(file.asidePath()), "short other a\nshort other b\n");
+    EXPECT_EQ(linesIn(file), numbered(1, 3));
+}
+
+// A line appended after half a line, as a write cut short leaves it, starts on a line of its own: the half
+// line is set aside whole and the new one is sent.
+TEST(StatisticsFileTest, AnAppendNeverContinuesAHalfLine)
+{
+    QTemporaryDir folder;
+    StatisticsFile file(folder.filePath("KIVOfull.csv"));
+    QFile text(file.path());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("12/31/2026,0155");
+    text.close();
+    file.append(numbered(1, 1)[0]);
+    const ExpectedWarnings setAside;
+    EXPECT_EQ(file.newest(200).lines, numbered(1, 1));
+    EXPECT_EQ(readFile(file.asidePath()), "12/31/2026,0155\n");
+}
+
 // With collection off, a day of play in the real app opens no connection, even to a cloud that is set up.
 TEST(StatisticsOffTest, ADayOfPlayOpensNoSocket)
 {

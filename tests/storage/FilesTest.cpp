@@ -46,7 +46,6 @@ TEST(Files, ANameStaysInsideItsFolderOnlyIfItCannotClimbOut)
     EXPECT_THROW(pathInside("/package", "../a.png"), Error);
 }
 
-
 // A file written anew keeps its mode and replaces a link in its place rather than write through it; a copy
 // that a kill left is cleared, while a folder in the copy's place is not the file's own and stops the write.
 TEST(Files, AFileWrittenAnewKeepsItsModeAndFollowsNoLink)

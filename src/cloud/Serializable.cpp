@@ -81,26 +81,29 @@ void Serializable::save(const SerializableObject& record, const QString& kind, D
 {
     if (refuse(done))
         return;
-    put({nextId(kind), record.print()}, 2, std::move(done));
+    put({nextId(kind), record.print()}, false, 2, std::move(done));
 }
 
 void Serializable::saveAs(const QString& id, const SerializableObject& record, Done done)
 {
     if (refuse(done))
         return;
-    put({id, record.print()}, 2, std::move(done));
+    put({id, record.print()}, true, 2, std::move(done));
 }
 
-void Serializable::put(const SaveObject& record, int attemptsLeft, Done done)
+void Serializable::put(const SaveObject& record, bool resend, int attemptsLeft, Done done)
 {
     const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
-    m_database.putItem(statisticsTable, item, "Id",
-                       [this, record, attemptsLeft, done = std::move(done)](const CloudError& error) {
-                           if (error.kind == CloudError::Kind::ConditionFailed && attemptsLeft > 1)
-                               arrivedBefore(record, attemptsLeft - 1, done);
-                           else
-                               done(error);
-                       });
+    m_database.putItem(
+        statisticsTable, item, "Id",
+        [this, record, resend, attemptsLeft, done = std::move(done)](const CloudError& error) {
+            if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
+                done(error);
+            else if (resend)
+                arrivedBefore(record, attemptsLeft - 1, done);
+            else
+                put({nextId(record.id.section("__", 0, 0)), record.payload}, false, attemptsLeft - 1, done);
+        });
 }
 
 // The answer to an earlier try may have been lost on its way, or the app killed before it came.
@@ -115,7 +118,7 @@ void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, Don
             else if (item && item->value("Payload").toObject().value("S").toString() == record.payload)
                 done({});
             else
-                put({nextId(record.id.section("__", 0, 0)), record.payload}, attemptsLeft, done);
+                put({nextId(record.id.section("__", 0, 0)), record.payload}, false, attemptsLeft, done);
         });
 }
 

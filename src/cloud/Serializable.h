@@ -58,7 +58,8 @@ public:
     QString nextId(const QString& kind);
 
 private:
-    void put(const SaveObject& record, int attemptsLeft, Done done);
+    // A resend of a record is known by the same payload under its identifier.
+    void put(const SaveObject& record, bool resend, int attemptsLeft, Done done);
     void arrivedBefore(const SaveObject& record, int attemptsLeft, Done done);
     bool refuse(const std::function<void(const CloudError&)>& done);
 

@@ -148,20 +148,26 @@ void Statistics::writeUnwritten()
     m_unwritten.clear();
 }
 
+// The answer to an upload, which frees the way for the next.
+Serializable::Done Statistics::answered(std::function<void(const CloudError&)> done)
+{
+    m_syncBusy = true;
+    return [this, done = std::move(done)](const CloudError& error) {
+        m_syncBusy = false;
+        safely([&] { done(error); });
+    };
+}
+
 void Statistics::send(const SerializableObject& record, const QString& kind,
                       std::function<void(const CloudError&)> done)
 {
-    sendAs(record, m_cloud.nextId(kind), std::move(done));
+    m_cloud.save(record, kind, answered(std::move(done)));
 }
 
 void Statistics::sendAs(const SerializableObject& record, const QString& id,
                         std::function<void(const CloudError&)> done)
 {
-    m_syncBusy = true;
-    m_cloud.saveAs(id, record, [this, done = std::move(done)](const CloudError& error) {
-        m_syncBusy = false;
-        safely([&] { done(error); });
-    });
+    m_cloud.saveAs(id, record, answered(std::move(done)));
 }
 
 // A batch that reached the cloud before but could not leave the file then: it is never sent again, and

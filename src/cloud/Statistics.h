@@ -73,6 +73,8 @@ private:
     std::optional<int> takeQueuedChecklist();
     void send(const SerializableObject& record, const QString& kind,
               std::function<void(const CloudError&)> done);
+    Serializable::Done answered(std::function<void(const CloudError&)> done);
+    // Under the identifier chosen for every try of the record.
     void sendAs(const SerializableObject& record, const QString& id,
                 std::function<void(const CloudError&)> done);
     void sendPuzzleLine(const StatisticsFile::InFlight& line, bool held);

@@ -77,6 +77,16 @@ QString Serializable::nextId(const QString& kind)
            sixDigitTime(moment.time());
 }
 
+// The next unused identifier of the kind of `taken`, which may come from an earlier run.
+QString Serializable::nextIdAfter(const QString& taken)
+{
+    const QString kind = taken.section("__", 0, 0);
+    const QDateTime moment = QDateTime::fromString(taken.right(15), "yyyyMMdd_HHmmss");
+    if (moment.isValid() && (!m_lastIdTime.contains(kind) || m_lastIdTime[kind] < moment))
+        m_lastIdTime[kind] = moment;
+    return nextId(kind);
+}
+
 void Serializable::save(const SerializableObject& record, const QString& kind, Done done)
 {
     if (refuse(done))
@@ -94,16 +104,15 @@ void Serializable::saveAs(const QString& id, const SerializableObject& record, D
 void Serializable::put(const SaveObject& record, bool resend, int attemptsLeft, Done done)
 {
     const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
-    m_database.putItem(
-        statisticsTable, item, "Id",
-        [this, record, resend, attemptsLeft, done = std::move(done)](const CloudError& error) {
-            if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
-                done(error);
-            else if (resend)
-                arrivedBefore(record, attemptsLeft - 1, done);
-            else
-                put({nextId(record.id.section("__", 0, 0)), record.payload}, false, attemptsLeft - 1, done);
-        });
+    m_database.putItem(statisticsTable, item, "Id",
+                       [this, record, resend, attemptsLeft, done = std::move(done)](const CloudError& error) {
+                           if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
+                               done(error);
+                           else if (resend)
+                               arrivedBefore(record, attemptsLeft - 1, done);
+                           else
+                               put({nextIdAfter(record.id), record.payload}, false, attemptsLeft - 1, done);
+                       });
 }
 
 // The answer to an earlier try may have been lost on its way, or the app killed before it came.
@@ -118,7 +127,7 @@ void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, Don
             else if (item && item->value("Payload").toObject().value("S").toString() == record.payload)
                 done({});
             else
-                put({nextId(record.id.section("__", 0, 0)), record.payload}, false, attemptsLeft, done);
+                put({nextIdAfter(record.id), record.payload}, false, attemptsLeft, done);
         });
 }
 

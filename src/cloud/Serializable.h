@@ -59,6 +59,7 @@ public:
 
 private:
     // A resend of a record is known by the same payload under its identifier.
+    QString nextIdAfter(const QString& taken);
     void put(const SaveObject& record, bool resend, int attemptsLeft, Done done);
     void arrivedBefore(const SaveObject& record, int attemptsLeft, Done done);
     bool refuse(const std::function<void(const CloudError&)>& done);

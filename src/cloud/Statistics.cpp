@@ -22,7 +22,7 @@ Statistics::Statistics(const Surroundings& surroundings)
         return;
     safely([this] {
         for (const StatisticsFile::InFlight& line : m_file.recoverInFlight())
-            sendPuzzleLine(line, true);
+            sendPuzzleLine(line, Sending::again);
     });
 }
 
@@ -89,39 +89,43 @@ void Statistics::flushOnePuzzleStatisticsAndPingInternet(const QString& line)
     if (!mayStoreLines())
         return;
     const StatisticsFile::InFlight first{m_cloud.nextId("PUZZ"), line};
-    bool held = true;
+    Sending sending = Sending::daysFirst;
     try {
         m_file.holdInFlight(first);
     } catch (const Error& failure) {
         qCWarning(logApp).noquote() << "###STATISTICS: I send the line without keeping it on disk -"
                                     << failure.message();
-        held = false;
+        sending = Sending::daysFirstUnheld;
     }
-    sendPuzzleLine(first, held);
+    sendPuzzleLine(first, sending);
 }
 
-// The day's first line, or one that an earlier run left on its way, under the identifier that it keeps.
-void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& first, bool held)
+// The day's first line, or one that an earlier run left on its way, under the identifier that it keeps. Only
+// the day's first line tells whether the cloud can be reached for the rest of the run.
+void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& first, Sending sending)
 {
     SerializableObject record("OnePuzzlePerLine");
     record.addField("P", first.line);
-    m_cloud.saveAs(first.id, record, [this, first, held](const CloudError& error) {
+    m_cloud.saveAs(first.id, record, [this, first, sending](const CloudError& error) {
         if (error) {
             qCInfo(logApp)
                 << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
                 << error.message;
-            m_canSyncOK = false;
+        } else if (sending == Sending::again) {
+            qCInfo(logApp)
+                << "###STATISTICS: a puzzle line that an earlier run left on its way is in the CLOUD";
         } else {
             qCInfo(logApp)
                 << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
-            m_canSyncOK = true;
         }
+        if (sending != Sending::again)
+            m_canSyncOK = !error;
         safely([&] {
             try {
                 m_file.releaseInFlight(first.line, bool(error));
             } catch (const Error&) {
                 // One that is held goes again at the next start.
-                if (error && !held)
+                if (error && sending == Sending::daysFirstUnheld)
                     m_unwritten << first.line;
                 throw;
             }

@@ -77,7 +77,12 @@ private:
     // Under the identifier chosen for every try of the record.
     void sendAs(const SerializableObject& record, const QString& id,
                 std::function<void(const CloudError&)> done);
-    void sendPuzzleLine(const StatisticsFile::InFlight& line, bool held);
+    enum class Sending {
+        daysFirst,
+        daysFirstUnheld, // which the disk refused to keep while it is on its way
+        again,           // left on its way by an earlier run
+    };
+    void sendPuzzleLine(const StatisticsFile::InFlight& line, Sending sending);
     void writeUnwritten();
     bool removeArrived(const StatisticsFile::Batch& batch);
     void logProgress(const SerializableObject& record) const;

@@ -542,6 +542,7 @@ TEST_F(StatisticsTest, TheDaysFirstLineArrivesOrIsInTheFileOnceAfterAKillAtEvery
             const int expected = int(written || !killed);
             EXPECT_EQ(linesIn(file).count(line), stored ? 0 : expected);
             EXPECT_EQ(sentBatches("PUZZ", playerHash.playerGuid()).count({line}), stored ? expected : 0);
+            EXPECT_FALSE(again.canSyncOK()) << "only the day's own first line opens the way for the uploads";
             EXPECT_THAT(copiesIn(data), ElementsAre());
         }
         EXPECT_GT(kills, 2);

@@ -77,23 +77,58 @@ QString Serializable::nextId(const QString& kind)
            sixDigitTime(moment.time());
 }
 
+// The next unused identifier of the kind of `taken`, which may come from an earlier run.
+QString Serializable::nextIdAfter(const QString& taken)
+{
+    const QString kind = taken.section("__", 0, 0);
+    const QDateTime moment = QDateTime::fromString(taken.right(15), "yyyyMMdd_HHmmss");
+    if (moment.isValid() && (!m_lastIdTime.contains(kind) || m_lastIdTime[kind] < moment))
+        m_lastIdTime[kind] = moment;
+    return nextId(kind);
+}
+
 void Serializable::save(const SerializableObject& record, const QString& kind, Done done)
 {
     if (refuse(done))
         return;
-    put({nextId(kind), record.print()}, kind, 2, std::move(done));
+    put({nextId(kind), record.print()}, false, 2, std::move(done));
 }
 
-void Serializable::put(const SaveObject& record, const QString& kind, int attemptsLeft, Done done)
+void Serializable::saveAs(const QString& id, const SerializableObject& record, Done done)
+{
+    if (refuse(done))
+        return;
+    put({id, record.print()}, true, 2, std::move(done));
+}
+
+void Serializable::put(const SaveObject& record, bool resend, int attemptsLeft, Done done)
 {
     const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
     m_database.putItem(statisticsTable, item, "Id",
-                       [this, record, kind, attemptsLeft, done = std::move(done)](const CloudError& error) {
-                           if (error.kind == CloudError::Kind::ConditionFailed && attemptsLeft > 1)
-                               put({nextId(kind), record.payload}, kind, attemptsLeft - 1, done);
-                           else
+                       [this, record, resend, attemptsLeft, done = std::move(done)](const CloudError& error) {
+                           if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
                                done(error);
+                           else if (resend)
+                               arrivedBefore(record, attemptsLeft - 1, done);
+                           else
+                               put({nextIdAfter(record.id), record.payload}, false, attemptsLeft - 1, done);
                        });
+}
+
+// The answer to an earlier try may have been lost on its way, or the app killed before it came.
+void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, Done done)
+{
+    m_database.getItem(
+        statisticsTable, {{"Id", textAttribute(record.id)}},
+        [this, record, attemptsLeft, done = std::move(done)](const CloudError& error,
+                                                             const std::optional<QJsonObject>& item) {
+            if (error)
+                done(error);
+            else if (item && item->value("Payload").toObject().value("S").toString() == record.payload)
+                done({});
+            else
+                put({nextIdAfter(record.id), record.payload}, false, attemptsLeft, done);
+        });
 }
 
 void Serializable::createUser(const QString& email, const QString& information,

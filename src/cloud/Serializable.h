@@ -45,6 +45,10 @@ public:
     // Two records of one kind never share an identifier: one that would repeat or go back takes the next
     // unused second, and the record is written only if that identifier is new, trying once more if not.
     void save(const SerializableObject& record, const QString& kind, Done done);
+    // The same under an identifier of nextId() chosen before, which a resend keeps: a record that the table
+    // holds already under it, the same as this one, arrived before and is not written again; another record
+    // there makes this one a new record under the next unused identifier.
+    void saveAs(const QString& id, const SerializableObject& record, Done done);
     // Replaces the whole record of the e-mail.
     void createUser(const QString& email, const QString& information, const QMap<QString, QString>& map,
                     Done done);
@@ -54,7 +58,10 @@ public:
     QString nextId(const QString& kind);
 
 private:
-    void put(const SaveObject& record, const QString& kind, int attemptsLeft, Done done);
+    // A resend of a record is known by the same payload under its identifier.
+    QString nextIdAfter(const QString& taken);
+    void put(const SaveObject& record, bool resend, int attemptsLeft, Done done);
+    void arrivedBefore(const SaveObject& record, int attemptsLeft, Done done);
     bool refuse(const std::function<void(const CloudError&)>& done);
 
     CloudSettings m_settings;

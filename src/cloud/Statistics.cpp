@@ -8,6 +8,8 @@
 #include "support/Error.h"
 #include "support/Log.h"
 
+#include <QDir>
+
 namespace oskelund {
 
 Statistics::Statistics(const Surroundings& surroundings)
@@ -16,8 +18,12 @@ Statistics::Statistics(const Surroundings& surroundings)
       m_file(surroundings.dataDir + "/KIVOfull.csv"), m_debugging(surroundings.debugging),
       m_hasDataDir(!surroundings.dataDir.isEmpty())
 {
-    if (m_hasDataDir)
-        safely([this] { m_file.recoverInFlight(); });
+    if (!m_hasDataDir)
+        return;
+    safely([this] {
+        for (const StatisticsFile::InFlight& line : m_file.recoverInFlight())
+            sendPuzzleLine(line, Sending::again);
+    });
 }
 
 void Statistics::puzzleSolved(const QString& line)
@@ -82,21 +88,48 @@ void Statistics::flushOnePuzzleStatisticsAndPingInternet(const QString& line)
 {
     if (!mayStoreLines())
         return;
+    const StatisticsFile::InFlight first{m_cloud.nextId("PUZZ"), line};
+    Sending sending = Sending::daysFirst;
+    try {
+        m_file.holdInFlight(first);
+    } catch (const Error& failure) {
+        qCWarning(logApp).noquote() << "###STATISTICS: I send the line without keeping it on disk -"
+                                    << failure.message();
+        sending = Sending::daysFirstUnheld;
+    }
+    sendPuzzleLine(first, sending);
+}
+
+// The day's first line, or one that an earlier run left on its way, under the identifier that it keeps. Only
+// the day's first line tells whether the cloud can be reached for the rest of the run.
+void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& first, Sending sending)
+{
     SerializableObject record("OnePuzzlePerLine");
-    record.addField("P", line);
-    m_file.holdInFlight(line);
-    m_cloud.save(record, "PUZZ", [this, line](const CloudError& error) {
+    record.addField("P", first.line);
+    m_cloud.saveAs(first.id, record, [this, first, sending](const CloudError& error) {
         if (error) {
             qCInfo(logApp)
                 << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
                 << error.message;
-            m_canSyncOK = false;
+        } else if (sending == Sending::again) {
+            qCInfo(logApp)
+                << "###STATISTICS: a puzzle line that an earlier run left on its way is in the CLOUD";
         } else {
             qCInfo(logApp)
                 << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
-            m_canSyncOK = true;
         }
-        safely([&] { m_file.releaseInFlight(line, bool(error)); });
+        if (sending != Sending::again)
+            m_canSyncOK = !error;
+        safely([&] {
+            try {
+                m_file.releaseInFlight(first.line, bool(error));
+            } catch (const Error&) {
+                // One that is held goes again at the next start.
+                if (error && sending == Sending::daysFirstUnheld)
+                    m_unwritten << first.line;
+                throw;
+            }
+        });
     });
 }
 
@@ -104,34 +137,105 @@ void Statistics::flushOnePuzzleStatisticsToLocalFile(const QString& line)
 {
     if (!mayStoreLines())
         return;
-    m_file.append(line);
+    m_unwritten << line;
+    writeUnwritten();
     qCInfo(logApp) << "###STATISTICS: PuzzleData were saved in the local file.";
+}
+
+void Statistics::writeUnwritten()
+{
+    if (m_unwritten.isEmpty())
+        return;
+    if (m_unwritten.size() > unwrittenKept)
+        m_unwritten.remove(0, m_unwritten.size() - unwrittenKept);
+    m_file.append(m_unwritten);
+    m_unwritten.clear();
+}
+
+// The answer to an upload, which frees the way for the next.
+Serializable::Done Statistics::answered(std::function<void(const CloudError&)> done)
+{
+    m_syncBusy = true;
+    return [this, done = std::move(done)](const CloudError& error) {
+        m_syncBusy = false;
+        safely([&] { done(error); });
+    };
 }
 
 void Statistics::send(const SerializableObject& record, const QString& kind,
                       std::function<void(const CloudError&)> done)
 {
-    m_syncBusy = true;
-    m_cloud.save(record, kind, [this, done = std::move(done)](const CloudError& error) {
-        m_syncBusy = false;
-        safely([&] { done(error); });
-    });
+    m_cloud.save(record, kind, answered(std::move(done)));
+}
+
+void Statistics::sendAs(const SerializableObject& record, const QString& id,
+                        std::function<void(const CloudError&)> done)
+{
+    m_cloud.saveAs(id, record, answered(std::move(done)));
+}
+
+// A batch that reached the cloud before but could not leave the file then: it is never sent again, and
+// nothing else is sent from the file before it has left.
+bool Statistics::removeArrived(const StatisticsFile::Batch& batch)
+{
+    const qsizetype sent = batch.lines.size();
+    try {
+        m_file.removeSent(batch);
+        qCInfo(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
+                                        " Puzzle-lines that were transmitted to the CLOUD before have left "
+                                        "the local file";
+        return true;
+    } catch (const Error& failure) {
+        qCWarning(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
+                                           " Puzzle-lines that were transmitted to the CLOUD before stay in "
+                                           "the local file, and are not sent again -"
+                                    << failure.message();
+        m_preferences.set(keys::puzzlesInLocalFile, int(batch.total - sent));
+        reportToUser(
+            {.kind = UploadOutcome::PuzzlesKept, .notWritten = QDir::toNativeSeparators(m_file.path())});
+        return false;
+    }
 }
 
 void Statistics::sendStatisticsFromLocalFileToParse()
 {
-    if (!maySend("the statistics file") || !m_file.exists())
+    if (!maySend("the statistics file"))
         return;
-    const StatisticsFile::Batch batch = m_file.newest(batchLimit);
+    safely([this] { writeUnwritten(); });
+    if (!m_file.exists())
+        return;
+    std::optional<StatisticsFile::Batch> again = m_file.remembered();
+    if (again && again->arrived) {
+        if (!removeArrived(*again))
+            return;
+        again.reset();
+    }
+    // A batch whose answer never came goes again as it was, so that the cloud can tell it from a new one.
+    StatisticsFile::Batch batch = again ? *again : m_file.newest(batchLimit);
     m_preferences.set(keys::puzzlesInLocalFile, int(batch.total));
     if (batch.total == 0)
         return;
+    if (!again) {
+        batch.id = m_cloud.nextId("FILE");
+        try {
+            m_file.remember(batch);
+        } catch (const Error& failure) {
+            qCWarning(logApp).noquote()
+                << "###STATISTICS: I have sent nothing from the local file, because I could not note what I "
+                   "would send -"
+                << failure.message();
+            reportToUser({.kind = UploadOutcome::PuzzlesNotSent,
+                          .notSetAside = batch.notSetAside,
+                          .notWritten = QDir::toNativeSeparators(m_file.batchPath())});
+            return;
+        }
+    }
     QString list;
     for (auto line = batch.lines.crbegin(); line != batch.lines.crend(); ++line)
         list += delimiter + *line;
     SerializableObject record("OneFilePerLine");
     record.addField("MyList", list);
-    send(record, "FILE", [this, batch](const CloudError& error) {
+    sendAs(record, batch.id, [this, batch](const CloudError& error) {
         if (error) {
             qCInfo(logApp)
                 << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "
@@ -140,24 +244,35 @@ void Statistics::sendStatisticsFromLocalFileToParse()
             reportToUser({UploadOutcome::Failed, 0, batch.notSetAside});
             return;
         }
-        const qsizetype sent = batch.lines.size();
-        qsizetype left = -1;
+        const QString sent = QString::number(batch.lines.size());
+        // Should the lines not leave the file, the note keeps them from going again.
+        safely([&] { m_file.rememberArrived(batch); });
+        QString notRemoved;
         try {
-            left = m_file.removeSent(batch);
+            const qsizetype left = m_file.removeSent(batch);
             if (left < 0)
-                qCWarning(logApp) << "###STATISTICS: the local file has gone or changed beyond appending; I "
-                                     "have left it as it is";
+                qCWarning(logApp).noquote()
+                    << "###STATISTICS: " + sent +
+                           " Puzzle-lines were transmitted to the CLOUD from the local "
+                           "file, which has gone or changed beyond appending; I have "
+                           "left it as it is";
+            else
+                qCInfo(logApp).noquote()
+                    << "###STATISTICS: " + sent +
+                           " Puzzle-lines were transmitted to the CLOUD from the local "
+                           "file; " +
+                           QString::number(left) +
+                           " remaining Puzzle-lines were written back into the local file";
         } catch (const Error& failure) {
-            // They reached the cloud all the same, and go again with the next batch.
-            qCWarning(logApp).noquote()
-                << "###STATISTICS: I have left the sent lines in the local file -" << failure.message();
+            qCWarning(logApp).noquote() << "###STATISTICS: " + sent +
+                                               " Puzzle-lines were transmitted to the CLOUD from the local "
+                                               "file; they stay in it until it can be written, and are not "
+                                               "sent again -"
+                                        << failure.message();
+            notRemoved = QDir::toNativeSeparators(m_file.path());
         }
-        qCInfo(logApp).noquote() << "###STATISTICS: " + QString::number(sent) +
-                                        " Puzzle-lines were transmitted to the CLOUD from the local file; " +
-                                        QString::number(left) +
-                                        " remaining Puzzle-lines were written back into the local file";
         m_preferences.set(keys::localFileLastSyncedOn, shortDateString(m_clock.today()));
-        reportToUser({UploadOutcome::PuzzlesSent, int(sent), batch.notSetAside});
+        reportToUser({UploadOutcome::PuzzlesSent, int(batch.lines.size()), batch.notSetAside, notRemoved});
     });
 }
 

@@ -33,6 +33,8 @@ public:
 
     static constexpr char delimiter[] = "$D$";
     static constexpr qsizetype batchLimit = 200;
+    // Of the lines that the disk refused, no more than these wait for it.
+    static constexpr qsizetype unwrittenKept = 20'000;
 
     explicit Statistics(const Surroundings& surroundings);
 
@@ -71,6 +73,18 @@ private:
     std::optional<int> takeQueuedChecklist();
     void send(const SerializableObject& record, const QString& kind,
               std::function<void(const CloudError&)> done);
+    Serializable::Done answered(std::function<void(const CloudError&)> done);
+    // Under the identifier chosen for every try of the record.
+    void sendAs(const SerializableObject& record, const QString& id,
+                std::function<void(const CloudError&)> done);
+    enum class Sending {
+        daysFirst,
+        daysFirstUnheld, // which the disk refused to keep while it is on its way
+        again,           // left on its way by an earlier run
+    };
+    void sendPuzzleLine(const StatisticsFile::InFlight& line, Sending sending);
+    void writeUnwritten();
+    bool removeArrived(const StatisticsFile::Batch& batch);
     void logProgress(const SerializableObject& record) const;
 
     Serializable& m_cloud;
@@ -78,6 +92,8 @@ private:
     const Clock& m_clock;
     DeviceValues m_device;
     StatisticsFile m_file;
+    // Lines that the disk refused, to be written before the next; lost only if the app ends first.
+    QStringList m_unwritten;
     bool m_debugging;
     bool m_hasDataDir;
     bool m_syncBusy = false;

@@ -1,18 +1,22 @@
 #include "cloud/StatisticsFile.h"
 
-#include "puzzle/Scorecard.h"
+#include "progress/StatisticsLine.h"
+#include "storage/Files.h"
 #include "support/Error.h"
 #include "support/Log.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <array>
 #include <deque>
 #include <functional>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,13 +24,45 @@
 namespace oskelund {
 namespace {
 
-// What is written or copied at a time.
-constexpr qint64 piece = 1 << 16;
-
 // As a caregiver would look for it.
 QString readable(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void cannot(const char* what, const QString& path)
+{
+    throw Error(
+        QString("Cannot %1 %2: %3").arg(what, readable(path), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+// The one way to open a file of the statistics: a symbolic link in its place is never followed, but taken
+// away, so that the file there is one of its own. -1 if there is none and none is to be made.
+int openOwn(const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const char* const what = (flags & O_ACCMODE) == O_RDONLY ? "read" : "write";
+    for (;;) {
+        const int handle = ::open(name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle < 0 && errno == ELOOP) {
+            qCWarning(logApp).noquote() << "###STATISTICS: I replace the link" << readable(path)
+                                        << "by a file of its own, and leave what it leads to as it is";
+            if (::unlink(name.constData()) != 0)
+                cannot(what, path);
+            continue;
+        }
+        if (handle < 0 && errno == ENOENT && !(flags & O_CREAT))
+            return -1;
+        if (handle < 0)
+            cannot(what, path);
+        struct stat status {};
+        if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(handle);
+            errno = EISDIR;
+            cannot(what, path);
+        }
+        return handle;
+    }
 }
 
 // Goes through a file a line at a time, holding no more of it than a statistics line may be long. A longer
@@ -48,6 +84,9 @@ public:
         m_continues = !ended && !m_file.atEnd();
         m_overlong = goesOn || m_continues;
         m_ended = ended;
+        // A statistics line from a file edited elsewhere, where lines end in CR LF.
+        if (ended && !m_overlong && m_text.endsWith('\r') && oskelund::isStatisticsLine(m_text.chopped(1)))
+            m_text.chop(1);
         return true;
     }
 
@@ -70,64 +109,56 @@ private:
 };
 
 // Opened to be read, or not at all when it is missing.
-bool openToRead(QFile& file)
+bool openToRead(QFile& file, const QString& path)
 {
-    if (!file.exists())
+    const int handle = openOwn(path, O_RDONLY);
+    if (handle < 0)
         return false;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot read " + readable(file.fileName()));
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw Error("Cannot read " + readable(path));
+    }
     return true;
 }
 
-// A file written anew beside the one that it replaces, which stays untouched until commit() puts the new
-// one in its place whole. The copy has one name, so that a kill leaves at most one behind, which the next
-// copy or the next start removes. It never follows a symbolic link: commit() replaces the link itself.
-class Replacement {
+// Lines at the end of a file, all of them or none: a failure cuts the file back to where it ended. A file
+// that ends in half a line, as a write cut short leaves it, goes on on a line of its own, so that the half
+// line stays whole for the aside file and the new lines are sent.
+class Appender {
 public:
-    explicit Replacement(QString path) : m_path(std::move(path)), m_copy(QFile::encodeName(m_path + ".new"))
+    explicit Appender(QString path) : m_path(std::move(path))
     {
-        ::unlink(m_copy.constData());
-        m_handle = ::open(m_copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (m_handle < 0)
+        m_handle = openOwn(m_path, O_RDWR | O_APPEND | O_CREAT);
+        struct stat status {};
+        if (::fstat(m_handle, &status) != 0)
             fail();
-        m_buffer.reserve(piece);
+        m_before = status.st_size;
+        char last = '\n';
+        if (m_before > 0 && ::pread(m_handle, &last, 1, m_before - 1) != 1)
+            fail();
+        if (last != '\n')
+            m_buffer += '\n';
     }
-    Replacement(const Replacement&) = delete;
-    Replacement& operator=(const Replacement&) = delete;
-
-    // Abandoned unless committed.
-    ~Replacement()
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    ~Appender()
     {
-        if (m_handle < 0)
-            return;
-        ::close(m_handle);
-        ::unlink(m_copy.constData());
+        if (m_handle >= 0)
+            ::close(m_handle);
     }
 
     void write(QByteArrayView text)
     {
         m_buffer.append(text.data(), text.size());
-        if (m_buffer.size() >= piece)
+        if (m_buffer.size() >= (1 << 16))
             flush();
     }
 
-    void commit()
+    void finish()
     {
         flush();
-        if (::fsync(m_handle) != 0)
-            fail();
-        ::close(std::exchange(m_handle, -1));
-        if (::rename(m_copy.constData(), QFile::encodeName(m_path).constData()) != 0) {
-            ::unlink(m_copy.constData());
-            fail();
-        }
-        // So that the new name outlasts a loss of power, too.
-        const int folder = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
+        if (::close(std::exchange(m_handle, -1)) != 0)
+            cannot("write", m_path);
     }
 
 private:
@@ -138,84 +169,90 @@ private:
                 ::write(m_handle, m_buffer.constData() + written, m_buffer.size() - written);
             if (wrote < 0 && errno == EINTR)
                 continue;
-            if (wrote <= 0)
+            if (wrote <= 0) {
+                errno = wrote == 0 ? ENOSPC : errno;
                 fail();
+            }
             written += wrote;
         }
         m_buffer.clear();
     }
 
-    [[noreturn]] void fail() const { throw Error("Cannot write " + readable(m_path)); }
+    [[noreturn]] void fail()
+    {
+        const int saved = errno;
+        if (m_handle >= 0 && ::ftruncate(m_handle, m_before) != 0)
+            qCWarning(logApp).noquote()
+                << "###STATISTICS: I could not cut" << readable(m_path) << "back to its length before";
+        errno = saved;
+        cannot("write", m_path);
+    }
 
     QString m_path;
-    QByteArray m_copy;
     QByteArray m_buffer;
+    qint64 m_before = 0;
     int m_handle = -1;
 };
 
-// Passes on only the end of what it is given: the first `skipped` bytes, and the rest of the line in which
-// they end, are left out.
+using Replacement = FileReplacement;
+
+// The lines set aside, old and new: only the newest whole lines that fit in the aside file's room go on, so
+// that no line is kept in part, and one longer than the whole room is left out rather than crowd out the
+// shorter lines before it. Every line is measured first, in the order in which it is then kept.
 class Tail {
 public:
-    Tail(Replacement& to, qint64 skipped) : m_to(to), m_skipped(skipped) {}
-
-    void write(QByteArrayView text)
+    void measure(qint64 size, bool ends)
     {
-        if (text.isEmpty())
+        m_length += size;
+        if (!ends)
             return;
-        if (m_skipped > 0) {
-            const qint64 left = std::min(m_skipped, qint64(text.size()));
-            m_midLine = text[left - 1] != '\n';
-            text = text.sliced(left);
-            m_skipped -= left;
-            if (m_skipped > 0)
-                return;
+        if (m_length + 1 <= StatisticsFile::asideKept) {
+            m_window.push_back(m_length + 1);
+            m_room -= m_length + 1;
+            for (; m_room < 0; m_window.pop_front(), ++m_left)
+                m_room += m_window.front();
         }
-        if (m_midLine) {
-            const qsizetype end = text.indexOf('\n');
-            if (end < 0)
-                return;
-            text = text.sliced(end + 1);
-            m_midLine = false;
+        m_length = 0;
+    }
+
+    void keep(Replacement& to, QByteArrayView piece, bool ends)
+    {
+        if (!m_overlong) {
+            m_line.append(piece.data(), piece.size());
+            m_overlong = m_line.size() + 1 > StatisticsFile::asideKept;
+            if (m_overlong)
+                m_line.clear();
         }
-        m_to.write(text);
+        if (!ends)
+            return;
+        if (!m_overlong && m_fitting++ >= m_left) {
+            to.write(m_line);
+            to.write("\n");
+        }
+        m_line.clear();
+        m_overlong = false;
     }
 
 private:
-    Replacement& m_to;
-    qint64 m_skipped;
-    bool m_midLine = false;
+    // The lengths of the newest lines that fit, and how many that would fit alone go before them.
+    std::deque<qint64> m_window;
+    qint64 m_room = StatisticsFile::asideKept;
+    qint64 m_left = 0;
+    qint64 m_length = 0;
+    QByteArray m_line;
+    bool m_overlong = false;
+    qint64 m_fitting = 0;
 };
-
-// The aside file as it is, for its newest part to be kept. A symbolic link in its place is not followed:
-// it is replaced, and what it leads to stays as it is.
-bool openAside(QFile& file, const QString& path)
-{
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0) {
-        if (errno == ELOOP)
-            qCWarning(logApp).noquote()
-                << "###STATISTICS: I replace the link" << readable(path) << "by a file of its own";
-        else if (errno != ENOENT)
-            throw Error("Cannot write " + readable(path));
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        throw Error("Cannot write " + readable(path));
-    }
-    return true;
-}
 
 enum class Fate { kept, takenOut, leftAlone };
 
 // One pass through the file writes it anew without the lines that `fate` takes out, which go to `takenOut`
 // if it is given. Either `fate` or `beforeReplacing` may leave the file as it is, with leftAlone or false.
 // Returns the statistics lines kept, or -1 if the file was left as it is.
+using TakenOut = std::function<void(QByteArrayView piece, bool ends)>;
+
 qsizetype rewrite(QFile& file, const QString& path, const std::function<Fate(const LineReader&)>& fate,
-                  Tail* takenOut = nullptr, const std::function<bool()>& beforeReplacing = {})
+                  const TakenOut& takenOut = {}, const std::function<bool()>& beforeReplacing = {})
 {
     Replacement kept(path);
     qsizetype statistics = 0;
@@ -224,15 +261,15 @@ qsizetype rewrite(QFile& file, const QString& path, const std::function<Fate(con
         const Fate each = fate(lines);
         if (each == Fate::leftAlone)
             return -1;
-        if (each == Fate::takenOut && !takenOut)
+        if (each == Fate::takenOut) {
+            if (takenOut)
+                takenOut(lines.text(), !lines.continues());
             continue;
-        const auto to = [&](QByteArrayView text) {
-            each == Fate::kept ? kept.write(text) : takenOut->write(text);
-        };
-        to(lines.text());
+        }
+        kept.write(lines.text());
         if (!lines.continues())
-            to("\n");
-        statistics += each == Fate::kept && lines.isStatisticsLine();
+            kept.write("\n");
+        statistics += lines.isStatisticsLine();
     }
     if (file.error() != QFileDevice::NoError)
         throw Error("Cannot read " + readable(path));
@@ -251,8 +288,8 @@ struct Scan {
 Scan scan(const QString& path, qsizetype most)
 {
     Scan result;
-    QFile file(path);
-    if (!openToRead(file))
+    QFile file;
+    if (!openToRead(file, path))
         return result;
     std::deque<qint64> newest;
     LineReader lines(file);
@@ -269,6 +306,7 @@ Scan scan(const QString& path, qsizetype most)
     }
     if (newest.empty())
         return result;
+    result.batch.first = result.batch.total - qsizetype(newest.size());
     result.batch.from = newest.front();
     if (!file.seek(result.batch.from))
         throw Error("Cannot read " + readable(path));
@@ -280,40 +318,65 @@ Scan scan(const QString& path, qsizetype most)
     return result;
 }
 
-QByteArray joined(const QStringList& lines)
+// The statistics lines numbered `first` to `first + count - 1`, and where they are in the file.
+StatisticsFile::Batch linesAt(const QString& path, qsizetype first, qsizetype count)
 {
-    QByteArray text;
+    StatisticsFile::Batch found;
+    found.first = first;
+    QFile file;
+    if (!openToRead(file, path))
+        return found;
+    LineReader lines(file);
+    while (lines.next()) {
+        if (!lines.isStatisticsLine())
+            continue;
+        const qsizetype index = found.total++;
+        if (index < first || index >= first + count)
+            continue;
+        if (index == first)
+            found.from = lines.at();
+        found.lines << QString::fromLatin1(lines.text());
+        found.end = file.pos();
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw Error("Cannot read " + readable(path));
+    return found;
+}
+
+QByteArray digest(const QStringList& lines)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& line : lines)
-        text += line.toUtf8() + '\n';
-    return text;
+        hash.addData(line.toLatin1() + '\n');
+    return hash.result().toHex();
 }
 
-QStringList readLines(const QString& path)
+// An entry of the in-flight file: the record's identifier, a tab and the line; a former version wrote the
+// line alone.
+StatisticsFile::InFlight entryOf(QByteArrayView text)
 {
-    QFile file(path);
-    if (!openToRead(file))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    const qsizetype tab = text.indexOf('\t');
+    if (tab < 0)
+        return {{}, QString::fromLatin1(text)};
+    return {QString::fromLatin1(text.first(tab)), QString::fromLatin1(text.sliced(tab + 1))};
 }
 
-void replace(const QString& path, const QStringList& lines)
+QByteArray entryText(const StatisticsFile::InFlight& held)
 {
-    Replacement file(path);
-    file.write(joined(lines));
-    file.commit();
-}
-
-void appendTo(const QString& path, const QStringList& lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::Append) || file.write(joined(lines)) < 0 || !file.flush())
-        throw Error("Cannot write " + readable(path));
+    return (held.id.isEmpty() ? held.line : held.id + '\t' + held.line).toLatin1() + '\n';
 }
 
 } // namespace
+
+// The batch on its way, or sent but still in the file: one line of its record's identifier, how many lines
+// come before it, how many it has, their digest and "sending" or "arrived", between tabs.
+struct StatisticsFile::Record {
+    QString id;
+    qsizetype first = 0;
+    qsizetype count = 0;
+    QByteArray digest;
+    bool arrived = false;
+};
 
 StatisticsFile::StatisticsFile(QString path) : m_path(std::move(path)) {}
 
@@ -324,12 +387,21 @@ bool StatisticsFile::exists() const
 
 qsizetype StatisticsFile::count() const
 {
-    return scan(m_path, 0).batch.total;
+    const qsizetype total = scan(m_path, 0).batch.total;
+    const std::optional<Record> record = readRecord();
+    if (!record || !record->arrived)
+        return total;
+    const Batch kept = linesAt(m_path, record->first, record->count);
+    return kept.lines.size() == record->count && digest(kept.lines) == record->digest ? total - record->count
+                                                                                      : total;
 }
 
-void StatisticsFile::append(const QString& line)
+void StatisticsFile::append(const QStringList& lines)
 {
-    appendTo(m_path, {line});
+    Appender file(m_path);
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + '\n');
+    file.finish();
 }
 
 StatisticsFile::Batch StatisticsFile::newest(qsizetype most)
@@ -338,7 +410,7 @@ StatisticsFile::Batch StatisticsFile::newest(qsizetype most)
     if (found.others == 0)
         return found.batch;
     try {
-        if (setAside(found.others))
+        if (setAside())
             found = scan(m_path, most);
     } catch (const Error& error) {
         qCWarning(logApp).noquote() << "###STATISTICS: I have left the lines that are no puzzle lines in"
@@ -349,22 +421,34 @@ StatisticsFile::Batch StatisticsFile::newest(qsizetype most)
 }
 
 // The lines set aside are written before the file loses them: a kill in between keeps them twice, not never.
-bool StatisticsFile::setAside(qint64 others)
+bool StatisticsFile::setAside()
 {
-    QFile file(m_path);
-    if (!openToRead(file))
+    QFile file;
+    if (!openToRead(file, m_path))
         return false;
     QFile before;
-    const bool hadAside = openAside(before, asidePath());
-    Replacement aside(asidePath());
-    Tail tail(aside, std::max<qint64>(0, (hadAside ? before.size() : 0) + others - asideKept));
-    if (hadAside) {
-        QByteArray text(piece, Qt::Uninitialized);
-        for (qint64 read; (read = before.read(text.data(), piece)) > 0;)
-            tail.write(QByteArrayView(text.constData(), read));
-        if (before.error() != QFileDevice::NoError)
-            throw Error("Cannot read " + readable(asidePath()));
+    const bool hadAside = openToRead(before, asidePath());
+    // Each line of the aside file as it is, then each of the file that is none of the puzzles'.
+    const auto eachLine = [&](const TakenOut& take) {
+        if (hadAside) {
+            for (LineReader lines(before); lines.next();)
+                take(lines.text(), !lines.continues());
+            if (before.error() != QFileDevice::NoError)
+                throw Error("Cannot read " + readable(asidePath()));
+        }
+    };
+    Tail tail;
+    eachLine([&](QByteArrayView piece, bool ends) { tail.measure(piece.size(), ends); });
+    for (LineReader lines(file); lines.next();) {
+        if (!lines.isStatisticsLine())
+            tail.measure(lines.text().size(), !lines.continues());
     }
+    if (file.error() != QFileDevice::NoError || !file.seek(0) || (hadAside && !before.seek(0)))
+        throw Error("Cannot read " + readable(m_path));
+
+    Replacement aside(asidePath());
+    const TakenOut keep = [&](QByteArrayView piece, bool ends) { tail.keep(aside, piece, ends); };
+    eachLine(keep);
     qsizetype moved = 0;
     rewrite(
         file, m_path,
@@ -372,7 +456,7 @@ bool StatisticsFile::setAside(qint64 others)
             moved += !line.isStatisticsLine() && !line.continues();
             return line.isStatisticsLine() ? Fate::kept : Fate::takenOut;
         },
-        &tail,
+        keep,
         [&] {
             aside.commit();
             return true;
@@ -383,13 +467,79 @@ bool StatisticsFile::setAside(qint64 others)
     return moved > 0;
 }
 
+std::optional<StatisticsFile::Record> StatisticsFile::readRecord() const
+{
+    QFile file;
+    if (!openToRead(file, batchPath()))
+        return std::nullopt;
+    const QList<QByteArray> fields = file.read(longestLine).trimmed().split('\t');
+    bool counted = false, placed = false;
+    Record record;
+    if (fields.size() == 5) {
+        record = {QString::fromLatin1(fields[0]), fields[1].toLongLong(&placed),
+                  fields[2].toLongLong(&counted), fields[3], fields[4] == "arrived"};
+    }
+    if (!counted || !placed || record.count <= 0 || record.first < 0 ||
+        (fields[4] != "arrived" && fields[4] != "sending")) {
+        qCWarning(logApp).noquote() << "###STATISTICS: I cannot read" << readable(batchPath())
+                                    << "and send the newest lines anew";
+        return std::nullopt;
+    }
+    return record;
+}
+
+void StatisticsFile::writeRecord(const Batch& batch, bool arrived)
+{
+    writeFileAtomically(
+        batchPath(),
+        (batch.id + '\t' + QString::number(batch.first) + '\t' + QString::number(batch.lines.size()) + '\t')
+                .toLatin1() +
+            digest(batch.lines) + '\t' + (arrived ? "arrived" : "sending") + '\n');
+}
+
+void StatisticsFile::remember(const Batch& batch)
+{
+    writeRecord(batch, false);
+}
+
+void StatisticsFile::rememberArrived(const Batch& batch)
+{
+    writeRecord(batch, true);
+}
+
+std::optional<StatisticsFile::Batch> StatisticsFile::remembered()
+{
+    const std::optional<Record> record = readRecord();
+    if (!record) {
+        forgetBatch();
+        return std::nullopt;
+    }
+    Batch found = linesAt(m_path, record->first, record->count);
+    // Removed from the file just before a kill, or the file was replaced.
+    if (found.lines.size() != record->count || digest(found.lines) != record->digest) {
+        forgetBatch();
+        return std::nullopt;
+    }
+    found.id = record->id;
+    found.arrived = record->arrived;
+    return found;
+}
+
+void StatisticsFile::forgetBatch()
+{
+    if (::unlink(QFile::encodeName(batchPath()).constData()) != 0 && errno != ENOENT)
+        cannot("remove", batchPath());
+}
+
 qsizetype StatisticsFile::removeSent(const Batch& batch)
 {
-    QFile file(m_path);
-    if (!openToRead(file) || file.size() < batch.end)
+    QFile file;
+    if (!openToRead(file, m_path) || file.size() < batch.end) {
+        forgetBatch();
         return -1;
+    }
     qsizetype found = 0;
-    return rewrite(
+    const qsizetype left = rewrite(
         file, m_path,
         [&](const LineReader& line) {
             if (line.at() < batch.from || line.at() >= batch.end || !line.isStatisticsLine())
@@ -400,38 +550,104 @@ qsizetype StatisticsFile::removeSent(const Batch& batch)
             return Fate::takenOut;
         },
         nullptr, [&] { return found == batch.lines.size(); });
+    forgetBatch();
+    return left;
 }
 
-void StatisticsFile::holdInFlight(const QString& line)
+void StatisticsFile::holdInFlight(const InFlight& held)
 {
-    appendTo(inFlightPath(), {line});
+    Appender file(inFlightPath());
+    file.write(entryText(held));
+    file.finish();
 }
 
 void StatisticsFile::releaseInFlight(const QString& line, bool keep)
 {
     if (keep)
         append(line);
-    QStringList held = readLines(inFlightPath());
-    held.removeOne(line);
-    if (held.isEmpty())
-        QFile::remove(inFlightPath());
-    else
-        replace(inFlightPath(), held);
+    QFile held;
+    if (!openToRead(held, inFlightPath()))
+        return;
+    const QByteArray text = line.toLatin1();
+    qsizetype others = 0;
+    bool found = false;
+    const auto fate = [&](const LineReader& entry) {
+        if (!found && !entry.continues() && entryOf(entry.text()).line == line) {
+            found = true;
+            return Fate::takenOut;
+        }
+        others += !entry.continues();
+        return Fate::kept;
+    };
+    for (LineReader entries(held); entries.next();)
+        fate(entries);
+    if (others == 0) {
+        if (::unlink(QFile::encodeName(inFlightPath()).constData()) != 0 && errno != ENOENT)
+            cannot("remove", inFlightPath());
+        return;
+    }
+    if (!found || !held.seek(0))
+        return;
+    found = false;
+    rewrite(held, inFlightPath(), fate);
 }
 
-void StatisticsFile::recoverInFlight()
+QList<StatisticsFile::InFlight> StatisticsFile::recoverInFlight()
 {
-    for (const QString& copy : {m_path, asidePath(), inFlightPath()})
-        QFile::remove(copy + ".new");
-    QStringList held = readLines(inFlightPath());
-    // A line that went into the file after all, just before a kill, is there already.
-    if (!held.isEmpty()) {
-        for (const QString& line : scan(m_path, held.size()).batch.lines)
-            held.removeOne(line);
+    for (const QString& path : {m_path, asidePath(), inFlightPath(), batchPath()}) {
+        const QByteArray copy = QFile::encodeName(FileReplacement::copyOf(path));
+        struct stat status {};
+        if (::lstat(copy.constData(), &status) != 0 || S_ISDIR(status.st_mode))
+            continue;
+        if (S_ISLNK(status.st_mode))
+            qCWarning(logApp).noquote()
+                << "###STATISTICS: I replace the link" << readable(FileReplacement::copyOf(path))
+                << "by a file of its own, and leave what it leads to as it is";
+        ::unlink(copy.constData());
     }
-    if (!held.isEmpty())
-        appendTo(m_path, held);
-    QFile::remove(inFlightPath());
+    QFile held;
+    if (!openToRead(held, inFlightPath()))
+        return {};
+    // A line that went into the file after all, just before a kill, is among its newest.
+    const QStringList newest = scan(m_path, resentAtMost).batch.lines;
+    const QSet<QString> inTheFile(newest.begin(), newest.end());
+    QList<InFlight> again;
+    qsizetype entries = 0;
+    {
+        std::optional<Appender> file;
+        for (LineReader lines(held); lines.next();) {
+            entries += !lines.continues();
+            const InFlight entry = lines.continues() ? InFlight{} : entryOf(lines.text());
+            if (!lines.continues() && inTheFile.contains(entry.line))
+                continue;
+            if (!entry.id.isEmpty() && again.size() < resentAtMost &&
+                isStatisticsLine(entry.line.toLatin1())) {
+                again << entry;
+                continue;
+            }
+            if (!file)
+                file.emplace(m_path);
+            file->write(lines.continues() || entry.id.isEmpty() ? lines.text() : entry.line.toLatin1());
+            if (!lines.continues())
+                file->write("\n");
+        }
+        if (held.error() != QFileDevice::NoError)
+            throw Error("Cannot read " + readable(inFlightPath()));
+        if (file)
+            file->finish();
+    }
+    if (!again.isEmpty() && again.size() == entries)
+        return again;
+    if (again.isEmpty()) {
+        if (::unlink(QFile::encodeName(inFlightPath()).constData()) != 0 && errno != ENOENT)
+            cannot("remove", inFlightPath());
+        return again;
+    }
+    Replacement kept(inFlightPath());
+    for (const InFlight& entry : again)
+        kept.write(entryText(entry));
+    kept.commit();
+    return again;
 }
 
 } // namespace oskelund

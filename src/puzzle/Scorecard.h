@@ -1,22 +1,9 @@
 #pragma once
 
+#include "progress/StatisticsLine.h"
 #include "puzzle/Drag.h"
 
-#include <QByteArrayView>
-
-#include <algorithm>
-
 namespace oskelund {
-
-// A solved puzzle's statistics line, as Scorecard::statisticsLine writes it: this many fields between commas,
-// of printable characters other than blanks and double quotes. Whoever keeps or sends the lines asks here
-// what one is.
-constexpr int statisticsFields = 15;
-inline bool isStatisticsLine(QByteArrayView line)
-{
-    return line.count(',') == statisticsFields - 1 &&
-           std::ranges::all_of(line, [](char c) { return c > ' ' && c <= '~' && c != '"'; });
-}
 
 enum class Drop { Correct, Wrong, Accidental };
 

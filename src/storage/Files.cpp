@@ -1,11 +1,17 @@
 #include "storage/Files.h"
 
 #include "support/Error.h"
+#include "support/Log.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -21,13 +27,107 @@ QByteArray readFile(const QString& path)
     return content;
 }
 
+namespace {
+
+// What is written at a time.
+constexpr qsizetype piece = 1 << 16;
+
+QString reason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(QString path)
+    : m_path(std::move(path)), m_copy(QFile::encodeName(copyOf(m_path)))
+{
+    // A copy that a kill left behind, or a link in its place, is this file's own to clear; a folder there is
+    // not, and stays.
+    struct stat status {};
+    if (::lstat(m_copy.constData(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        if (S_ISLNK(status.st_mode))
+            qCWarning(logApp).noquote() << "I replace the link" << QDir::toNativeSeparators(copyOf(m_path))
+                                        << "by a file of its own, and leave what it leads to as it is";
+        ::unlink(m_copy.constData());
+    }
+    m_handle = ::open(m_copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_handle < 0)
+        fail(copyOf(m_path));
+    // The old file's mode, where there is one of its own: a link's target is none of its business.
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+        ::fchmod(m_handle, status.st_mode & 07777) != 0) {
+        const int saved = errno;
+        ::close(std::exchange(m_handle, -1));
+        ::unlink(m_copy.constData());
+        errno = saved;
+        fail(copyOf(m_path));
+    }
+    m_buffer.reserve(piece);
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (m_handle < 0)
+        return;
+    ::close(m_handle);
+    ::unlink(m_copy.constData());
+}
+
+void FileReplacement::write(QByteArrayView text)
+{
+    m_buffer.append(text.data(), text.size());
+    if (m_buffer.size() >= piece)
+        flush();
+}
+
+void FileReplacement::commit()
+{
+    flush();
+    if (::fsync(m_handle) != 0)
+        fail(copyOf(m_path));
+    ::close(std::exchange(m_handle, -1));
+    if (::rename(m_copy.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        const int saved = errno;
+        ::unlink(m_copy.constData());
+        errno = saved;
+        fail(m_path);
+    }
+    // So that the new name outlasts a loss of power, too.
+    const int folder = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void FileReplacement::flush()
+{
+    for (qsizetype written = 0; written < m_buffer.size();) {
+        const ssize_t wrote = ::write(m_handle, m_buffer.constData() + written, m_buffer.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            fail(copyOf(m_path));
+        }
+        written += wrote;
+    }
+    m_buffer.clear();
+}
+
+void FileReplacement::fail(const QString& what) const
+{
+    throw Error(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(what), reason()));
+}
+
 void writeFileAtomically(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    // QSaveFile::commit() overlooks a failure of its own last flush, so flush first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit())
-        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    FileReplacement file(path);
+    file.write(content);
+    file.commit();
 }
 
 bool staysInside(const QString& relativePath)

@@ -10,7 +10,35 @@ namespace oskelund {
 
 QByteArray readFile(const QString& path);
 
-// Whatever happens meanwhile, the file holds either all of its old content or all of the new.
+// A file written anew beside the one that it replaces, "<path>.new", which stays untouched until commit()
+// puts the new one in its place whole: whatever happens meanwhile, the file holds either all of its old
+// content or all of the new, and once commit() has returned, so it does after a loss of power. The copy has
+// one name, so that a kill leaves at most one behind, which the next replacement clears. The new file keeps
+// the mode of the old one. It never follows a symbolic link: a link in the place of the file is itself
+// replaced.
+class FileReplacement {
+public:
+    explicit FileReplacement(QString path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // Abandoned unless committed.
+    ~FileReplacement();
+
+    static QString copyOf(const QString& path) { return path + ".new"; }
+
+    void write(QByteArrayView text);
+    void commit();
+
+private:
+    void flush();
+    [[noreturn]] void fail(const QString& what) const;
+
+    QString m_path;
+    QByteArray m_copy;
+    QByteArray m_buffer;
+    int m_handle = -1;
+};
+
 void writeFileAtomically(const QString& path, const QByteArray& content);
 
 // Whether a name that a package or a stored file gives stays within its folder: relative, and not climbing

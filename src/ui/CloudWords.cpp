@@ -10,6 +10,14 @@ constexpr int reportSeconds = 10;
 // While something is under way, or must be done before anything can be.
 constexpr int waitSeconds = 20;
 
+// Lines that reached the cloud but could not leave the device's file.
+QString keptNote(const UploadOutcome& outcome, const Translator& translator)
+{
+    return translator.translate("The uploaded puzzles stay on this device, and are not uploaded again, until "
+                                "this file can be written:") +
+           ' ' + outcome.notWritten;
+}
+
 Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
 {
     // Each step uploads one kind of data; the next tap uploads the next.
@@ -52,6 +60,11 @@ Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
         return sent(translator.translate("I have uploaded %n puzzle.", "I have uploaded %n puzzles.",
                                          outcome.puzzles) +
                     ' ');
+    case UploadOutcome::PuzzlesKept: return {keptNote(outcome, translator), reportSeconds};
+    case UploadOutcome::PuzzlesNotSent:
+        return {translator.translate("No puzzles were uploaded, because this file could not be written:") +
+                    ' ' + outcome.notWritten,
+                reportSeconds};
     case UploadOutcome::DeviceSent:
         return sent(translator.translate("I have uploaded registration info.") + ' ');
     case UploadOutcome::EvaluationSent:
@@ -67,6 +80,8 @@ Notice outcomeNotice(const UploadOutcome& outcome, const Translator& translator)
 Notice uploadNotice(const UploadOutcome& outcome, const Translator& translator)
 {
     Notice notice = outcomeNotice(outcome, translator);
+    if (outcome.kind == UploadOutcome::PuzzlesSent && !outcome.notWritten.isEmpty())
+        notice.text += ' ' + keptNote(outcome, translator);
     if (!outcome.notSetAside.isEmpty())
         notice.text +=
             ' ' +

@@ -5,11 +5,13 @@
 #include "cloud/BackupContent.h"
 #include "cloud/Backups.h"
 #include "cloud/Peers.h"
+#include "harness/Fakes.h"
 #include "harness/Setup.h"
 #include "harness/TestApp.h"
 #include "parents/ParentCorner.h"
 #include "restore/RestoreDataFromEmail.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -219,6 +221,34 @@ TEST_P(BackupScreens, BothRestoreScreensSayAtOnceThatTheRequestFailed)
                              translator.translate("The server can be down.") + ' ' +
                              translator.translate("Please wait an hour and try again."));
     EXPECT_FALSE(app.preferences().has(keys::cloudRestoreMessage));
+}
+
+// Puzzles that reached the cloud but cannot leave the device's file, for want of room or, here, because a
+// folder stands where the file is written anew: the report says that they stay and are not uploaded again.
+TEST_P(BackupScreens, AnUploadThatCannotLeaveTheFileSaysTheLinesStay)
+{
+    const Translator& translator = app.services().translator;
+    const StatisticsFile& file = app.statistics().file();
+    StatisticsFile(file.path())
+        .append(QStringList{"1,2,3,4,5,6,7,8,9,10,11,12,13,14,1", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,2"});
+    ASSERT_TRUE(QDir().mkdir(file.path() + ".new"));
+    openButtons();
+    {
+        const ExpectedWarnings kept;
+        app.click("upload");
+        answer([&] { return !app.statistics().syncBusy(); }, {});
+    }
+    EXPECT_EQ(message(),
+              translator.translate("I have uploaded %n puzzle.", "I have uploaded %n puzzles.", 2) + ' ' +
+                  translator.translate("Please tap the 'Upload Data and Evaluations' button again to "
+                                       "upload other data.") +
+                  ' ' +
+                  translator.translate("The uploaded puzzles stay on this device, and are not uploaded "
+                                       "again, until this file can be written:") +
+                  ' ' + QDir::toNativeSeparators(file.path()));
+    look("kept");
+    expectNoButtonHidden();
+    EXPECT_EQ(file.count(), 0) << "the lines that arrived are not counted as waiting";
 }
 
 // An installation without a cloud shows neither button nor the restore screen.

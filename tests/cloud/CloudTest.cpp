@@ -153,6 +153,31 @@ TEST_F(CloudTest, RecordsOfOneSecondAreAllKeptAndTheirPayloadIsCarriedUnchanged)
     }
 }
 
+// A record sent again under the identifier of its first try, as after a kill, is known by its payload and
+// stored once; another record that finds the identifier taken goes under the next free one.
+TEST_F(CloudTest, AResendUnderItsIdentifierIsStoredOnceAndAnotherRecordTakesTheNext)
+{
+    SerializableObject first("OneFilePerLine"), other("OneFilePerLine");
+    first.addField("MyList", "$D$a");
+    other.addField("MyList", "$D$b");
+    clock.set(QDateTime({2026, 4, 2}, {11, 0}));
+    const QString id = cloud->nextId("FILE");
+    for (int send = 0; send < 2; ++send)
+        EXPECT_FALSE(awaitOnce([&](auto done) { cloud->saveAs(id, first, done); }));
+    cloud = makeCloud(peers->settings());
+    EXPECT_FALSE(awaitOnce([&](auto done) { cloud->saveAs(id, other, done); }));
+
+    QMap<QString, QString> stored;
+    for (const QJsonObject& item : peers->items("KIVOfull")) {
+        const QString key = item.value("Id").toObject().value("S").toString();
+        if (key.contains("20260402"))
+            stored[key] = item.value("Payload").toObject().value("S").toString();
+    }
+    const QString guid = playerHash.playerGuid();
+    EXPECT_EQ(stored, (QMap<QString, QString>{{"FILE__" + guid + "__20260402_110000", first.print()},
+                                              {"FILE__" + guid + "__20260402_110001", other.print()}}));
+}
+
 TEST_F(CloudTest, AUserRecordIsReplacedWholeAndFoundOnlyByItsExactEmail)
 {
     EXPECT_FALSE(awaitOnce([&](auto done) {

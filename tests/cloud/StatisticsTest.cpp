@@ -6,6 +6,7 @@
 #include "language/Translator.h"
 #include "progress/Keys.h"
 #include "puzzle/Scorecard.h"
+#include "storage/Files.h"
 #include "storage/PlayerHash.h"
 #include "testing/Printing.h"
 #include "ui/CloudWords.h"
@@ -76,14 +77,17 @@ bool isVictim()
 
 // Runs the current test again in a child process, with `folder` and `scenario` for it to work in, which is
 // stopped just before its `change`-th change to the files of `folder` (a write, creation, cut, rename or
-// removal) and killed there from outside. False if it ran to its end, and passed, before that change.
-bool killAtChange(const QString& folder, int change, int scenario = 0)
+// removal) and killed there from outside. False if it ran to its end, and passed, before that change; a
+// victim that ran to its end without the library that stops it, or past the change, fails the test. With
+// `fullWhile`, every write to the folder fails as on a full disk while that file exists.
+bool killAtChange(const QString& folder, int change, int scenario = 0, const QString& fullWhile = {})
 {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::vector<std::string> settings;
     for (char** each = environ; *each; ++each)
         settings.emplace_back(*each);
-    for (const std::string_view name : {"OSKELUND_STOP_FOLDER=", "OSKELUND_STOP_AT=", "LD_PRELOAD="})
+    for (const std::string_view name : {"OSKELUND_STOP_FOLDER=", "OSKELUND_STOP_AT=", "OSKELUND_STOP_COUNT=",
+                                        "OSKELUND_FULL_WHILE=", "LD_PRELOAD="})
         std::erase_if(settings, [&](const std::string& each) { return each.starts_with(name); });
     const std::string sanitizers = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
     std::erase_if(settings, [](const std::string& each) { return each.starts_with("ASAN_OPTIONS="); });
@@ -91,6 +95,11 @@ bool killAtChange(const QString& folder, int change, int scenario = 0)
     settings.push_back(std::string("LD_PRELOAD=") + STOP_BEFORE_CHANGE);
     settings.push_back("OSKELUND_STOP_FOLDER=" + folder.toStdString());
     settings.push_back("OSKELUND_STOP_AT=" + std::to_string(change));
+    const QTemporaryDir counted;
+    const QString countFile = counted.filePath("changes");
+    settings.push_back("OSKELUND_STOP_COUNT=" + countFile.toStdString());
+    if (!fullWhile.isEmpty())
+        settings.push_back("OSKELUND_FULL_WHILE=" + fullWhile.toStdString());
     settings.push_back(std::string(victimFolder) + '=' + folder.toStdString());
     settings.push_back(std::string(victimCase) + '=' + std::to_string(scenario));
     std::vector<char*> environment;
@@ -122,6 +131,11 @@ bool killAtChange(const QString& folder, int change, int scenario = 0)
         return true;
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the victim failed at change " << change;
+    QFile count(countFile);
+    EXPECT_TRUE(count.open(QIODevice::ReadOnly)) << "the library that stops the victim was not loaded";
+    const int changes = count.readAll().trimmed().toInt();
+    EXPECT_TRUE(change == 0 || changes < change)
+        << "the victim made " << changes << " changes and was not stopped before change " << change;
     return false;
 }
 
@@ -365,14 +379,13 @@ TEST_F(StatisticsTest, ALineSolvedDuringAnUploadStaysInTheFile)
         QStringList arrived;
         for (const QStringList& batch : sentBatches("FILE", playerHash.playerGuid()))
             arrived += batch;
+        // A batch that went before the kill is known again by its identifier, and does not arrive twice.
         EXPECT_EQ(arrived.count(meanwhile), int(left.contains(meanwhile))) << arrived.join(' ').toStdString();
-        for (const QString& line : numbered(1, 3)) {
-            EXPECT_GE(arrived.count(line), 1) << line.toStdString();
-            EXPECT_LE(arrived.count(line), 2) << line.toStdString();
-        }
-        EXPECT_EQ(arrived.size(), arrived.count(meanwhile) + arrived.count(numbered(1, 1)[0]) +
-                                      arrived.count(numbered(2, 2)[0]) + arrived.count(numbered(3, 3)[0]));
+        for (const QString& line : numbered(1, 3))
+            EXPECT_EQ(arrived.count(line), 1) << line.toStdString();
+        EXPECT_EQ(arrived.size(), arrived.count(meanwhile) + 3);
     }
+    EXPECT_GT(kills, 10);
     std::cout << "Figures: killed before each of " << kills << " changes to the files during an upload\n";
 }
 
@@ -390,7 +403,7 @@ TEST_F(StatisticsTest, LineThatIsNoStatisticsLineIsKeptAsideNeitherSentNorCounte
         QByteArray(valid).replace(",5,", ",\"5\",") + '\n',                         // quotes
         valid + ",16\n",                                                            // a field too many
         QByteArray(valid).replace(",5,", ',' + QByteArray(3000, '5') + ',') + '\n', // far too long
-        valid + "\r\n",
+        QByteArray(valid).replace(",5,", ",5\r,") + "\r\n",                         // a CR inside
     };
     QFile file(statistics->file().path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -400,6 +413,8 @@ TEST_F(StatisticsTest, LineThatIsNoStatisticsLineIsKeptAsideNeitherSentNorCounte
         file.write(others[line - 1] + others[line + 2]);
         aside += others[line - 1] + others[line + 2];
     }
+    // From a file edited elsewhere, a statistics line all the same.
+    file.write(numbered(4, 4)[0].toLatin1() + "\r\n");
     file.write(valid.chopped(3)); // cut short by the end of the file
     aside += valid.chopped(3) + '\n';
     file.close();
@@ -410,10 +425,11 @@ TEST_F(StatisticsTest, LineThatIsNoStatisticsLineIsKeptAsideNeitherSentNorCounte
         statistics->sendStatisticsFromLocalFileToParse();
     }
     settle();
-    EXPECT_THAT(sentBatches("FILE"), ElementsAre(ElementsAre(numbered(3, 3)[0], numbered(2, 2)[0], valid)));
-    EXPECT_EQ(preferences.get(keys::puzzlesInLocalFile), 3);
+    EXPECT_THAT(sentBatches("FILE"),
+                ElementsAre(ElementsAre(numbered(4, 4)[0], numbered(3, 3)[0], numbered(2, 2)[0], valid)));
+    EXPECT_EQ(preferences.get(keys::puzzlesInLocalFile), 4);
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].startsWith("I have uploaded 3 puzzles.")) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].startsWith("I have uploaded 4 puzzles.")) << reports[0].toStdString();
     EXPECT_EQ(statistics->file().count(), 0);
     QFile kept(statistics->file().asidePath());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -485,38 +501,51 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
     EXPECT_THAT(linesIn(statistics->file()), ElementsAre("on its way", "refused", "second of the day"));
 }
 
-// The day's first line, refused by the cloud, goes into the file once, whatever change to the files a kill
-// comes before.
-TEST_F(StatisticsTest, TheDaysFirstLineRefusedIsInTheFileOnceAfterAKillAtEveryStep)
+// The day's first line, stored or refused by the cloud, arrives or goes into the file once, whatever change
+// to the files a kill comes before: after the cloud has stored it too, when the next start sends it again
+// under its own identifier.
+TEST_F(StatisticsTest, TheDaysFirstLineArrivesOrIsInTheFileOnceAfterAKillAtEveryStep)
 {
     const QString line = numbered(1, 1)[0];
     if (isVictim()) {
         return playInVictim([&](Statistics& statistics) {
             const ExpectedWarnings refused;
             statistics.puzzleSolved(line);
-            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(statistics.file().path() + ".sending"); },
+            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(statistics.file().inFlightPath()); },
                                   Duration(30'000)));
         });
     }
-    peers->setMode("500");
     qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
-    bool killed = true;
-    for (int change = 1; killed; ++change) {
-        SCOPED_TRACE("killed before change " + std::to_string(change));
-        QTemporaryDir root;
-        const QString data = root.filePath("data");
-        QDir().mkpath(data);
-        killed = killAtChange(data, change);
-        StatisticsFile file(data + "/KIVOfull.csv");
-        const bool written = linesIn(file).contains(line) ||
-                             linesIn(StatisticsFile(data + "/KIVOfull.csv.sending")).contains(line);
-        Preferences preferences;
-        PlayerHash playerHash(root.path(), {}, preferences);
-        Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
-        const Statistics again({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
-        EXPECT_EQ(linesIn(file).count(line), int(written || !killed));
-        EXPECT_FALSE(QFile::exists(data + "/KIVOfull.csv.sending"));
-        EXPECT_THAT(copiesIn(data), ElementsAre());
+    for (const bool stored : {false, true}) {
+        peers->setMode(stored ? "pass" : "500");
+        int kills = 0;
+        bool killed = true;
+        for (int change = 1; killed; ++change) {
+            SCOPED_TRACE((stored ? "stored, killed before change " : "refused, killed before change ") +
+                         std::to_string(change));
+            QTemporaryDir root;
+            const QString data = root.filePath("data");
+            QDir().mkpath(data);
+            Preferences preferences;
+            PlayerHash playerHash(root.path(), {}, preferences);
+            playerHash.flush();
+            killed = killAtChange(data, change);
+            kills += killed;
+            StatisticsFile file(data + "/KIVOfull.csv");
+            const bool written = linesIn(file).contains(line) ||
+                                 linesIn(StatisticsFile(file.inFlightPath())).join(' ').contains(line);
+            const ExpectedWarnings refused;
+            Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+            const Statistics again(
+                {.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(file.inFlightPath()); }));
+            const int expected = int(written || !killed);
+            EXPECT_EQ(linesIn(file).count(line), stored ? 0 : expected);
+            EXPECT_EQ(sentBatches("PUZZ", playerHash.playerGuid()).count({line}), stored ? expected : 0);
+            EXPECT_FALSE(again.canSyncOK()) << "only the day's own first line opens the way for the uploads";
+            EXPECT_THAT(copiesIn(data), ElementsAre());
+        }
+        EXPECT_GT(kills, 2);
     }
 }
 
@@ -592,14 +621,183 @@ TEST_F(StatisticsTest, EveryLineEndsInTheFileOrInTheTableExactlyOnceWhateverTheS
                               << differences(lines, arrived);
 }
 
-TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesAtLeastOnce)
+TEST_F(StatisticsTest, AfterCrashesEveryLineArrivesExactlyOnce)
 {
     QStringList lines = numbered(1, puzzlesOfADay());
-    QStringList arrived = playDays(lines, true);
-    arrived.removeDuplicates();
+    const QStringList arrived = playDays(lines, true);
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(arrived, lines) << "seed " << qEnvironmentVariableIntValue("OSKELUND_SEED") << ": "
                               << differences(lines, arrived);
+}
+
+// A day on a disk that fills up: 250 lines wait in the file, the day's first line and 19 more are solved, an
+// upload starts and the disk is full before its answer comes; 5 more are solved and the upload is tapped
+// twice; then there is room again, 5 more are solved, and the uploads run until the file is empty.
+void fullDiskDay(Statistics& statistics, const std::function<void(bool)>& full)
+{
+    const ExpectedWarnings refused;
+    const auto solve = [&](int first, int last) {
+        for (const QString& line : numbered(first, last)) {
+            try {
+                statistics.puzzleSolved(line);
+            } catch (const Error&) {
+                // As the app does: logged, and the puzzle goes on.
+            }
+        }
+    };
+    const auto settle = [&] {
+        EXPECT_TRUE(waitUntil(
+            [&] { return !statistics.syncBusy() && !QFile::exists(statistics.file().inFlightPath()); },
+            Duration(30'000)));
+    };
+    solve(251, 270);
+    settle();
+    statistics.sendStatisticsFromLocalFileToParse();
+    full(true);
+    settle();
+    solve(271, 275);
+    for (int tap = 0; tap < 2; ++tap) {
+        statistics.sendStatisticsFromLocalFileToParse();
+        settle();
+    }
+    full(false);
+    solve(276, 280);
+    for (int tap = 0; tap < 6; ++tap) {
+        statistics.sendStatisticsFromLocalFileToParse();
+        settle();
+    }
+}
+
+// Every write to the data folder fails as on a full disk, or the file cannot be written anew because a
+// folder stands in the place of its copy: no batch that reached the cloud goes again, no line is lost, and
+// once there is room every line solved is in the cloud once.
+TEST_F(StatisticsTest, OnAFullDiskEveryLineArrivesOnceWhenThereIsRoomAgain)
+{
+    enum { fullDisk, folderInThePlaceOfTheCopy };
+    const auto fullness = [](const QString& data, int how) {
+        return [=](bool full) {
+            const QString place =
+                how == fullDisk ? QFileInfo(data).path() + "/full" : data + "/KIVOfull.csv.new";
+            EXPECT_TRUE(full ? QDir().mkdir(place) : QDir().rmdir(place));
+        };
+    };
+    if (isVictim()) {
+        const QString data = qEnvironmentVariable(victimFolder);
+        return playInVictim([&](Statistics& statistics) {
+            fullDiskDay(statistics, fullness(data, qEnvironmentVariableIntValue(victimCase)));
+        });
+    }
+    qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
+    for (const int how : {fullDisk, folderInThePlaceOfTheCopy}) {
+        SCOPED_TRACE(how == fullDisk ? "FullDisk" : "a folder in the place of the copy");
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        QDir().mkpath(data);
+        Preferences preferences;
+        PlayerHash playerHash(root.path(), {}, preferences);
+        playerHash.flush();
+        StatisticsFile file(data + "/KIVOfull.csv");
+        file.append(numbered(1, 250));
+        EXPECT_FALSE(killAtChange(data, 0, how, root.filePath("full")));
+
+        QStringList arrived;
+        for (const char* kind : {"PUZZ", "FILE"})
+            for (const QStringList& batch : sentBatches(kind, playerHash.playerGuid()))
+                arrived += batch;
+        std::sort(arrived.begin(), arrived.end());
+        QStringList lines = numbered(1, 280);
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(arrived, lines) << differences(lines, arrived);
+        EXPECT_THAT(linesIn(file), ElementsAre());
+        EXPECT_FALSE(QFile::exists(file.asidePath()));
+        EXPECT_FALSE(QFile::exists(file.batchPath()));
+        EXPECT_THAT(copiesIn(data), ElementsAre());
+    }
+}
+
+// A batch that reached the cloud but cannot leave the file is said so, and is not sent again: the next tap
+// says that it still waits, and sends nothing.
+TEST_F(StatisticsTest, SentLinesThatCannotLeaveTheFileAreNotSentAgainAndTheUploadSaysSo)
+{
+    writeFile(numbered(1, 3));
+    preferences.set(keys::uploadStartedByUser, true);
+    const QString copy = statistics->file().path() + ".new";
+    {
+        const ExpectedWarnings kept;
+        statistics->sendStatisticsFromLocalFileToParse();
+        ASSERT_TRUE(QDir().mkdir(copy));
+        settle();
+        preferences.set(keys::uploadStartedByUser, true);
+        statistics->sendStatisticsFromLocalFileToParse();
+        EXPECT_FALSE(statistics->syncBusy());
+    }
+    const QString path = QDir::toNativeSeparators(statistics->file().path());
+    EXPECT_THAT(
+        reports,
+        ElementsAre("I have uploaded 3 puzzles. Please tap the 'Upload Data and Evaluations' button "
+                    "again to upload the rest of the data. The uploaded puzzles stay on this device, "
+                    "and are not uploaded again, until this file can be written: " +
+                        path,
+                    "The uploaded puzzles stay on this device, and are not uploaded again, until this "
+                    "file can be written: " +
+                        path));
+    EXPECT_EQ(statistics->file().count(), 0);
+    EXPECT_EQ(preferences.get(keys::puzzlesInLocalFile), 0);
+    ASSERT_TRUE(QDir().rmdir(copy));
+    statistics->sendStatisticsFromLocalFileToParse();
+    EXPECT_FALSE(statistics->syncBusy());
+    EXPECT_THAT(linesIn(statistics->file()), ElementsAre());
+    EXPECT_EQ(sentBatches("FILE").size(), 1);
+}
+
+// A link in the place of any of the statistics files is taken away, not followed: what it leads to stays as
+// it was, and none of it reaches the cloud.
+TEST_F(StatisticsTest, NothingIsReadOrWrittenThroughALink)
+{
+    const QByteArray outsideText = numbered(900, 900)[0].toLatin1() + "\nsomething else\n";
+    for (const QString suffix : {"", ".sending", ".aside", ".new"}) {
+        SCOPED_TRACE("a link at KIVOfull.csv" + suffix.toStdString());
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        QDir().mkpath(data);
+        QFile outside(root.filePath("outside.csv"));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write(outsideText);
+        outside.close();
+        StatisticsFile file(data + "/KIVOfull.csv");
+        QStringList solved = numbered(3, 4);
+        if (!suffix.isEmpty()) {
+            QFile text(file.path());
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("not a puzzle line\n" + numbered(1, 2).join('\n').toLatin1() + '\n');
+            solved = numbered(1, 4);
+        }
+        const QString place = file.path() + suffix;
+        ASSERT_TRUE(QFile::link(outside.fileName(), place));
+
+        Preferences preferences;
+        PlayerHash playerHash(root.path(), {}, preferences);
+        Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+        const ExpectedWarnings links;
+        Statistics again({.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
+        again.puzzleSolved(numbered(3, 3)[0]);
+        EXPECT_TRUE(waitUntil([&] { return !QFile::exists(file.inFlightPath()); }));
+        again.puzzleSolved(numbered(4, 4)[0]);
+        again.sendStatisticsFromLocalFileToParse();
+        EXPECT_TRUE(waitUntil([&] { return !again.syncBusy(); }));
+
+        EXPECT_EQ(readFile(outside.fileName()), outsideText);
+        EXPECT_FALSE(QFileInfo(place).isSymLink());
+        EXPECT_TRUE(links.messages().join('\n').contains("I replace the link"))
+            << links.messages().join('\n').toStdString();
+        QStringList arrived;
+        for (const char* kind : {"PUZZ", "FILE"})
+            for (const QStringList& batch : sentBatches(kind, playerHash.playerGuid()))
+                arrived += batch;
+        std::sort(arrived.begin(), arrived.end());
+        EXPECT_EQ(arrived, solved);
+        EXPECT_THAT(linesIn(file), ElementsAre());
+    }
 }
 
 // The real app: the day's first line goes to the cloud, the others to the file, and the file follows at the
@@ -744,6 +942,7 @@ TEST(StatisticsFileTest, KillAtEveryStepLeavesTheFileAsItWasOrAsItIsAfterInWhole
             file.recoverInFlight();
             EXPECT_THAT(copiesIn(folder.path()), ElementsAre());
         }
+        EXPECT_GT(kills, 10);
         std::cout << "Figures: killed before each of " << kills << " changes to the files, with "
                   << meanwhile.size() << " lines solved during the upload\n";
     }
@@ -798,6 +997,40 @@ TEST(StatisticsFileTest, TheAsideFileKeepsItsNewestPartAndReplacesALinkInItsPlac
     ASSERT_TRUE(QFile::remove(file.path()));
     EXPECT_EQ(file.removeSent(batch), -1);
     EXPECT_FALSE(file.exists());
+}
+
+// The aside file keeps the newest whole lines that fit: a line longer than all its room, and a tail without
+// an end longer still, are left out, and the shorter lines before them stay.
+TEST(StatisticsFileTest, TheAsideFileKeepsTheNewestWholeLinesThatFit)
+{
+    QTemporaryDir folder;
+    StatisticsFile file(folder.filePath("KIVOfull.csv"));
+    QFile text(file.path());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(numbered(1, 1)[0].toLatin1() + "\nshort other a\n" + numbered(2, 2)[0].toLatin1() +
+               "\nshort other b\n" + QByteArray(2 * StatisticsFile::asideKept, 'x') + '\n' +
+               numbered(3, 3)[0].toLatin1() + '\n' + QByteArray(StatisticsFile::asideKept + 10, 'y'));
+    text.close();
+    const ExpectedWarnings setAside;
+    EXPECT_EQ(file.newest(200).lines, numbered(1, 3));
+    EXPECT_EQ(readFile(file.asidePath()), "short other a\nshort other b\n");
+    EXPECT_EQ(linesIn(file), numbered(1, 3));
+}
+
+// A line appended after half a line, as a write cut short leaves it, starts on a line of its own: the half
+// line is set aside whole and the new one is sent.
+TEST(StatisticsFileTest, AnAppendNeverContinuesAHalfLine)
+{
+    QTemporaryDir folder;
+    StatisticsFile file(folder.filePath("KIVOfull.csv"));
+    QFile text(file.path());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("12/31/2026,0155");
+    text.close();
+    file.append(numbered(1, 1)[0]);
+    const ExpectedWarnings setAside;
+    EXPECT_EQ(file.newest(200).lines, numbered(1, 1));
+    EXPECT_EQ(readFile(file.asidePath()), "12/31/2026,0155\n");
 }
 
 // With collection off, a day of play in the real app opens no connection, even to a cloud that is set up.

@@ -1,6 +1,7 @@
 // Where the statistics file holds a line that is no puzzle line and the file beside it, to which such lines
-// go, cannot be written, the person at play never meets a dialog: every puzzle shows as it would, the
-// puzzles' lines go to the cloud, and the other line stays where it is.
+// go, cannot be written, or the file itself cannot be written anew, the person at play never meets a dialog:
+// every puzzle shows as it would, the puzzles' lines go to the cloud once, and the other line stays where it
+// is.
 
 #include "cloud/Peers.h"
 #include "cloud/Statistics.h"
@@ -17,15 +18,20 @@ namespace oskelund::test {
 namespace {
 
 // On request, a picture of the window for a person to look at.
-void photograph(TestApp& app, int puzzle)
+void photograph(TestApp& app, const QString& blocked, int puzzle)
 {
     if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
-        app.showWindow().grabWindow().save(qEnvironmentVariable("OSKELUND_SHOTS") +
-                                           QStringLiteral("/unwritable-aside-puzzle-%1.png").arg(puzzle));
+        app.showWindow().grabWindow().save(
+            qEnvironmentVariable("OSKELUND_SHOTS") +
+            QStringLiteral("/unwritable%1-puzzle-%2.png").arg(blocked).arg(puzzle));
 }
 
-TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
+// The folder in the place of the aside file, or of the copy that the statistics file is written anew in.
+class UnwritableAside : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
 {
+    const QString blocked = GetParam();
     const CloudPeers peers;
     TestApp app;
     deploy(app, peers.ini());
@@ -37,7 +43,7 @@ TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(puzzleLine.toLatin1() + '\n' + other);
     text.close();
-    ASSERT_TRUE(QDir().mkdir(file + ".aside"));
+    ASSERT_TRUE(QDir().mkdir(file + blocked));
 
     app.showWindow();
     int solved = 0;
@@ -48,7 +54,7 @@ TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
             ASSERT_LT(solved, 20) << "the puzzles do not get solved";
             EXPECT_EQ(app.screens().notice(), "") << "over puzzle " << solved + 1;
             EXPECT_EQ(app.item("dismissNotice"), nullptr) << "over puzzle " << solved + 1;
-            photograph(app, solved + 1);
+            photograph(app, blocked, solved + 1);
             app.solvePuzzle();
             if (++solved == 1) {
                 EXPECT_TRUE(waitUntil([&] { return app.statistics().canSyncOK(); }));
@@ -61,17 +67,35 @@ TEST(UnwritableAside, PuzzlesShowWithoutADialogAndTheirLinesReachTheCloud)
 
     // The file went to the cloud at the second puzzle, all but the line that is none; it waits in the file.
     EXPECT_EQ(app.preferences().get(keys::localFileLastSyncedOn), "3/7/2026");
-    QStringList sent;
-    for (const QJsonObject& item : peers.items("KIVOfull")) {
-        const QJsonObject payload =
-            QJsonDocument::fromJson(item.value("Payload").toObject().value("S").toString().toUtf8()).object();
-        sent += payload.value("MyList").toString().split(Statistics::delimiter, Qt::SkipEmptyParts);
-    }
-    EXPECT_EQ(sent, QStringList{puzzleLine}) << sent.join('\n').toStdString();
+    const auto sent = [&] {
+        QStringList lines;
+        for (const QJsonObject& item : peers.items("KIVOfull")) {
+            const QJsonObject payload =
+                QJsonDocument::fromJson(item.value("Payload").toObject().value("S").toString().toUtf8())
+                    .object();
+            lines += payload.value("MyList").toString().split(Statistics::delimiter, Qt::SkipEmptyParts);
+        }
+        return lines;
+    };
+    EXPECT_EQ(sent(), QStringList{puzzleLine}) << sent().join('\n').toStdString();
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(text.readAll().contains(other));
-    EXPECT_TRUE(QFileInfo(file + ".aside").isDir());
+    EXPECT_TRUE(QFileInfo(file + blocked).isDir());
+
+    // A line that reached the cloud but stayed in the file does not go again with the next upload.
+    {
+        const ExpectedWarnings kept;
+        app.statistics().sendStatisticsFromLocalFileToParse();
+        EXPECT_TRUE(waitUntil([&] { return !app.statistics().syncBusy(); }));
+    }
+    EXPECT_EQ(sent().count(puzzleLine), 1);
+    EXPECT_EQ(app.screens().notice(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAside, testing::Values(".aside", ".new"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param + 1) == "aside" ? "Aside" : "Copy";
+                         });
 
 } // namespace
 } // namespace oskelund::test

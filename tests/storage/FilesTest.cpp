@@ -2,10 +2,14 @@
 
 #include "support/Error.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace oskelund {
 namespace {
@@ -40,6 +44,39 @@ TEST(Files, ANameStaysInsideItsFolderOnlyIfItCannotClimbOut)
         EXPECT_EQ(staysInside(name), inside) << name;
     EXPECT_EQ(pathInside("/package", "images/a.png"), "/package/images/a.png");
     EXPECT_THROW(pathInside("/package", "../a.png"), Error);
+}
+
+// A file written anew keeps its mode and replaces a link in its place rather than write through it; a copy
+// that a kill left is cleared, while a folder in the copy's place is not the file's own and stops the write.
+TEST(Files, AFileWrittenAnewKeepsItsModeAndFollowsNoLink)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("KIVOfull.csv");
+    writeFileAtomically(path, "old\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    writeFileAtomically(FileReplacement::copyOf(path), "left by a kill");
+    writeFileAtomically(path, "new\n");
+    EXPECT_EQ(readFile(path), "new\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_FALSE(QFile::exists(FileReplacement::copyOf(path)));
+
+    const QString outside = folder.filePath("outside");
+    writeFileAtomically(outside, "outside\n");
+    for (const QString& link : {path, FileReplacement::copyOf(path)}) {
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(outside, link));
+        writeFileAtomically(path, "mine\n");
+        EXPECT_EQ(readFile(outside), "outside\n");
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readFile(path), "mine\n");
+    }
+
+    ASSERT_TRUE(QDir().mkdir(FileReplacement::copyOf(path)));
+    EXPECT_THROW(writeFileAtomically(path, "blocked\n"), Error);
+    EXPECT_EQ(readFile(path), "mine\n");
+    EXPECT_TRUE(QFileInfo(FileReplacement::copyOf(path)).isDir());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 //   OSKELUND_STOP_FOLDER  the folder, as an absolute path
 //   OSKELUND_STOP_AT      the number of the change, from 1; 0 or none counts only
 //   OSKELUND_STOP_COUNT   a file that receives the number of changes when the process ends normally
+//   OSKELUND_FULL_WHILE   a file outside the folder: while it exists, every write to the folder's files fails
+//                         as on a full disk, and changes nothing
 
 #include <atomic>
 #include <cerrno>
@@ -62,6 +64,12 @@ void change()
         raise(SIGSTOP);
 }
 
+bool diskFull()
+{
+    static const char* const marker = std::getenv("OSKELUND_FULL_WHILE");
+    return marker && access(marker, F_OK) == 0;
+}
+
 bool changing(int flags)
 {
     return (flags & (O_CREAT | O_TRUNC)) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
@@ -92,8 +100,13 @@ extern "C" {
 ssize_t write(int handle, const void* data, size_t size)
 {
     static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
-    if (handleInFolder(handle))
+    if (handleInFolder(handle)) {
+        if (diskFull()) {
+            errno = ENOSPC;
+            return -1;
+        }
         change();
+    }
     return next(handle, data, size);
 }
 

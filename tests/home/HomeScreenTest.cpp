@@ -99,9 +99,8 @@ TEST_F(Home, TheNewSessionsMessageIsOneTextOfEachLanguage)
     const std::pair<const char*, QString> cases[] = {
         {"EN", "A new Daily Session has been created. 8 games were randomly chosen from 41 games that are "
                "currently set ON in Settings"},
-        {"KR", "새 일일 훈련을 만들었습니다. 현재 설정에서 선택한 41 개의 게임 중에서 8 개의 게임이 무작위로 "
-               "선택되었습니다."},
-        {"CN", "已创建新的每日训练。8 个游戏已随机选出，选自 41 个当前在“设置”中开启的游戏"},
+        {"KR", "새 일일 훈련을 만들었습니다. 현재 설정에서 켜 둔 게임 41개 중에서 8개를 무작위로 골랐습니다"},
+        {"CN", "已创建新的每日训练。已从当前在“设置”中开启的 41 个游戏里随机选出 8 个。"},
         {"FR", "Une nouvelle séance quotidienne a été créée. 8 jeux ont été choisis au hasard parmi les 41 "
                "jeux activés dans les Réglages"},
     };

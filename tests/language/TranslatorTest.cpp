@@ -82,7 +82,7 @@ TEST(Translator, ShowsEnglishWhereItHasNoTranslation)
         {AR, "Next", "Next"},
         {languageFromCode(u"JP"), "Next", "Next"},
         {BR, "Use words for number, color and and object",
-         "Use palavras para o número, o tamanho, a cor e o objeto"},
+         "Use palavras que digam o número, o objeto, o tamanho e a cor"},
         {EN, "Use words for number, color and and object", "Use words for number, size, color and object"},
     };
     for (const auto& [language, english, shown] : cases)
@@ -143,8 +143,8 @@ TEST(Translator, ComposesTheLevelLine)
 {
     EXPECT_EQ(levelLine(Translator(CA), "Selective Attention", 3, 30),
               "Compte les objets demandés\u00a0: NIVEAU 3 sur 30");
-    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意：难度级别 3 / 30");
-    EXPECT_EQ(levelLine(Translator(KR), "Selective Attention", 3, 30), "선택적 주의집중: 단계 3 / 30");
+    EXPECT_EQ(levelLine(Translator(CN), "Selective Attention", 3, 30), "选择性注意（难度级别 3 / 30）");
+    EXPECT_EQ(levelLine(Translator(KR), "Selective Attention", 3, 30), "선택적 주의집중: 30단계 중 3단계");
 }
 
 TEST(Translator, LongTextsComeFromTheRegionalFolderThenThatOfTheTextLanguageThenEnglish)

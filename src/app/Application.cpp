@@ -2,6 +2,7 @@
 
 #include "evaluation/Evaluation.h"
 #include "home/HomeScreen.h"
+#include "onboarding/LanguageScreen.h"
 #include "onboarding/Onboarding.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
@@ -110,7 +111,7 @@ Translator storedLanguage(const Preferences& preferences)
 {
     const QString code = preferences.get(keys::appLanguage);
     const Language language = languageFromCode(code);
-    if (languageCode(language) != code)
+    if (!LanguageScreen::offers(code))
         qCWarning(logApp).noquote() << "The stored language code" << code
                                     << "is not one of ours; English is shown";
     return Translator(language);

@@ -90,7 +90,7 @@ QRectF placeOf(TestApp& app, const QString& name)
 {
     app.showWindow().grabWindow();
     const QQuickItem* item = app.item(name);
-    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    return item ? item->mapRectToScene(QRectF(QPointF(), item->size())) : QRectF();
 }
 
 // Nothing that the hand reaches for moves as the menu opens: the stage stays, the tips stay, and Close comes
@@ -248,6 +248,73 @@ TEST(SlowPress, BackAndClearOfTheColouringBookTakeASlowSecondPress)
         } else {
             EXPECT_EQ(drawing.picture() == coloured, !press.confirms) << "cleared";
             EXPECT_EQ(app.item("clearConfirm") != nullptr, !press.confirms) << "asks again";
+        }
+    }
+}
+
+// A refusal on the restore screen changes its heading, and the buttons and fields stay where they were, so
+// that a second press aimed where the first went still meets its button.
+TEST(SlowPress, TheRestoreScreensButtonsStayThroughARefusal)
+{
+    const QStringList controls = {"email", "confirmation", "restore", "help", "next"};
+    const auto places = [&](TestApp& app) {
+        QList<QRectF> rectangles;
+        for (const QString& name : controls)
+            rectangles << placeOf(app, name);
+        return rectangles;
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        for (const char* language : {"EN", "DE", "RU"}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << size.width() << "x" << size.height());
+            TestApp app;
+            deploy(app, cloud);
+            app.preferences().set(keys::appLanguage, QString(language));
+            app.restart();
+            app.showWindow().resize(size);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return app.showWindow().rootObject()->size() == QSizeF(size); }));
+            app.open(screenName::restoreFromEmail);
+            auto& screen = app.screen<RestoreDataFromEmail>();
+            const QList<QRectF> before = places(app);
+            const auto look = [&](const char* name) {
+                const QImage picture = app.showWindow().grabWindow();
+                if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+                    picture.save(QString("%1/restore-%2_%3x%4-%5.png")
+                                     .arg(qEnvironmentVariable("OSKELUND_SHOTS"), language)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(name));
+            };
+            look("start");
+
+            struct Refusal {
+                const char* name;
+                QString email;
+                QString confirmation;
+                bool online;
+                bool restore; // or Next
+            };
+            for (const Refusal& refusal : {
+                     Refusal{"nothing-typed", "", "", true, true},
+                     Refusal{"not-an-address", "family@", "", true, true},
+                     Refusal{"offline", "family@example.org", "", false, true},
+                     Refusal{"not-the-same", "family@example.org", "family@example.com", true, true},
+                     Refusal{"not-confirmed", "family@example.org", "", true, false},
+                 }) {
+                SCOPED_TRACE(refusal.name);
+                screen.email = refusal.email;
+                screen.confirmation = refusal.confirmation;
+                app.device.online = refusal.online;
+                app.click(refusal.restore ? "restore" : "next");
+                ASSERT_EQ(openScreen(app), screenName::restoreFromEmail.toString());
+                look(refusal.name);
+                const QList<QRectF> after = places(app);
+                for (int i = 0; i < controls.size(); ++i)
+                    EXPECT_EQ(after[i], before[i])
+                        << controls[i].toStdString() << " moved from " << before[i].y() << " to "
+                        << after[i].y() << ", " << before[i].height() << " to " << after[i].height()
+                        << " high";
+            }
         }
     }
 }

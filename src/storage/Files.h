@@ -21,6 +21,8 @@ QString pathInside(const QString& folder, const QString& relativePath);
 
 // The first of "<path>.damaged", "<path>.damaged-2", ... that is not taken.
 QString nameForDamaged(const QString& path);
+// The last of them that is taken, in the same turn: the newest copy set aside. Empty when there is none.
+QString newestNameForDamaged(const QString& path);
 void renameFile(const QString& path, const QString& newPath);
 
 // The lock ends when the file is closed or its process dies, so that a crash leaves none behind.

@@ -27,7 +27,7 @@ void writeFileAtomically(const QString& path, const QByteArray& content)
     // QSaveFile::commit() overlooks a failure of its own last flush, so flush first.
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
-        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+        throw WriteFailure(QString("Cannot write %1: %2").arg(path, file.errorString()), path);
 }
 
 bool staysInside(const QString& relativePath)

@@ -5,13 +5,36 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdint>
+
 // Whole files at a time. Failures throw Error, with the path and the system's reason.
 namespace oskelund {
 
 QByteArray readFile(const QString& path);
 
-// Whatever happens meanwhile, the file holds either all of its old content or all of the new.
+// Whatever happens meanwhile, the file holds either all of its old content or all of the new. A failure
+// throws WriteFailure.
 void writeFileAtomically(const QString& path, const QByteArray& content);
+
+// What came of a store's writes: how many went through, and whether the last one failed.
+struct WriteRecord {
+    std::uint64_t succeeded = 0;
+    bool lastFailed = false;
+
+    // Notes what came of `write`, which throws on a failure.
+    template <typename Write>
+    void note(Write&& write)
+    {
+        try {
+            write();
+        } catch (...) {
+            lastFailed = true;
+            throw;
+        }
+        ++succeeded;
+        lastFailed = false;
+    }
+};
 
 // Whether a name that a package or a stored file gives stays within its folder: relative, and not climbing
 // out with "..". Qt's own resources, named with a leading colon, are outside too.

@@ -69,7 +69,12 @@ TEST_F(PlayTimeFlow, TheSwipeTipFitsItsWordsAtEverySize)
                                             << "x" << size.height());
             window.resize(size);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.rootObject()->size() == QSizeF(size); }));
-            window.grabWindow();
+            const QImage picture = window.grabWindow();
+            if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+                picture.save(QString("%1/swipe-tip-%2_%3x%4.png")
+                                 .arg(qEnvironmentVariable("OSKELUND_SHOTS"), languageCode(language))
+                                 .arg(size.width())
+                                 .arg(size.height()));
             const QQuickItem* tip = app.item("swipeTip");
             const QQuickItem* words = app.item("swipeTipWords");
             ASSERT_TRUE(tip && words);

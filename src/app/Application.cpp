@@ -2,6 +2,7 @@
 
 #include "evaluation/Evaluation.h"
 #include "home/HomeScreen.h"
+#include "onboarding/LanguageScreen.h"
 #include "onboarding/Onboarding.h"
 #include "parents/Parents.h"
 #include "platform/Device.h"
@@ -85,17 +86,6 @@ QString pictureDatabaseFile(const Options& options)
                                      : installPictureDatabase(options.packageDir, options.dataDir);
 }
 
-// The last of the names that a damaged store is set aside under, in turn; empty when there is none.
-QString newestDamagedCopy(const QString& store)
-{
-    if (!QFile::exists(store + ".damaged"))
-        return {};
-    int number = 2;
-    while (QFile::exists(store + ".damaged-" + QString::number(number)))
-        ++number;
-    return number == 2 ? store + ".damaged" : store + ".damaged-" + QString::number(number - 1);
-}
-
 Preferences openPreferences(const Options& options)
 {
     return options.dataDir.isEmpty() ? Preferences() : Preferences(options.dataDir + "/preferences.sqlite");
@@ -110,7 +100,7 @@ Translator storedLanguage(const Preferences& preferences)
 {
     const QString code = preferences.get(keys::appLanguage);
     const Language language = languageFromCode(code);
-    if (languageCode(language) != code)
+    if (!LanguageScreen::offers(code))
         qCWarning(logApp).noquote() << "The stored language code" << code
                                     << "is not one of ours; English is shown";
     return Translator(language);
@@ -174,7 +164,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
     // be told, even after an end before the choice.
     m_damagedStore = m_preferences.damagedFile();
     if (m_damagedStore.isEmpty() && !options.dataDir.isEmpty() && !m_preferences.has(keys::languageChosen))
-        m_damagedStore = newestDamagedCopy(options.dataDir + "/preferences.sqlite");
+        m_damagedStore = newestNameForDamaged(options.dataDir + "/preferences.sqlite");
     if (!m_damagedStore.isEmpty()) {
         QObject::connect(&m_screens, &Screens::currentChanged, &m_screens, [this] { tellOfDamagedStore(); });
         tellOfDamagedStore();

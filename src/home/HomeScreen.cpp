@@ -19,14 +19,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Duration restartGuard = 20s;
-constexpr Duration exitConfirmation = 1s;
+constexpr Duration confirmationTime = 1s;
 
 } // namespace
 
 HomeScreen::HomeScreen(Services& services, void (Notices::*opening)())
     : Screen(services, "Home/HomePage"), m_panel(*this), m_messages(*this, m_panel), m_gate(*this),
       m_notices(*this, m_panel, m_messages, m_gate), m_path(*this, m_messages), m_melody(*this),
-      m_developerPanel(*this), m_opening(opening)
+      m_developerPanel(*this), m_exitConfirmation(timers(), confirmationTime), m_opening(opening)
 {
 }
 
@@ -212,15 +212,8 @@ bool HomeScreen::hasExitButton() const
 
 void HomeScreen::tapExit()
 {
-    if (std::exchange(m_confirmingExit, true)) {
+    if (m_exitConfirmation.tap())
         services().device.quit();
-        return;
-    }
-    timers().after(exitConfirmation, [this] {
-        m_confirmingExit = false;
-        emit changed();
-    });
-    emit changed();
 }
 
 bool HomeScreen::hasTip(Tip tip) const

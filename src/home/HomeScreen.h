@@ -4,6 +4,7 @@
 #include "home/Melody.h"
 #include "home/Notices.h"
 #include "home/PathBoard.h"
+#include "ui/TapToConfirm.h"
 
 namespace oskelund {
 
@@ -27,7 +28,7 @@ class HomeScreen : public Screen {
     Q_PROPERTY(QString studentLine READ studentLine NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY changed)
-    Q_PROPERTY(bool confirmingExit READ confirmingExit NOTIFY changed)
+    Q_PROPERTY(oskelund::TapToConfirm* exitConfirmation READ exitConfirmation CONSTANT)
     Q_PROPERTY(Tip tip READ tip NOTIFY changed)
     Q_PROPERTY(QString tipText READ tipText NOTIFY changed)
     // The tips that this build has, in their order.
@@ -64,7 +65,7 @@ public:
     QString studentLine() const;
     QColor tint() const { return m_melody.tint(); }
     bool soundOn() const;
-    bool confirmingExit() const { return m_confirmingExit; }
+    TapToConfirm* exitConfirmation() { return &m_exitConfirmation; }
     Tip tip() const;
     QString tipText() const;
     QVariantList tips() const;
@@ -73,7 +74,7 @@ public:
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openEvaluation();
     Q_INVOKABLE void toggleSound();
-    // Quits on a second tap soon after the first.
+    // Quits on a second tap soon after the first, or on a press that began soon after it.
     Q_INVOKABLE void tapExit();
     // Past the last tip, the tips end.
     Q_INVOKABLE void nextTip();
@@ -101,10 +102,10 @@ private:
     PathBoard m_path;
     Melody m_melody;
     DeveloperPanel m_developerPanel;
+    TapToConfirm m_exitConfirmation;
     void (Notices::*m_opening)();
     Duration m_startedAt{};
     Timers::Id m_restart = 0;
-    bool m_confirmingExit = false;
     // The last tip stays until it is closed, although showing it marks the tips as read.
     bool m_lastTipShown = false;
 };

@@ -4,6 +4,8 @@
 #include "platform/Handover.h"
 #include "progress/FirstStart.h"
 
+#include <algorithm>
+
 namespace oskelund {
 namespace {
 
@@ -17,7 +19,7 @@ struct Offer {
 };
 
 // clang-format off
-constexpr Offer offers[] = {
+constexpr Offer allOffers[] = {
     {"EN", "English"},
     {"ES", "Español"},
     {"PT", "Português", "Portugal"},
@@ -43,13 +45,20 @@ constexpr Offer offers[] = {
 
 } // namespace
 
+bool LanguageScreen::offers(QStringView code)
+{
+    return std::ranges::any_of(allOffers, [&](const Offer& offer) {
+        return offer.availability != Planned && code == QLatin1StringView(offer.code);
+    });
+}
+
 QVariantList LanguageScreen::languages() const
 {
     const Preferences& preferences = services().preferences;
     const QString current =
         preferences.has(keys::languageChosen) ? preferences.get(keys::appLanguage) : QString();
     QVariantList languages;
-    for (const auto& [code, name, region, availability] : offers) {
+    for (const auto& [code, name, region, availability] : allOffers) {
         const bool available =
             availability == Everybody || (availability == Developers && services().developer);
         languages << QVariantMap{{"code", code},

@@ -19,6 +19,10 @@ public:
 
     void back() override { leave(); }
 
+    // Whether the screen can store the code: the app's own languages, and those that developers may choose,
+    // which show English.
+    static bool offers(QStringView code);
+
     // Each with its code, its own name and region, and whether it is available and is the current one.
     QVariantList languages() const;
     // Once a language is chosen, the screen is a detour that a person may leave as they came.

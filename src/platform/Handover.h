@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct Handover {
     // when it opens again.
     QString restoreEmail;
     QString restoreConfirmation;
+    // A store that cannot write fails again at every change, and the others with it: the user is told once,
+    // when the stores had written this many times, and told again only once one has written since and none
+    // fails.
+    std::optional<std::uint64_t> failedWriteToldAt;
 };
 
 } // namespace oskelund

@@ -3,8 +3,11 @@
 #include "language/Translator.h"
 #include "platform/Deployment.h"
 #include "platform/Device.h"
+#include "platform/Handover.h"
 #include "platform/Navigator.h"
 #include "progress/Student.h"
+#include "storage/PlayerHash.h"
+#include "support/Error.h"
 #include "support/Log.h"
 
 #include <QFile>
@@ -24,13 +27,44 @@ bool Screen::attempt(const std::function<void()>& action)
 {
     try {
         action();
-        return true;
+    } catch (const WriteFailure& failure) {
+        qCWarning(logApp) << failure.what();
+        if (failure.path().startsWith(m_services.dataDir + '/') && !m_services.dataDir.isEmpty())
+            tellOfFailedWrite(failure.message());
+        else
+            notifyFailure(failure.message());
+        return false;
     } catch (const std::exception& failure) {
         qCWarning(logApp) << failure.what();
-        m_services.navigator.notify(translate("That did not work, and the last change was not saved.") +
-                                    "\n\n" + failure.what());
+        notifyFailure(QString::fromUtf8(failure.what()));
         return false;
     }
+    std::optional<std::uint64_t>& toldAt = m_services.handover.failedWriteToldAt;
+    if (const auto [written, failing] = writes(); toldAt && written != *toldAt && !failing)
+        toldAt.reset();
+    return true;
+}
+
+void Screen::tellOfFailedWrite(const QString& failure)
+{
+    std::optional<std::uint64_t>& toldAt = m_services.handover.failedWriteToldAt;
+    if (toldAt)
+        return;
+    toldAt = writes().first;
+    notifyFailure(failure);
+}
+
+void Screen::notifyFailure(const QString& failure)
+{
+    m_services.navigator.notify(translate("That did not work, and the last change was not saved.") + "\n\n" +
+                                failure);
+}
+
+std::pair<std::uint64_t, bool> Screen::writes() const
+{
+    const WriteRecord& settings = m_services.preferences.writes();
+    const WriteRecord& player = m_services.playerHash.writes();
+    return {settings.succeeded + player.succeeded, settings.lastFailed || player.lastFailed};
 }
 
 void Screen::runDueTimers()

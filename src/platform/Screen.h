@@ -42,7 +42,8 @@ public:
     virtual void focusChanged(bool /*focused*/) {}
 
     // Runs an action and shows the user any failure, such as a write to a full disk. Whatever a view can
-    // call goes through here if it may fail: an exception must not unwind through Qt.
+    // call goes through here if it may fail: an exception must not unwind through Qt. A failed write is shown
+    // once for all the writes that fail with it.
     bool attempt(const std::function<void()>& action);
 
     // Real time calls this by itself; whoever moves a manual clock calls it afterwards.
@@ -61,6 +62,11 @@ public:
 
 private:
     void setAlarm();
+    void notifyFailure(const QString& failure);
+    // Of a file in the data folder.
+    void tellOfFailedWrite(const QString& failure);
+    // The stores' successful writes so far, and whether the last write of any failed.
+    std::pair<std::uint64_t, bool> writes() const;
 
     Services& m_services;
     QUrl m_view;

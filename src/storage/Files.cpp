@@ -120,7 +120,7 @@ void FileReplacement::flush()
 
 void FileReplacement::fail(const QString& what) const
 {
-    throw Error(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(what), reason()));
+    throw WriteFailure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(what), reason()), m_path);
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& content)
@@ -144,12 +144,34 @@ QString pathInside(const QString& folder, const QString& relativePath)
     return folder + '/' + relativePath;
 }
 
+namespace {
+
+// "<path>.damaged" first, then "<path>.damaged-2" and on.
+QString damagedName(const QString& path, int number)
+{
+    return number == 1 ? path + ".damaged" : path + ".damaged-" + QString::number(number);
+}
+
+// The number of the first name in turn that is not taken.
+int firstFreeDamagedNumber(const QString& path)
+{
+    int number = 1;
+    while (QFile::exists(damagedName(path, number)))
+        ++number;
+    return number;
+}
+
+} // namespace
+
 QString nameForDamaged(const QString& path)
 {
-    QString name = path + ".damaged";
-    for (int number = 2; QFile::exists(name); ++number)
-        name = path + ".damaged-" + QString::number(number);
-    return name;
+    return damagedName(path, firstFreeDamagedNumber(path));
+}
+
+QString newestNameForDamaged(const QString& path)
+{
+    const int free = firstFreeDamagedNumber(path);
+    return free == 1 ? QString() : damagedName(path, free - 1);
 }
 
 void renameFile(const QString& path, const QString& newPath)

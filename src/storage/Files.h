@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdint>
+
 // Whole files at a time. Failures throw Error, with the path and the system's reason.
 namespace oskelund {
 
@@ -15,7 +17,7 @@ QByteArray readFile(const QString& path);
 // content or all of the new, and once commit() has returned, so it does after a loss of power. The copy has
 // one name, so that a kill leaves at most one behind, which the next replacement clears. The new file keeps
 // the mode of the old one. It never follows a symbolic link: a link in the place of the file is itself
-// replaced.
+// replaced. A failure throws WriteFailure, which names the file.
 class FileReplacement {
 public:
     explicit FileReplacement(QString path);
@@ -39,7 +41,29 @@ private:
     int m_handle = -1;
 };
 
+// Whatever happens meanwhile, the file holds either all of its old content or all of the new, as a
+// FileReplacement writes it.
 void writeFileAtomically(const QString& path, const QByteArray& content);
+
+// What came of a store's writes: how many went through, and whether the last one failed.
+struct WriteRecord {
+    std::uint64_t succeeded = 0;
+    bool lastFailed = false;
+
+    // Notes what came of `write`, which throws on a failure.
+    template <typename Write>
+    void note(Write&& write)
+    {
+        try {
+            write();
+        } catch (...) {
+            lastFailed = true;
+            throw;
+        }
+        ++succeeded;
+        lastFailed = false;
+    }
+};
 
 // Whether a name that a package or a stored file gives stays within its folder: relative, and not climbing
 // out with "..". Qt's own resources, named with a leading colon, are outside too.
@@ -49,6 +73,8 @@ QString pathInside(const QString& folder, const QString& relativePath);
 
 // The first of "<path>.damaged", "<path>.damaged-2", ... that is not taken.
 QString nameForDamaged(const QString& path);
+// The last of them that is taken, in the same turn: the newest copy set aside. Empty when there is none.
+QString newestNameForDamaged(const QString& path);
 void renameFile(const QString& path, const QString& newPath);
 
 // The lock ends when the file is closed or its process dies, so that a crash leaves none behind.

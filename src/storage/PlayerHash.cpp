@@ -146,10 +146,12 @@ void PlayerHash::flush()
     if (!m_changed || m_dataDir.isEmpty())
         return;
     const QByteArray text = serialise(m_values);
-    if (m_encrypts)
-        writeFileAtomically(securePath(), encipher(text, m_cipherKey));
-    else
-        writeFileAtomically(plainPath(), text);
+    m_writes.note([&] {
+        if (m_encrypts)
+            writeFileAtomically(securePath(), encipher(text, m_cipherKey));
+        else
+            writeFileAtomically(plainPath(), text);
+    });
 
     QFile superseded(m_encrypts ? plainPath() : securePath());
     if (superseded.exists() && !superseded.remove())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/Files.h"
 #include "storage/Preferences.h"
 
 #include <QMap>
@@ -60,6 +61,7 @@ public:
 
     // Writes the file if anything has changed.
     void flush();
+    const WriteRecord& writes() const { return m_writes; }
 
     void enableEncryption(bool enabled) { m_encrypts = enabled; }
 
@@ -78,6 +80,7 @@ private:
     bool m_encrypts = false;
     QString m_keptAside;
     QString m_replacedFile;
+    WriteRecord m_writes;
 };
 
 } // namespace oskelund

@@ -125,6 +125,7 @@ Preferences::~Preferences()
 
 void Preferences::open(const QString& path)
 {
+    m_path = path;
     auto file = std::make_unique<File>(path);
     m_values = file->readAll();
     m_file = std::move(file);
@@ -204,7 +205,7 @@ void Preferences::commit()
     for (const Undo& change : m_undo)
         names.insert(change.name);
     try {
-        m_file->write(names, m_values);
+        m_writes.note([&] { write(names); });
         m_unwritten.clear();
     } catch (const sqlite::Failure& failure) {
         if (!failure.isBusy())
@@ -214,6 +215,18 @@ void Preferences::commit()
         m_unwritten = names;
     }
     m_undo.clear();
+}
+
+// A full disk or a folder that cannot be written fails the other stores alike; damage is the file's own.
+void Preferences::write(const QSet<QString>& names)
+{
+    try {
+        m_file->write(names, m_values);
+    } catch (const sqlite::Failure& failure) {
+        if (failure.isBusy() || failure.isDamage())
+            throw;
+        throw WriteFailure(failure.message(), m_path);
+    }
 }
 
 void Preferences::rollBackTo(size_t undoSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/Files.h"
 #include "storage/Key.h"
 
 #include <QHash>
@@ -30,6 +31,7 @@ public:
 
     // Where a damaged file was put on opening, so that the user can be told; otherwise empty.
     const QString& damagedFile() const { return m_damagedFile; }
+    const WriteRecord& writes() const { return m_writes; }
 
     // A value of another type than the key's counts as absent.
     template <typename T>
@@ -87,6 +89,7 @@ private:
     void open(const QString& path);
     void assign(const QString& name, const std::optional<Value>& value);
     void commit();
+    void write(const QSet<QString>& names);
     void rollBackTo(size_t undoSize);
 
     QHash<QString, Value> m_values;
@@ -94,7 +97,9 @@ private:
     QSet<QString> m_unwritten; // changed, but not yet on disk, for want of the lock
     int m_transactionDepth = 0;
     std::unique_ptr<File> m_file;
+    QString m_path;
     QString m_damagedFile;
+    WriteRecord m_writes;
 };
 
 template <typename T>

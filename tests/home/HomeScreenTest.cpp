@@ -215,6 +215,8 @@ TEST_F(Home, ACompletedPathReportsOffersPlayTimeAndANewSession)
     EXPECT_TRUE(home().path()->steps()[0].toMap()["current"].toBool());
 }
 
+// Or on a tap and a press that began within the second, however long it lasts; a press that began before the
+// first tap holds nothing.
 TEST_F(Home, QuitsOnlyOnTwoTapsWithinASecond)
 {
     openQuietly().tapExit();
@@ -224,6 +226,28 @@ TEST_F(Home, QuitsOnlyOnTwoTapsWithinASecond)
     app.wait(900ms);
     home().tapExit();
     EXPECT_TRUE(app.device.hasQuit);
+
+    app.device.hasQuit = false;
+    TapToConfirm& confirmation = *openQuietly().exitConfirmation();
+    home().tapExit();
+    app.wait(500ms);
+    confirmation.hold(true);
+    app.wait(1s);
+    EXPECT_TRUE(confirmation.asking()) << "a press holds the question past its second";
+    confirmation.hold(false);
+    home().tapExit();
+    EXPECT_TRUE(app.device.hasQuit);
+
+    app.device.hasQuit = false;
+    TapToConfirm& later = *openQuietly().exitConfirmation();
+    later.hold(true);
+    home().tapExit();
+    app.wait(1100ms);
+    EXPECT_FALSE(later.asking()) << "the press of the first tap";
+    later.hold(false);
+    app.wait(0ms);
+    home().tapExit();
+    EXPECT_FALSE(app.device.hasQuit);
 }
 
 TEST_F(Home, MelodyFollowsTheSettingsAndTheSoundButton)

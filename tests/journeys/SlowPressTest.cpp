@@ -1,9 +1,12 @@
 // A slow hand rests 1.5 s and then presses for a whole second. Such a press must do what a quick click does,
-// wherever it lands: the menu of a game, a text field, a tile of a play-time menu.
+// wherever it lands: the menu of a game, a text field, a tile of a play-time menu, a button that asks for a
+// second tap.
 
 #include "harness/Setup.h"
 #include "playtime/Choices.h"
 #include "playtime/MenuScreen.h"
+#include "playtime/Record.h"
+#include "playtime/colouring/DrawingScreen.h"
 #include "puzzle/Menu.h"
 #include "restore/RestoreDataFromEmail.h"
 
@@ -105,7 +108,7 @@ QRectF placeOf(TestApp& app, const QString& name)
 {
     app.showWindow().grabWindow();
     const QQuickItem* item = app.item(name);
-    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    return item ? item->mapRectToScene(QRectF(QPointF(), item->size())) : QRectF();
 }
 
 // Nothing that the hand reaches for moves as the menu opens: the stage stays, the tips stay, and Close comes
@@ -191,6 +194,146 @@ TEST(SlowPress, TileTakesASlowPressAsTheMenuOpens)
         ASSERT_EQ(openScreen(app), screenName::funMenu.toString());
         slowPress(app, tileOf(app, funGames(), u"SGTGame"), press.start, press.hold);
         EXPECT_EQ(openScreen(app), press.chooses ? QString("SGTGame") : screenName::funMenu.toString());
+    }
+}
+
+// The home screen with its tip of the day read.
+void openHome(TestApp& app)
+{
+    skipFirstStart(app);
+    app.showWindow();
+    app.open(screenName::home);
+    slowPress(app, "close", 0ms, 0ms);
+    ASSERT_TRUE(app.item("exit"));
+}
+
+// Exit asks for a second tap for a second. A press that begins within it, half a second after the first tap,
+// and lasts a second quits when it is let go, on the icon or on the pill beneath; a single tap does not.
+TEST(SlowPress, SlowHandLeavesTheAppByTheIconOrThePill)
+{
+    for (const char* second : {"exit", "exitConfirm"}) {
+        SCOPED_TRACE(second);
+        TestApp app;
+        openHome(app);
+        slowPress(app, "exit", 0ms, 0ms);
+        ASSERT_TRUE(app.item("exitConfirm")) << "the first tap asks for a second";
+        slowPress(app, second, 500ms, 1s);
+        EXPECT_TRUE(app.device.hasQuit);
+    }
+
+    TestApp app;
+    openHome(app);
+    slowPress(app, "exit", 0ms, 0ms);
+    pass(app, 3s);
+    EXPECT_FALSE(app.device.hasQuit) << "one tap left alone";
+    EXPECT_FALSE(app.item("exitConfirm")) << "and it stops asking";
+    slowPress(app, "exit", 0ms, 0ms);
+    EXPECT_FALSE(app.device.hasQuit) << "a tap after it asks again";
+}
+
+// The colouring book's Back and Clear ask for a second tap for three seconds: a slow press that begins in
+// their last half second still confirms. A press that begins once they stopped asking only asks again.
+TEST(SlowPress, BackAndClearOfTheColouringBookTakeASlowSecondPress)
+{
+    struct Case {
+        const char* button;
+        Duration start;
+        bool confirms;
+    };
+    for (const Case& press :
+         {Case{"back", 2500ms, true}, Case{"clear", 2500ms, true}, Case{"clear", 3200ms, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << press.button << " pressed again after " << press.start.count() << " ms");
+        TestApp app;
+        skipFirstStart(app);
+        app.showWindow();
+        markPlayTimeStart(app.preferences(), app.clock.now());
+        app.open(screenName::colouringAlbums);
+        for (const char* choice : {"album0", "page1"}) {
+            slowPress(app, choice, 0ms, 0ms);
+            pass(app, ColouringScreen::indicatorFade);
+        }
+        ASSERT_EQ(openScreen(app), u"Drawing");
+        auto& drawing = app.screen<DrawingScreen>();
+        drawing.press(0.5, 0.5);
+        drawing.release(0.5, 0.5);
+        const QImage coloured = drawing.picture();
+
+        slowPress(app, press.button, 0ms, 0ms);
+        slowPress(app, QString(press.button) + (press.confirms ? "Confirm" : ""), press.start, 1s);
+        if (QString(press.button) == "back") {
+            EXPECT_EQ(openScreen(app), u"Pages");
+        } else {
+            EXPECT_EQ(drawing.picture() == coloured, !press.confirms) << "cleared";
+            EXPECT_EQ(app.item("clearConfirm") != nullptr, !press.confirms) << "asks again";
+        }
+    }
+}
+
+// A refusal on the restore screen changes its heading, and the buttons and fields stay where they were, so
+// that a second press aimed where the first went still meets its button.
+TEST(SlowPress, TheRestoreScreensButtonsStayThroughARefusal)
+{
+    const QStringList controls = {"email", "confirmation", "restore", "help", "next"};
+    const auto places = [&](TestApp& app) {
+        QList<QRectF> rectangles;
+        for (const QString& name : controls)
+            rectangles << placeOf(app, name);
+        return rectangles;
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        for (const char* language : {"EN", "DE", "RU"}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << size.width() << "x" << size.height());
+            TestApp app;
+            deploy(app, cloud);
+            app.preferences().set(keys::appLanguage, QString(language));
+            app.restart();
+            app.showWindow().resize(size);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return app.showWindow().rootObject()->size() == QSizeF(size); }));
+            app.open(screenName::restoreFromEmail);
+            auto& screen = app.screen<RestoreDataFromEmail>();
+            const QList<QRectF> before = places(app);
+            const auto look = [&](const char* name) {
+                const QImage picture = app.showWindow().grabWindow();
+                if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+                    picture.save(QString("%1/restore-%2_%3x%4-%5.png")
+                                     .arg(qEnvironmentVariable("OSKELUND_SHOTS"), language)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(name));
+            };
+            look("start");
+
+            struct Refusal {
+                const char* name;
+                QString email;
+                QString confirmation;
+                bool online;
+                bool restore; // or Next
+            };
+            for (const Refusal& refusal : {
+                     Refusal{"nothing-typed", "", "", true, true},
+                     Refusal{"not-an-address", "family@", "", true, true},
+                     Refusal{"offline", "family@example.org", "", false, true},
+                     Refusal{"not-the-same", "family@example.org", "family@example.com", true, true},
+                     Refusal{"not-confirmed", "family@example.org", "", true, false},
+                 }) {
+                SCOPED_TRACE(refusal.name);
+                screen.email = refusal.email;
+                screen.confirmation = refusal.confirmation;
+                app.device.online = refusal.online;
+                app.click(refusal.restore ? "restore" : "next");
+                ASSERT_EQ(openScreen(app), screenName::restoreFromEmail.toString());
+                look(refusal.name);
+                const QList<QRectF> after = places(app);
+                for (int i = 0; i < controls.size(); ++i)
+                    EXPECT_EQ(after[i], before[i])
+                        << controls[i].toStdString() << " moved from " << before[i].y() << " to "
+                        << after[i].y() << ", " << before[i].height() << " to " << after[i].height()
+                        << " high";
+            }
+        }
     }
 }
 

@@ -48,6 +48,26 @@ TEST_F(Onboarding, ALanguageAppliesAtOnceAndLeadsBackToTheParentsAreaOnce)
     EXPECT_EQ(app.services().translator.language(), Language::EN);
 }
 
+// A code that the language screen can store is one of ours, and starts in English without a word; any other
+// is told of.
+TEST_F(Onboarding, EveryCodeTheLanguageScreenStoresStartsWithoutAWarning)
+{
+    const std::tuple<QString, Language, bool> cases[] = {
+        {"DE", Language::DE, false},
+        {"JP", Language::EN, false},
+        {"XX", Language::EN, true},
+    };
+    for (const auto& [code, shown, warned] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        app.preferences().set(keys::appLanguage, code);
+        const ExpectedWarnings warnings;
+        app.restart();
+        EXPECT_EQ(app.services().translator.language(), shown);
+        EXPECT_EQ(warnings.messages().join('\n').contains("is not one of ours"), warned)
+            << warnings.messages().join('\n').toStdString();
+    }
+}
+
 TEST_F(Onboarding, TheLanguageScreenOffersAWayBackOnceALanguageIsChosen)
 {
     app.showWindow();

@@ -239,6 +239,52 @@ TEST_P(ParentsLook, SettingsKeepTheirChoicesAndControlsInSight)
     expectMessageCoversNoControl();
 }
 
+// Whatever the length chosen, the list of lengths opens with the chosen one in sight and its heading whole or
+// out of sight, in both shapes of window.
+TEST(ParentsList, OpensWithTheChoiceInSightAndItsHeadingWholeOrHidden)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        for (const char* language : {"EN", "DE"}) {
+            TestApp app;
+            app.preferences().set(keys::appLanguage, language);
+            skipFirstStart(app);
+            app.restart();
+            app.showWindow().resize(size);
+            app.open(screenName::home);
+            app.open(screenName::parentCorner);
+            app.click("closeTips");
+            app.click("tab1");
+            for (int length = 1; length <= 12; ++length) {
+                SCOPED_TRACE(testing::Message() << language << " at " << size.width() << "x" << size.height()
+                                                << " with " << length << " chosen");
+                app.screen<ParentCorner>().games()->setSessionLength(length);
+                app.click("sessionLength");
+                const QImage picture = app.showWindow().grabWindow();
+                if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+                    picture.save(QString("%1/parents-list-%2_%3x%4-%5.png")
+                                     .arg(qEnvironmentVariable("OSKELUND_SHOTS"), language)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(length));
+                const QQuickItem* chosen = app.item("sessionLength-" + QString::number(length - 1));
+                const QQuickItem* heading = app.item("sessionLength-heading");
+                ASSERT_TRUE(chosen && heading);
+                const QQuickItem* view = chosen->parentItem();
+                while (view && !view->clip())
+                    view = view->parentItem();
+                ASSERT_TRUE(view);
+                const QRectF room = view->mapRectToScene(view->boundingRect());
+                EXPECT_TRUE(room.contains(chosen->mapRectToScene(chosen->boundingRect())));
+                const QRectF title = heading->mapRectToScene(heading->boundingRect());
+                EXPECT_TRUE(room.contains(title) || !room.intersects(title))
+                    << "the heading is cut: " << title.top() << " to " << title.bottom() << " in "
+                    << room.top() << " to " << room.bottom();
+                app.click("sessionLength-" + QString::number(length - 1));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, ParentsLook, testing::ValuesIn(looks()),
                          [](const testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
 INSTANTIATE_TEST_SUITE_P(Regional, ParentsLook,

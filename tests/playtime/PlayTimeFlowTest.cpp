@@ -6,6 +6,9 @@
 #include "playtime/Transitions.h"
 #include "storage/VideoList.h"
 
+#include <QQuickItem>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace oskelund::test {
@@ -48,6 +51,42 @@ TEST_F(PlayTimeFlow, TheStartGreetsNotesTheStartAndOpensTheMenu)
     EXPECT_EQ(openScreen(app), screenName::startPlayTime);
     app.wait(500ms);
     EXPECT_EQ(openScreen(app), screenName::selectPlayTime);
+}
+
+// At every size of the window the tip keeps its words on one line where they fit, and wraps them inside the
+// window where they do not.
+TEST_F(PlayTimeFlow, TheSwipeTipFitsItsWordsAtEverySize)
+{
+    for (const Language language : {Language::EN, Language::DE}) {
+        app.services().translator = Translator(language);
+        Window& window = app.showWindow();
+        window.resize(1024, 768);
+        app.open(screenName::startPlayTime);
+        app.wait(5s);
+        for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1400, 800), QSize(640, 480),
+                                 QSize(900, 900), QSize(500, 700), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << languageCode(language).toStdString() << " at " << size.width()
+                                            << "x" << size.height());
+            window.resize(size);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.rootObject()->size() == QSizeF(size); }));
+            const QImage picture = window.grabWindow();
+            if (qEnvironmentVariableIsSet("OSKELUND_SHOTS"))
+                picture.save(QString("%1/swipe-tip-%2_%3x%4.png")
+                                 .arg(qEnvironmentVariable("OSKELUND_SHOTS"), languageCode(language))
+                                 .arg(size.width())
+                                 .arg(size.height()));
+            const QQuickItem* tip = app.item("swipeTip");
+            const QQuickItem* words = app.item("swipeTipWords");
+            ASSERT_TRUE(tip && words);
+            const QRectF place = tip->mapRectToScene(tip->boundingRect());
+            EXPECT_TRUE(QRectF(QPointF(), window.rootObject()->size()).contains(place));
+            EXPECT_LE(words->property("contentWidth").toReal(), words->width() + 1);
+            if (words->property("lineCount").toInt() > 1) {
+                EXPECT_GT(place.width(), window.rootObject()->width() * 0.8)
+                    << "the words wrap although the window has room";
+            }
+        }
+    }
 }
 
 TEST_F(PlayTimeFlow, AMenuOpeningUnderAFingerTakesItsTapOnlyOnceSettled)

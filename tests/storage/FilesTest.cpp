@@ -24,6 +24,21 @@ TEST(Files, WaitingGivesUpOnALockedOrMissingFile)
     EXPECT_FALSE(waitForFile(file.fileName(), {}));
 }
 
+// Each copy set aside takes the next name in turn, and the newest is found again by the same turn.
+TEST(Files, DamagedCopiesTakeTheirNamesInTurnAndTheNewestIsFoundAgain)
+{
+    QTemporaryDir folder;
+    const QString store = folder.filePath("preferences.sqlite");
+    EXPECT_EQ(newestNameForDamaged(store), "");
+    for (const QString suffix : {".damaged", ".damaged-2", ".damaged-3"}) {
+        const QString name = nameForDamaged(store);
+        EXPECT_EQ(name, store + suffix);
+        writeFileAtomically(name, "kept");
+        EXPECT_EQ(newestNameForDamaged(store), store + suffix);
+    }
+    EXPECT_EQ(newestNameForDamaged(folder.filePath("other.sqlite")), "");
+}
+
 TEST(Files, ANameStaysInsideItsFolderOnlyIfItCannotClimbOut)
 {
     const struct {

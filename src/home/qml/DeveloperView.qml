@@ -5,6 +5,7 @@ import Oskelund.Ui
 Rectangle {
     id: view
 
+    // The home screen, and its panel with it, may end while the view is still there.
     required property DeveloperPanel panel
 
     color: Theme.paper
@@ -26,7 +27,7 @@ Rectangle {
         anchors { fill: parent; margins: Theme.gap; topMargin: 92; rightMargin: actions.width + 2 * Theme.gap }
         clip: true
         spacing: 6
-        model: view.panel.games
+        model: view.panel?.games ?? []
 
         delegate: Row {
             id: row
@@ -63,7 +64,7 @@ Rectangle {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 76
-                text: view.panel.levels[row.index] + " / " + row.modelData.maxLevel
+                text: (view.panel?.levels[row.index] ?? "") + " / " + row.modelData.maxLevel
                 font.pixelSize: Theme.smallText
             }
             LevelButton { glyph: "plus"; text: "Raise the level"; onClicked: view.panel.changeLevel(row.index, 1) }
@@ -77,7 +78,7 @@ Rectangle {
         spacing: 6
 
         Repeater {
-            model: view.panel.actions
+            model: view.panel?.actions ?? []
 
             Button {
                 required property string modelData

@@ -86,9 +86,10 @@ Item {
             id: exit
             objectName: "exit"
             visible: header.model.hasExitButton
-            primary: header.model.confirmingExit
+            primary: header.model.exitConfirmation.asking
             glyph: "power"
-            text: header.model.confirmingExit ? qsTr("Tap to Confirm") : qsTr("Exit")
+            text: header.model.exitConfirmation.asking ? qsTr("Tap to Confirm") : qsTr("Exit")
+            onDownChanged: header.model.exitConfirmation.hold(down)
             onClicked: header.model.tapExit()
         }
     }
@@ -98,7 +99,7 @@ Item {
         objectName: "evaluation"
         anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
         height: 48
-        visible: header.model.hasEvaluation && !header.model.confirmingExit
+        visible: header.model.hasEvaluation && !header.model.exitConfirmation.asking
         primary: false
         maximumWidth: 260
         glyph: "check"
@@ -106,10 +107,12 @@ Item {
         onClicked: header.model.openEvaluation()
     }
     Button {
+        objectName: "exitConfirm"
         anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
         height: 48
-        visible: header.model.confirmingExit
+        visible: header.model.exitConfirmation.asking
         text: qsTr("Tap to Confirm")
+        onDownChanged: header.model.exitConfirmation.hold(down)
         onClicked: header.model.tapExit()
     }
 }

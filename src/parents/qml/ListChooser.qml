@@ -56,12 +56,20 @@ Button {
             boundsBehavior: Flickable.StopAtBounds
 
             // The list opens with its chosen entry in the middle, or as near it as the list's ends allow, so
-            // that the value that holds now is in sight without a scroll.
+            // that the value that holds now is in sight without a scroll. The heading above the entries shows
+            // whole or not at all: where the middle would cut it, the list opens at its top if the entry is in
+            // sight there, and just below the heading if not.
             function showChosen() {
                 column.forceLayout();
                 const entry = choices.itemAt(chooser.chosen);
-                if (entry)
-                    contentY = Math.max(0, Math.min(contentHeight - height, entry.y + (entry.height - height) / 2));
+                if (!entry)
+                    return;
+                const middle = Math.max(0, Math.min(contentHeight - height, entry.y + (entry.height - height) / 2));
+                const belowHeading = heading.visible ? heading.height + column.spacing : 0;
+                if (middle <= 0 || middle >= belowHeading)
+                    contentY = middle;
+                else
+                    contentY = entry.y + entry.height <= height ? 0 : Math.min(belowHeading, contentHeight - height);
             }
 
             Column {
@@ -70,6 +78,8 @@ Button {
                 spacing: 8
 
                 Label {
+                    id: heading
+                    objectName: chooser.objectName + "-heading"
                     width: parent.width
                     visible: text !== ""
                     text: chooser.title

@@ -8,8 +8,15 @@
 #include <QPainter>
 
 namespace oskelund {
+namespace {
 
-DrawingScreen::DrawingScreen(Services& services) : ColouringScreen(services, "Colouring/DrawingPage")
+constexpr Duration confirmationWindow{3000};
+
+} // namespace
+
+DrawingScreen::DrawingScreen(Services& services)
+    : ColouringScreen(services, "Colouring/DrawingPage"), m_backConfirmation(timers(), confirmationWindow),
+      m_clearConfirmation(timers(), confirmationWindow)
 {
     m_outline = QImage(page().pictures + ".outline.png");
     const QImage regions(page().pictures + ".regions.png");
@@ -33,6 +40,26 @@ void DrawingScreen::start()
 void DrawingScreen::back()
 {
     openInBook(screenName::colouringPages);
+}
+
+void DrawingScreen::tapBack()
+{
+    if (m_backConfirmation.tap())
+        back();
+}
+
+void DrawingScreen::tapClear()
+{
+    if (m_clearConfirmation.tap())
+        clear();
+}
+
+bool DrawingScreen::disarm()
+{
+    const bool asked = m_backConfirmation.asking() || m_clearConfirmation.asking();
+    m_backConfirmation.cancel();
+    m_clearConfirmation.cancel();
+    return asked;
 }
 
 void DrawingScreen::setColour(int colour)

@@ -2,6 +2,7 @@
 
 #include "playtime/colouring/Canvas.h"
 #include "playtime/colouring/ColouringScreen.h"
+#include "ui/TapToConfirm.h"
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -20,6 +21,8 @@ class DrawingScreen : public oskelund::ColouringScreen {
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QSize pageSize READ pageSize CONSTANT)
+    Q_PROPERTY(oskelund::TapToConfirm* backConfirmation READ backConfirmation CONSTANT)
+    Q_PROPERTY(oskelund::TapToConfirm* clearConfirmation READ clearConfirmation CONSTANT)
 
 public:
     static constexpr int brushRadius = 16; // page pixels
@@ -43,6 +46,14 @@ public:
     Q_INVOKABLE void release(double x, double y);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void clear();
+
+    // Back and Clear ask for a second tap.
+    TapToConfirm* backConfirmation() { return &m_backConfirmation; }
+    TapToConfirm* clearConfirmation() { return &m_clearConfirmation; }
+    Q_INVOKABLE void tapBack();
+    Q_INVOKABLE void tapClear();
+    // Calls off what asks, and says whether anything did.
+    Q_INVOKABLE bool disarm();
     // The finished picture, into the user's own pictures.
     Q_INVOKABLE void exportPicture();
 
@@ -62,6 +73,8 @@ private:
     bool m_stroking = false;
     QString m_message;
     QString m_exportFolder = oskelund::exportFolder();
+    TapToConfirm m_backConfirmation;
+    TapToConfirm m_clearConfirmation;
 };
 
 // Shows a drawing screen's page, as it changes.

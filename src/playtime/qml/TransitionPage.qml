@@ -98,7 +98,8 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 56
-        width: Math.min(page.width - 2 * Theme.margin, tip.implicitWidth + hand.width + 3 * Theme.gap + 24)
+        // As wide as the tip's words on one line, measured apart from the label, which takes its width from here.
+        width: Math.min(page.width - 2 * Theme.margin, Math.ceil(tipWords.advanceWidth) + 2 + hand.width + 3 * Theme.gap + 24)
         height: Math.max(96, tip.implicitHeight + 32)
         radius: Theme.radius
         color: Theme.card
@@ -123,8 +124,14 @@ Rectangle {
             }
         }
 
+        TextMetrics {
+            id: tipWords
+            font: tip.font
+            text: tip.text
+        }
         Label {
             id: tip
+            objectName: "swipeTipWords"
             anchors.left: hand.right
             anchors.leftMargin: Theme.gap
             anchors.right: parent.right

@@ -48,38 +48,76 @@ Page {
         onClicked: page.model.changeLanguage()
     }
 
+    // What the screen has to say changes with each answer. Its heading keeps the room of a title of two lines
+    // and three lines beneath, the most that it says, or of a title of one line where the window has no more
+    // room, so that the fields and buttons below stay where the hand left them; a longer heading shrinks into
+    // that room.
+    Item {
+        id: headingRoom
+
+        readonly property real least: titleLine.lineSpacing + 3 * bodyLine.lineSpacing + 2 * heading.spacing + 4
+        // What the fields and the note beneath them leave above the buttons at the bottom, with a margin.
+        readonly property real spare: page.height - y - column.height - help.height - help.anchors.bottomMargin
+                                      - 2 * Theme.margin
+
+        x: column.x
+        y: 48
+        width: column.width
+        height: Math.max(least, Math.min(least + titleLine.lineSpacing, spare))
+
+        FontMetrics {
+            id: titleLine
+            font: title.font
+        }
+        FontMetrics {
+            id: bodyLine
+            font: subtitle.font
+        }
+
+        Column {
+            id: heading
+            width: parent.width
+            spacing: 14
+            scale: Math.min(1, parent.height / Math.max(1, implicitHeight))
+            transformOrigin: Item.Top
+
+            Heading {
+                id: title
+                objectName: "title"
+                width: parent.width
+                text: page.model.title
+                color: page.model.warning ? Theme.warning : Theme.accent
+                font.pixelSize: Theme.titleText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Label {
+                id: subtitle
+                objectName: "subtitle"
+                width: parent.width
+                visible: text !== ""
+                text: page.model.subtitle
+                color: page.model.subtitleWarning ? Theme.warning : Theme.softInk
+                wrapMode: Text.Wrap
+            }
+            Label {
+                width: parent.width
+                visible: text !== ""
+                text: page.model.secondSubtitle
+                color: Theme.softInk
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
     Column {
         id: column
         x: (page.width - width) / 2
-        y: 48
+        y: headingRoom.y + headingRoom.height
         width: 760
         spacing: 14
         enabled: !page.model.helpShown
 
-        Heading {
-            objectName: "title"
-            width: parent.width
-            text: page.model.title
-            color: page.model.warning ? Theme.warning : Theme.accent
-            font.pixelSize: Theme.titleText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-        Label {
-            objectName: "subtitle"
-            width: parent.width
-            visible: text !== ""
-            text: page.model.subtitle
-            color: page.model.subtitleWarning ? Theme.warning : Theme.softInk
-            wrapMode: Text.Wrap
-        }
-        Label {
-            width: parent.width
-            visible: text !== ""
-            text: page.model.secondSubtitle
-            color: Theme.softInk
-            wrapMode: Text.Wrap
-        }
         Item { width: 1; height: 6 }
         Legend {
             id: emailLegend

@@ -8,23 +8,9 @@ Rectangle {
 
     required property DrawingScreen model
 
-    property bool confirmingClear: false
-    property bool confirmingBack: false
-
     color: Theme.paper
 
-    // A first tap on Clear or Back asks for a second within three seconds.
-    Timer {
-        id: clearConfirmation
-        interval: 3000
-        onTriggered: page.confirmingClear = false
-    }
-    Timer {
-        id: backConfirmation
-        interval: 3000
-        onTriggered: page.confirmingBack = false
-    }
-
+    // A first tap on Back or Clear asks for a second within a few seconds.
     ColumnLayout {
         id: tools
 
@@ -33,20 +19,13 @@ Rectangle {
         spacing: Theme.gap
 
         Button {
-            objectName: page.confirmingBack ? "backConfirm" : "back"
+            objectName: page.model.backConfirmation.asking ? "backConfirm" : "back"
             Layout.fillWidth: true
             glyph: "back"
-            primary: page.confirmingBack
-            text: page.confirmingBack ? qsTr("Tap to Confirm") : qsTr("Back")
-            onClicked: {
-                if (page.confirmingBack) {
-                    page.confirmingBack = false
-                    page.model.leave()
-                } else {
-                    page.confirmingBack = true
-                    backConfirmation.restart()
-                }
-            }
+            primary: page.model.backConfirmation.asking
+            text: page.model.backConfirmation.asking ? qsTr("Tap to Confirm") : qsTr("Back")
+            onDownChanged: page.model.backConfirmation.hold(down)
+            onClicked: page.model.tapBack()
         }
         Button {
             objectName: "undo"
@@ -57,19 +36,12 @@ Rectangle {
             onClicked: page.model.undo()
         }
         Button {
-            objectName: page.confirmingClear ? "clearConfirm" : "clear"
+            objectName: page.model.clearConfirmation.asking ? "clearConfirm" : "clear"
             Layout.fillWidth: true
-            primary: page.confirmingClear
-            text: page.confirmingClear ? qsTr("Tap to Confirm") : qsTr("Clear")
-            onClicked: {
-                if (page.confirmingClear) {
-                    page.confirmingClear = false
-                    page.model.clear()
-                } else {
-                    page.confirmingClear = true
-                    clearConfirmation.restart()
-                }
-            }
+            primary: page.model.clearConfirmation.asking
+            text: page.model.clearConfirmation.asking ? qsTr("Tap to Confirm") : qsTr("Clear")
+            onDownChanged: page.model.clearConfirmation.hold(down)
+            onClicked: page.model.tapClear()
         }
         Item { Layout.fillHeight: true }
         Button {
@@ -104,9 +76,7 @@ Rectangle {
             anchors.fill: parent
             preventStealing: true
             onPressed: mouse => {
-                disarming = page.confirmingBack || page.confirmingClear;
-                page.confirmingBack = false;
-                page.confirmingClear = false;
+                disarming = page.model.disarm();
                 if (!disarming)
                     page.model.press(mouse.x / width, mouse.y / height);
             }

@@ -61,17 +61,14 @@ QStringList PathBoard::makeReport()
     if (!m_path->isCompleted() || score < 1)
         return {};
 
-    const auto line = [](const QString& label, int value) {
-        return label + ": " + QString::number(value) + "/100";
-    };
     const int last = student.get(keys::lastProgressScore);
     const Services& services = m_screen.services();
     const bool hint = services.translator.language() == Language::EN && hasSettings() &&
                       services.preferences.get(keys::reportHintsShown) < reportsWithHint;
     if (hint)
         services.preferences.increment(keys::reportHintsShown);
-    return {line(translate("Daily Progress Score"), score),
-            last >= 1 ? line(translate("Last Progress Score"), last) : "",
+    return {translate("Daily Progress Score: %1/100").arg(score),
+            last >= 1 ? translate("Last Progress Score: %1/100").arg(last) : "",
             hint ? "Go to SETTINGS > PROGRESS for more information" : ""};
 }
 

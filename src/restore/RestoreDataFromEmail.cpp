@@ -131,8 +131,8 @@ void RestoreDataFromEmail::report(const RestoreOutcome& outcome)
         break;
     case RestoreOutcome::NotFound: setHeading(translate("This email was not found"), {}, {}, true); break;
     case RestoreOutcome::Found:
-        setHeading(translate("Email found") + ". " + translate("I am fetching your data from the cloud."),
-                   m_subtitle, m_secondSubtitle, false);
+        setHeading(translate("Email found. I am fetching your data from the cloud."), m_subtitle,
+                   m_secondSubtitle, false);
         break;
     case RestoreOutcome::Finished:
         m_restored = true;

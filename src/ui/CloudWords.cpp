@@ -97,8 +97,7 @@ Notice restoreNotice(const RestoreOutcome& outcome, const Translator& translator
     switch (outcome.kind) {
     case RestoreOutcome::NotFound: return say(translator.translate("This email was not found"));
     case RestoreOutcome::Found:
-        return say(translator.translate("Email found") + ". " +
-                   translator.translate("I am fetching your data from the cloud."));
+        return say(translator.translate("Email found. I am fetching your data from the cloud."));
     case RestoreOutcome::Finished: return say(translator.translate("Restored Successfully!"));
     case RestoreOutcome::Damaged:
         return say(
@@ -149,7 +148,7 @@ OfflineHeading offlineHeading(const Translator& translator)
 
 Notice offlineNotice(const Translator& translator)
 {
-    return {offlineHeading(translator).title + ". " + translator.translate("Please connect to internet!!!"),
+    return {translator.translate("Your device is not connected to internet. Please connect to internet!!!"),
             waitSeconds};
 }
 

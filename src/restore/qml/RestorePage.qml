@@ -122,7 +122,7 @@ Page {
         Legend {
             id: emailLegend
             verdict: page.model.emailLegend
-            text: qsTr("Contact email") + ". " + qsTr("Your data backup will be associated with this email") + ":"
+            text: qsTr("Contact email. Your data backup will be associated with this email:")
             wrapMode: Text.Wrap
         }
         Address {
@@ -135,7 +135,7 @@ Page {
         }
         Legend {
             verdict: page.model.confirmationLegend
-            text: qsTr("Confirm Email") + ":"
+            text: qsTr("Confirm Email:")
         }
         Address {
             objectName: "confirmation"
@@ -179,7 +179,7 @@ Page {
         // On one line wherever the window leaves room beside Help.
         maximumWidth: page.width - help.width - 3 * 40
         glyph: "next"
-        text: page.model.restored ? qsTr("Next") : qsTr("I do not have data to restore") + ", " + qsTr("Next")
+        text: page.model.restored ? qsTr("Next") : qsTr("I do not have data to restore, Next")
         onClicked: page.model.next()
     }
 

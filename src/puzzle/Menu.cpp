@@ -14,26 +14,13 @@ constexpr double sliderThreshold = 0.1;
 void Menu::open()
 {
     enter(State::Open);
-    m_closing = m_timers.after(openTime, [this] { timeUp(); });
+    m_timeout.start(openTime);
 }
 
-void Menu::timeUp()
-{
-    m_closing = 0;
-    if (m_held)
-        m_overdue = true;
-    else
-        close();
-}
-
-// The press ends before its click is handled, and a click on Home must still find Home there.
+// A click on Home comes after its press ends, and must still find Home there.
 void Menu::hold(bool held)
 {
-    if (m_state == State::Closed)
-        return;
-    m_held = held;
-    if (!held && std::exchange(m_overdue, false))
-        m_closing = m_timers.after(Duration{0}, [this] { close(); });
+    m_timeout.hold(held);
 }
 
 void Menu::swipe(double fromX, double toX, double pageWidth)
@@ -50,9 +37,7 @@ void Menu::slide(double value)
 
 void Menu::enter(State state)
 {
-    m_timers.cancel(m_closing);
-    m_closing = 0;
-    m_held = m_overdue = false;
+    m_timeout.stop();
     m_state = state;
     emit changed();
 }

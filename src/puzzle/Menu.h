@@ -20,7 +20,7 @@ public:
     // How long it stays open when nothing presses it.
     static constexpr Duration openTime{3000};
 
-    explicit Menu(Timers& timers) : m_timers(timers) {}
+    explicit Menu(Timers& timers) : m_timeout(timers, [this] { close(); }) {}
 
     bool isOpen() const { return m_state == State::Open; }
     bool sliderShown() const { return m_state == State::Slider; }
@@ -45,13 +45,9 @@ signals:
 private:
     enum class State { Closed, Slider, Open };
     void enter(State state);
-    void timeUp();
 
-    Timers& m_timers;
-    Timers::Id m_closing = 0;
+    PressTimeout m_timeout;
     State m_state = State::Closed;
-    bool m_held = false;
-    bool m_overdue = false; // its time ran out under a press
 };
 
 } // namespace oskelund

@@ -1,6 +1,7 @@
 #include "support/Timers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace oskelund {
 
@@ -39,6 +40,41 @@ void Timers::runDue()
 {
     while (nextDue() == Duration::zero())
         m_steps.extract(m_steps.begin()).mapped()();
+}
+
+void PressTimeout::start(Duration limit)
+{
+    stop();
+    m_running = true;
+    m_step = m_timers.after(limit, [this] { timeUp(); });
+}
+
+void PressTimeout::stop()
+{
+    m_timers.cancel(std::exchange(m_step, 0));
+    m_running = m_held = m_overdue = false;
+}
+
+void PressTimeout::timeUp()
+{
+    m_step = 0;
+    if (m_held) {
+        m_overdue = true;
+        return;
+    }
+    stop();
+    m_ended();
+}
+
+// The press ends before what it was for is handled, which must still find the time running: it ends on the
+// next turn.
+void PressTimeout::hold(bool held)
+{
+    if (!m_running)
+        return;
+    m_held = held;
+    if (!held && std::exchange(m_overdue, false))
+        m_step = m_timers.after(Duration{0}, [this] { timeUp(); });
 }
 
 } // namespace oskelund

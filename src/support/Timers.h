@@ -34,4 +34,30 @@ private:
     Id m_lastId = 0;
 };
 
+// A time limit that a press begun within it outlasts: should it run out during the press, it ends just after
+// the press does, so that what the press was for still finds it running and a slow hand gets there too.
+class PressTimeout {
+public:
+    PressTimeout(Timers& timers, std::function<void()> ended) : m_timers(timers), m_ended(std::move(ended)) {}
+    PressTimeout(const PressTimeout&) = delete;
+    PressTimeout& operator=(const PressTimeout&) = delete;
+    ~PressTimeout() { m_timers.cancel(m_step); }
+
+    void start(Duration limit);
+    // Stops it without ending it.
+    void stop();
+    // A press began (true) or ended (false); only while it runs does a press count.
+    void hold(bool held);
+
+private:
+    void timeUp();
+
+    Timers& m_timers;
+    std::function<void()> m_ended;
+    Timers::Id m_step = 0;
+    bool m_running = false;
+    bool m_held = false;
+    bool m_overdue = false; // its time ran out under a press
+};
+
 } // namespace oskelund

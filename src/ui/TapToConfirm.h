@@ -17,7 +17,9 @@ class TapToConfirm : public QObject {
     Q_PROPERTY(bool asking READ asking NOTIFY changed)
 
 public:
-    TapToConfirm(Timers& timers, Duration window) : m_timers(timers), m_window(window) {}
+    TapToConfirm(Timers& timers, Duration window) : m_timeout(timers, [this] { cancel(); }), m_window(window)
+    {
+    }
 
     bool asking() const { return m_asking; }
 
@@ -35,14 +37,9 @@ signals:
     void changed();
 
 private:
-    void timeUp();
-
-    Timers& m_timers;
+    PressTimeout m_timeout;
     const Duration m_window;
-    Timers::Id m_ending = 0;
     bool m_asking = false;
-    bool m_held = false;
-    bool m_overdue = false; // its time ran out under a press
 };
 
 } // namespace oskelund

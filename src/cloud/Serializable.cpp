@@ -91,44 +91,57 @@ void Serializable::save(const SerializableObject& record, const QString& kind, D
 {
     if (refuse(done))
         return;
-    put({nextId(kind), record.print()}, false, 2, std::move(done));
+    put({nextId(kind), record.print()}, false, 2, {}, std::move(done));
 }
 
-void Serializable::saveAs(const QString& id, const SerializableObject& record, Done done)
+void Serializable::saveAs(const QString& id, const SerializableObject& record, Done done, Moving moving)
 {
     if (refuse(done))
         return;
-    put({id, record.print()}, true, 2, std::move(done));
+    put({id, record.print()}, true, 2, moving, std::move(done));
 }
 
-void Serializable::put(const SaveObject& record, bool resend, int attemptsLeft, Done done)
+void Serializable::put(const SaveObject& record, bool resend, int attemptsLeft, const Moving& moving,
+                       Done done)
 {
     const QJsonObject item{{"Id", textAttribute(record.id)}, {"Payload", textAttribute(record.payload)}};
-    m_database.putItem(statisticsTable, item, "Id",
-                       [this, record, resend, attemptsLeft, done = std::move(done)](const CloudError& error) {
-                           if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
-                               done(error);
-                           else if (resend)
-                               arrivedBefore(record, attemptsLeft - 1, done);
-                           else
-                               put({nextIdAfter(record.id), record.payload}, false, attemptsLeft - 1, done);
-                       });
+    m_database.putItem(
+        statisticsTable, item, "Id",
+        [this, record, resend, attemptsLeft, moving, done = std::move(done)](const CloudError& error) {
+            if (error.kind != CloudError::Kind::ConditionFailed || attemptsLeft <= 1)
+                done(error);
+            else if (resend)
+                arrivedBefore(record, attemptsLeft - 1, moving, done);
+            else
+                moveOn(record, attemptsLeft - 1, moving, done);
+        });
 }
 
 // The answer to an earlier try may have been lost on its way, or the app killed before it came.
-void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, Done done)
+void Serializable::arrivedBefore(const SaveObject& record, int attemptsLeft, const Moving& moving, Done done)
 {
     m_database.getItem(
         statisticsTable, {{"Id", textAttribute(record.id)}},
-        [this, record, attemptsLeft, done = std::move(done)](const CloudError& error,
-                                                             const std::optional<QJsonObject>& item) {
+        [this, record, attemptsLeft, moving, done = std::move(done)](const CloudError& error,
+                                                                     const std::optional<QJsonObject>& item) {
             if (error)
                 done(error);
             else if (item && item->value("Payload").toObject().value("S").toString() == record.payload)
                 done({});
             else
-                put({nextIdAfter(record.id), record.payload}, false, attemptsLeft, done);
+                moveOn(record, attemptsLeft, moving, done);
         });
+}
+
+// Another record holds the identifier: this one goes under the next unused one, once it is noted.
+void Serializable::moveOn(const SaveObject& record, int attemptsLeft, const Moving& moving, Done done)
+{
+    const SaveObject moved{nextIdAfter(record.id), record.payload};
+    if (moving && !moving(moved.id)) {
+        done({CloudError::Kind::ConditionFailed, "the record's next identifier could not be noted"});
+        return;
+    }
+    put(moved, false, attemptsLeft, moving, std::move(done));
 }
 
 void Serializable::createUser(const QString& email, const QString& information,

@@ -36,6 +36,9 @@ class Serializable {
 public:
     using Done = std::function<void(const CloudError&)>;
     using Loaded = std::function<void(const CloudError&, const std::optional<User>&)>;
+    // Told the identifier that a record moves to before it is tried there, so that it can be noted where a
+    // restart finds it; false if it could not be, and the record is not tried.
+    using Moving = std::function<bool(const QString& id)>;
 
     Serializable(HttpClient& http, CloudSettings settings, Preferences& preferences,
                  const PlayerHash& playerHash, const Clock& clock);
@@ -47,8 +50,8 @@ public:
     void save(const SerializableObject& record, const QString& kind, Done done);
     // The same under an identifier of nextId() chosen before, which a resend keeps: a record that the table
     // holds already under it, the same as this one, arrived before and is not written again; another record
-    // there makes this one a new record under the next unused identifier.
-    void saveAs(const QString& id, const SerializableObject& record, Done done);
+    // there makes this one a new record under the next unused identifier, told to `moving` first.
+    void saveAs(const QString& id, const SerializableObject& record, Done done, Moving moving = {});
     // Replaces the whole record of the e-mail.
     void createUser(const QString& email, const QString& information, const QMap<QString, QString>& map,
                     Done done);
@@ -60,8 +63,9 @@ public:
 private:
     // A resend of a record is known by the same payload under its identifier.
     QString nextIdAfter(const QString& taken);
-    void put(const SaveObject& record, bool resend, int attemptsLeft, Done done);
-    void arrivedBefore(const SaveObject& record, int attemptsLeft, Done done);
+    void put(const SaveObject& record, bool resend, int attemptsLeft, const Moving& moving, Done done);
+    void arrivedBefore(const SaveObject& record, int attemptsLeft, const Moving& moving, Done done);
+    void moveOn(const SaveObject& record, int attemptsLeft, const Moving& moving, Done done);
     bool refuse(const std::function<void(const CloudError&)>& done);
 
     CloudSettings m_settings;

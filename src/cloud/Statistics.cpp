@@ -20,10 +20,8 @@ Statistics::Statistics(const Surroundings& surroundings)
 {
     if (!m_hasDataDir)
         return;
-    safely([this] {
-        for (const StatisticsFile::InFlight& line : m_file.recoverInFlight())
-            sendPuzzleLine(line, Sending::again);
-    });
+    safely([this] { m_held = m_file.recoverInFlight(); });
+    sendHeld();
 }
 
 void Statistics::puzzleSolved(const QString& line)
@@ -51,6 +49,7 @@ void Statistics::puzzleShown()
             sendChecklistToParse();
         if (!m_syncBusy && !m_preferences.get(keys::synchedDeviceInfo))
             sendUserInfoToParse();
+        sendHeld();
         if (!m_syncBusy &&
             (m_preferences.get(keys::puzzlesInLocalFile) > batchLimit ||
              m_preferences.get(keys::localFileLastSyncedOn) != shortDateString(m_clock.today())))
@@ -100,37 +99,68 @@ void Statistics::flushOnePuzzleStatisticsAndPingInternet(const QString& line)
     sendPuzzleLine(first, sending);
 }
 
-// The day's first line, or one that an earlier run left on its way, under the identifier that it keeps. Only
-// the day's first line tells whether the cloud can be reached for the rest of the run.
-void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& first, Sending sending)
+// The day's first line, or one held on its way from before, under the identifier that it keeps and that is
+// noted where the line is held before every try under another. Only the day's first line tells whether the
+// cloud can be reached for the rest of the run, and goes into the file if it fails; one held from before
+// stays held, so that it never arrives twice.
+void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& line, Sending sending)
 {
     SerializableObject record("OnePuzzlePerLine");
-    record.addField("P", first.line);
-    m_cloud.saveAs(first.id, record, [this, first, sending](const CloudError& error) {
-        if (error) {
+    record.addField("P", line.line);
+    const Serializable::Moving moving = sending == Sending::daysFirstUnheld
+                                            ? Serializable::Moving()
+                                            : noting([this, line](const QString& id) {
+                                                  m_file.moveInFlight({id, line.line});
+                                                  for (StatisticsFile::InFlight& held : m_held)
+                                                      if (held.line == line.line)
+                                                          held.id = id;
+                                              });
+    Serializable::Done done = [this, line, sending](const CloudError& error) {
+        --m_puzzleLinesOut;
+        if (sending == Sending::again) {
+            if (error) {
+                qCInfo(logApp) << "###STATISTICS: Cloud not accessible!!! A puzzle line that was on its way "
+                                  "before stays on its way"
+                               << error.message;
+                return;
+            }
+            qCInfo(logApp) << "###STATISTICS: a puzzle line that was on its way before is in the CLOUD";
+            m_held.removeFirst();
+            safely([&] { m_file.releaseInFlight(line.line, false); });
+            sendHeld();
+            return;
+        }
+        if (error)
             qCInfo(logApp)
                 << "###STATISTICS: Cloud not accessible!!! PuzzleData were saved in the local file "
                 << error.message;
-        } else if (sending == Sending::again) {
-            qCInfo(logApp)
-                << "###STATISTICS: a puzzle line that an earlier run left on its way is in the CLOUD";
-        } else {
+        else
             qCInfo(logApp)
                 << "###STATISTICS: PuzzleData were saved in CLOUD Successfully. Global.bCanSyncOK=true ";
-        }
-        if (sending != Sending::again)
-            m_canSyncOK = !error;
+        m_canSyncOK = !error;
         safely([&] {
             try {
-                m_file.releaseInFlight(first.line, bool(error));
+                m_file.releaseInFlight(line.line, bool(error));
             } catch (const Error&) {
                 // One that is held goes again at the next start.
                 if (error && sending == Sending::daysFirstUnheld)
-                    m_unwritten << first.line;
+                    m_unwritten << line.line;
                 throw;
             }
         });
-    });
+    };
+    ++m_puzzleLinesOut;
+    if (sending == Sending::again)
+        sendAs(record, line.id, moving, std::move(done));
+    else
+        m_cloud.saveAs(line.id, record, std::move(done), moving);
+}
+
+// One after another, while the cloud takes them and no other upload runs.
+void Statistics::sendHeld()
+{
+    if (!m_syncBusy && !m_held.isEmpty())
+        sendPuzzleLine(m_held.first(), Sending::again);
 }
 
 void Statistics::flushOnePuzzleStatisticsToLocalFile(const QString& line)
@@ -169,9 +199,25 @@ void Statistics::send(const SerializableObject& record, const QString& kind,
 }
 
 void Statistics::sendAs(const SerializableObject& record, const QString& id,
-                        std::function<void(const CloudError&)> done)
+                        const Serializable::Moving& moving, std::function<void(const CloudError&)> done)
 {
-    m_cloud.saveAs(id, record, answered(std::move(done)));
+    m_cloud.saveAs(id, record, answered(std::move(done)), moving);
+}
+
+// A record whose identifier is taken by another goes under the next only once that is noted, so that a
+// restart sends it again under the one that it may have reached the cloud with.
+Serializable::Moving Statistics::noting(std::function<void(const QString& id)> note)
+{
+    return [note = std::move(note)](const QString& id) {
+        try {
+            note(id);
+            return true;
+        } catch (const Error& failure) {
+            qCWarning(logApp).noquote() << "###STATISTICS: I have not sent a record under" << id
+                                        << "which I could not note -" << failure.message();
+            return false;
+        }
+    };
 }
 
 // A batch that reached the cloud before but could not leave the file then: it is never sent again, and
@@ -235,7 +281,12 @@ void Statistics::sendStatisticsFromLocalFileToParse()
         list += delimiter + *line;
     SerializableObject record("OneFilePerLine");
     record.addField("MyList", list);
-    sendAs(record, batch.id, [this, batch](const CloudError& error) {
+    const Serializable::Moving moving = noting([this, batch](const QString& id) {
+        StatisticsFile::Batch moved = batch;
+        moved.id = id;
+        m_file.remember(moved);
+    });
+    sendAs(record, batch.id, moving, [this, batch](const CloudError& error) {
         if (error) {
             qCInfo(logApp)
                 << "###STATISTICS: Cloud NOT accessible! Data from the local file were NOT saved in "

@@ -44,6 +44,8 @@ public:
     // For the other uploads that take turns with these.
     void setSyncBusy(bool busy) { m_syncBusy = busy; }
     bool canSyncOK() const { return m_canSyncOK; }
+    // A puzzle line's own record is out: the day's first, or one held on its way from before.
+    bool sendingPuzzleLine() const { return m_puzzleLinesOut > 0; }
     // The one listener of the uploads on request, the backup's among them, given by Backups::setListener.
     void setReport(Report report) { m_report = std::move(report); }
     // What a tap on the upload button comes to at once.
@@ -74,15 +76,17 @@ private:
     void send(const SerializableObject& record, const QString& kind,
               std::function<void(const CloudError&)> done);
     Serializable::Done answered(std::function<void(const CloudError&)> done);
-    // Under the identifier chosen for every try of the record.
-    void sendAs(const SerializableObject& record, const QString& id,
+    // Under the identifier chosen for every try of the record, and noted by `moving` where it changes.
+    void sendAs(const SerializableObject& record, const QString& id, const Serializable::Moving& moving,
                 std::function<void(const CloudError&)> done);
+    static Serializable::Moving noting(std::function<void(const QString& id)> note);
     enum class Sending {
         daysFirst,
         daysFirstUnheld, // which the disk refused to keep while it is on its way
-        again,           // left on its way by an earlier run
+        again,           // held on its way from before
     };
     void sendPuzzleLine(const StatisticsFile::InFlight& line, Sending sending);
+    void sendHeld();
     void writeUnwritten();
     bool removeArrived(const StatisticsFile::Batch& batch);
     void logProgress(const SerializableObject& record) const;
@@ -94,6 +98,10 @@ private:
     StatisticsFile m_file;
     // Lines that the disk refused, to be written before the next; lost only if the app ends first.
     QStringList m_unwritten;
+    // Left on their way by an earlier run, oldest first: each stays held until the cloud has it, and goes
+    // again at the next start, or at the next upload step once the cloud answers.
+    QList<StatisticsFile::InFlight> m_held;
+    int m_puzzleLinesOut = 0;
     bool m_debugging;
     bool m_hasDataDir;
     bool m_syncBusy = false;

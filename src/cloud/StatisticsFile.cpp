@@ -561,6 +561,28 @@ void StatisticsFile::holdInFlight(const InFlight& held)
     file.finish();
 }
 
+void StatisticsFile::moveInFlight(const InFlight& moved)
+{
+    QFile held;
+    if (!openToRead(held, inFlightPath()))
+        return;
+    Replacement kept(inFlightPath());
+    bool found = false;
+    for (LineReader entries(held); entries.next();) {
+        if (!found && !entries.continues() && entryOf(entries.text()).line == moved.line) {
+            found = true;
+            kept.write(entryText(moved));
+            continue;
+        }
+        kept.write(entries.text());
+        if (!entries.continues())
+            kept.write("\n");
+    }
+    if (held.error() != QFileDevice::NoError)
+        throw Error("Cannot read " + readable(inFlightPath()));
+    kept.commit();
+}
+
 void StatisticsFile::releaseInFlight(const QString& line, bool keep)
 {
     if (keep)
@@ -609,7 +631,7 @@ QList<StatisticsFile::InFlight> StatisticsFile::recoverInFlight()
     if (!openToRead(held, inFlightPath()))
         return {};
     // A line that went into the file after all, just before a kill, is among its newest.
-    const QStringList newest = scan(m_path, resentAtMost).batch.lines;
+    const QStringList newest = scan(m_path, newestLeftOnTheWay).batch.lines;
     const QSet<QString> inTheFile(newest.begin(), newest.end());
     QList<InFlight> again;
     qsizetype entries = 0;
@@ -620,8 +642,7 @@ QList<StatisticsFile::InFlight> StatisticsFile::recoverInFlight()
             const InFlight entry = lines.continues() ? InFlight{} : entryOf(lines.text());
             if (!lines.continues() && inTheFile.contains(entry.line))
                 continue;
-            if (!entry.id.isEmpty() && again.size() < resentAtMost &&
-                isStatisticsLine(entry.line.toLatin1())) {
+            if (!entry.id.isEmpty() && isStatisticsLine(entry.line.toLatin1())) {
                 again << entry;
                 continue;
             }

@@ -21,9 +21,8 @@ public:
     static constexpr qsizetype longestLine = 1024;
     // The aside file keeps only its newest lines, of about this much.
     static constexpr qint64 asideKept = 4 << 20;
-    // Lines of earlier runs on their way that are sent again under their own identifiers; any more go into
-    // the file.
-    static constexpr qsizetype resentAtMost = 8;
+    // A line on its way that went into the file just before a kill is among this many of its newest.
+    static constexpr qsizetype newestLeftOnTheWay = 8;
 
     explicit StatisticsFile(QString path);
 
@@ -75,11 +74,13 @@ public:
         QString line;
     };
     void holdInFlight(const InFlight& held);
+    // The held line goes on its way under another identifier.
+    void moveInFlight(const InFlight& moved);
     // It reached the cloud, or, with `keep`, it goes into the file after all.
     void releaseInFlight(const QString& line, bool keep);
-    // What a previous run left on its way: the first few, to be sent again under their own identifiers, and
-    // kept on their way until then; the rest, and those of a former version without one, go into the file. A
-    // copy that a kill left half made is removed.
+    // What a previous run left on its way, to be sent again under their own identifiers, and kept on their
+    // way until the cloud has them; those of a former version without one go into the file. A copy that a
+    // kill left half made is removed.
     QList<InFlight> recoverInFlight();
 
 private:

@@ -66,6 +66,12 @@ int openSockets()
     return sockets;
 }
 
+// Every request is answered: the uploads', and those of the puzzle lines' own records.
+bool answered(const Statistics& statistics, Duration limit = Duration(30'000))
+{
+    return waitUntil([&] { return !statistics.syncBusy() && !statistics.sendingPuzzleLine(); }, limit);
+}
+
 // Where a victim of killAtChange() works, and what it tells it.
 constexpr char victimFolder[] = "OSKELUND_VICTIM_FOLDER";
 constexpr char victimCase[] = "OSKELUND_VICTIM_CASE";
@@ -208,6 +214,11 @@ protected:
         }
         peers->setMode("pass");
         settle();
+        // A line held on its way whose resend failed goes again at the next start.
+        if (inFlight()) {
+            crash();
+            settle();
+        }
         while (!linesIn(statistics->file()).isEmpty()) {
             statistics->sendStatisticsFromLocalFileToParse();
             settle();
@@ -236,11 +247,7 @@ protected:
 
     static int puzzlesOfADay() { return qEnvironmentVariableIsSet("OSKELUND_LONG_RUN") ? 1500 : 120; }
 
-    void settle()
-    {
-        EXPECT_TRUE(waitUntil([&] { return !statistics->syncBusy() && !inFlight(); },
-                              requestTimeout + Duration(20'000)));
-    }
+    void settle() { EXPECT_TRUE(answered(*statistics, requestTimeout + Duration(20'000))); }
 
     bool inFlight() const { return QFile::exists(statistics->file().path() + ".sending"); }
 
@@ -503,7 +510,7 @@ TEST_F(StatisticsTest, TheDaysFirstLineIsKeptOnDiskUntilTheCloudHasIt)
 
 // The day's first line, stored or refused by the cloud, arrives or goes into the file once, whatever change
 // to the files a kill comes before: after the cloud has stored it too, when the next start sends it again
-// under its own identifier.
+// under its own identifier. Refused again then, it stays on its way.
 TEST_F(StatisticsTest, TheDaysFirstLineArrivesOrIsInTheFileOnceAfterAKillAtEveryStep)
 {
     const QString line = numbered(1, 1)[0];
@@ -538,14 +545,121 @@ TEST_F(StatisticsTest, TheDaysFirstLineArrivesOrIsInTheFileOnceAfterAKillAtEvery
             Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
             const Statistics again(
                 {.cloud = cloud, .preferences = preferences, .clock = clock, .dataDir = data});
-            EXPECT_TRUE(waitUntil([&] { return !QFile::exists(file.inFlightPath()); }));
+            EXPECT_TRUE(answered(again));
             const int expected = int(written || !killed);
-            EXPECT_EQ(linesIn(file).count(line), stored ? 0 : expected);
+            // Refused after a kill, it stays on its way, for it may have reached the cloud before.
+            const int held = int(linesIn(StatisticsFile(file.inFlightPath())).join(' ').contains(line));
+            EXPECT_EQ(linesIn(file).count(line) + held, stored ? 0 : expected);
             EXPECT_EQ(sentBatches("PUZZ", playerHash.playerGuid()).count({line}), stored ? expected : 0);
             EXPECT_FALSE(again.canSyncOK()) << "only the day's own first line opens the way for the uploads";
             EXPECT_THAT(copiesIn(data), ElementsAre());
         }
         EXPECT_GT(kills, 2);
+    }
+}
+
+// Lines that an earlier run left on their way, or a batch: the next start sends them again under their own
+// identifiers, and whatever change to the files a kill comes before, the start after that, or its upload
+// steps once the cloud answers, bring every line to the cloud exactly once. A line whose resend fails stays
+// on its way, however many there are, and a resend that finds another record under its identifier notes the
+// next before it tries it there.
+TEST_F(StatisticsTest, WhatAnEarlierRunLeftOnItsWayArrivesOnceAfterAKillAtEveryStep)
+{
+    if (isVictim()) {
+        return playInVictim([](Statistics& statistics) {
+            const ExpectedWarnings refused;
+            EXPECT_TRUE(answered(statistics));
+            statistics.sendStatisticsFromLocalFileToParse();
+            EXPECT_TRUE(answered(statistics));
+        });
+    }
+    enum Before { everyOther, another }; // under the identifiers: the same record for every other, or another
+    struct Case {
+        const char* name;
+        int held; // lines on their way; none for a batch of three on its way
+        Before before;
+        const char* mode; // of the cloud at that start and the next, until the day's first line
+    };
+    const Case cases[] = {
+        {"two lines, the first in the cloud, which is out of reach", 2, everyOther, "refuse"},
+        {"nine lines, every other in the cloud", 9, everyOther, "pass"},
+        {"a line whose identifier another record holds", 1, another, "pass"},
+        {"a batch whose identifier another record holds", 0, another, "pass"},
+    };
+    qputenv("OSKELUND_VICTIM_CLOUD", peers->ini());
+    for (const Case& each : cases) {
+        int kills = 0;
+        bool killed = true;
+        for (int change = 1; killed; ++change) {
+            SCOPED_TRACE(std::string(each.name) + ", killed before change " + std::to_string(change));
+            QTemporaryDir root;
+            const QString data = root.filePath("data");
+            QDir().mkpath(data);
+            Preferences preferences;
+            preferences.set(keys::synchedDeviceInfo, true);
+            PlayerHash playerHash(root.path(), {}, preferences);
+            playerHash.flush();
+            Serializable cloud(*http, peers->settings(requestTimeout), preferences, playerHash, clock);
+            const auto store = [&](const QString& id, const char* name, const char* field,
+                                   const QString& text) {
+                SerializableObject record(name);
+                record.addField(field, text);
+                bool stored = false;
+                cloud.saveAs(id, record, [&](const CloudError& error) { stored = !error; });
+                ASSERT_TRUE(waitUntil([&] { return stored; }));
+            };
+            peers->setMode("pass");
+            StatisticsFile file(data + "/KIVOfull.csv");
+            const QStringList lines = numbered(1, each.held ? each.held : 3);
+            if (each.held) {
+                for (int i = 0; i < each.held; ++i) {
+                    const StatisticsFile::InFlight held{cloud.nextId("PUZZ"), lines[i]};
+                    file.holdInFlight(held);
+                    if (each.before == another || i % 2 == 0)
+                        store(held.id, "OnePuzzlePerLine", "P",
+                              each.before == another ? "another" : held.line);
+                }
+            } else {
+                file.append(lines);
+                StatisticsFile::Batch batch = file.newest(Statistics::batchLimit);
+                batch.id = cloud.nextId("FILE");
+                file.remember(batch);
+                store(batch.id, "OneFilePerLine", "MyList", "$D$another");
+            }
+            peers->setMode(each.mode);
+            killed = killAtChange(data, change);
+            kills += killed;
+
+            // The start after the kill comes an hour later.
+            const ExpectedWarnings refused;
+            const ManualClock later(clock.now().addSecs(3600));
+            Serializable next(*http, peers->settings(requestTimeout), preferences, playerHash, later);
+            Statistics again({.cloud = next, .preferences = preferences, .clock = later, .dataDir = data});
+            EXPECT_TRUE(answered(again));
+            peers->setMode("pass");
+            const QString first = numbered(100, 100)[0];
+            again.puzzleSolved(first);
+            EXPECT_TRUE(answered(again));
+            for (int shown = 0; shown < 3; ++shown) {
+                again.puzzleShown();
+                EXPECT_TRUE(answered(again));
+            }
+
+            QStringList arrived;
+            for (const char* kind : {"PUZZ", "FILE"})
+                for (const QStringList& batch : sentBatches(kind, playerHash.playerGuid()))
+                    arrived += batch;
+            arrived.removeAll("another");
+            std::sort(arrived.begin(), arrived.end());
+            QStringList expected = lines + QStringList{first};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(arrived, expected) << differences(expected, arrived);
+            EXPECT_EQ(file.count(), 0);
+            EXPECT_FALSE(QFile::exists(file.inFlightPath()));
+            EXPECT_FALSE(QFile::exists(file.batchPath()));
+            EXPECT_THAT(copiesIn(data), ElementsAre());
+        }
+        std::cout << "Figures: " << each.name << ": killed before each of " << kills << " changes\n";
     }
 }
 

@@ -157,9 +157,10 @@ void Statistics::sendPuzzleLine(const StatisticsFile::InFlight& line, Sending se
 }
 
 // One after another, while the cloud takes them and no other upload runs.
+// Nothing leaves the device while collection is off, nor from a developer's run: the lines wait on their way.
 void Statistics::sendHeld()
 {
-    if (!m_syncBusy && !m_held.isEmpty())
+    if (!m_debugging && collecting() && !m_syncBusy && !m_held.isEmpty())
         sendPuzzleLine(m_held.first(), Sending::again);
 }
 

@@ -1161,6 +1161,12 @@ TEST(StatisticsOffTest, ADayOfPlayOpensNoSocket)
                     address + "\ndatabaseEndpoint=" + address + "\n")
                        .toUtf8());
     settings.close();
+    // A line that a run with collection on left on its way stays where it is.
+    const QByteArray held = "PUZZ__player__20260504_090000\t" + numbered(1, 1)[0].toLatin1() + '\n';
+    QFile sending(folder.filePath("KIVOfull.csv.sending"));
+    ASSERT_TRUE(sending.open(QIODevice::WriteOnly));
+    sending.write(held);
+    sending.close();
 
     TestApp app(false, folder.path());
     const int before = openSockets();
@@ -1183,6 +1189,7 @@ TEST(StatisticsOffTest, ADayOfPlayOpensNoSocket)
     EXPECT_FALSE(server.hasPendingConnections());
     EXPECT_FALSE(server.waitForNewConnection(200));
     EXPECT_FALSE(QFile::exists(folder.filePath("KIVOfull.csv")));
+    EXPECT_EQ(readFile(sending.fileName()), held);
 }
 
 } // namespace

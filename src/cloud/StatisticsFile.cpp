@@ -164,17 +164,8 @@ public:
 private:
     void flush()
     {
-        for (qsizetype written = 0; written < m_buffer.size();) {
-            const ssize_t wrote =
-                ::write(m_handle, m_buffer.constData() + written, m_buffer.size() - written);
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0) {
-                errno = wrote == 0 ? ENOSPC : errno;
-                fail();
-            }
-            written += wrote;
-        }
+        if (!writeWhole(m_handle, m_buffer))
+            fail();
         m_buffer.clear();
     }
 
@@ -193,8 +184,6 @@ private:
     qint64 m_before = 0;
     int m_handle = -1;
 };
-
-using Replacement = FileReplacement;
 
 // The lines set aside, old and new: only the newest whole lines that fit in the aside file's room go on, so
 // that no line is kept in part, and one longer than the whole room is left out rather than crowd out the
@@ -215,7 +204,7 @@ public:
         m_length = 0;
     }
 
-    void keep(Replacement& to, QByteArrayView piece, bool ends)
+    void keep(FileReplacement& to, QByteArrayView piece, bool ends)
     {
         if (!m_overlong) {
             m_line.append(piece.data(), piece.size());
@@ -254,7 +243,7 @@ using TakenOut = std::function<void(QByteArrayView piece, bool ends)>;
 qsizetype rewrite(QFile& file, const QString& path, const std::function<Fate(const LineReader&)>& fate,
                   const TakenOut& takenOut = {}, const std::function<bool()>& beforeReplacing = {})
 {
-    Replacement kept(path);
+    FileReplacement kept(path);
     qsizetype statistics = 0;
     LineReader lines(file);
     while (lines.next()) {
@@ -446,7 +435,7 @@ bool StatisticsFile::setAside()
     if (file.error() != QFileDevice::NoError || !file.seek(0) || (hadAside && !before.seek(0)))
         throw Error("Cannot read " + readable(m_path));
 
-    Replacement aside(asidePath());
+    FileReplacement aside(asidePath());
     const TakenOut keep = [&](QByteArrayView piece, bool ends) { tail.keep(aside, piece, ends); };
     eachLine(keep);
     qsizetype moved = 0;
@@ -566,7 +555,7 @@ void StatisticsFile::moveInFlight(const InFlight& moved)
     QFile held;
     if (!openToRead(held, inFlightPath()))
         return;
-    Replacement kept(inFlightPath());
+    FileReplacement kept(inFlightPath());
     bool found = false;
     for (LineReader entries(held); entries.next();) {
         if (!found && !entries.continues() && entryOf(entries.text()).line == moved.line) {
@@ -664,7 +653,7 @@ QList<StatisticsFile::InFlight> StatisticsFile::recoverInFlight()
             cannot("remove", inFlightPath());
         return again;
     }
-    Replacement kept(inFlightPath());
+    FileReplacement kept(inFlightPath());
     for (const InFlight& entry : again)
         kept.write(entryText(entry));
     kept.commit();

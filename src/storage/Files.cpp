@@ -102,19 +102,26 @@ void FileReplacement::commit()
     }
 }
 
-void FileReplacement::flush()
+bool writeWhole(int handle, QByteArrayView text)
 {
-    for (qsizetype written = 0; written < m_buffer.size();) {
-        const ssize_t wrote = ::write(m_handle, m_buffer.constData() + written, m_buffer.size() - written);
+    for (qsizetype written = 0; written < text.size();) {
+        const ssize_t wrote = ::write(handle, text.data() + written, std::size_t(text.size() - written));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0) {
             if (wrote == 0)
                 errno = ENOSPC;
-            fail(copyOf(m_path));
+            return false;
         }
         written += wrote;
     }
+    return true;
+}
+
+void FileReplacement::flush()
+{
+    if (!writeWhole(m_handle, m_buffer))
+        fail(copyOf(m_path));
     m_buffer.clear();
 }
 

@@ -41,6 +41,10 @@ private:
     int m_handle = -1;
 };
 
+// Writes all of `text` to an open file, going on after an interruption. False, with errno set, when the
+// system refuses; a disk that takes nothing more is ENOSPC.
+bool writeWhole(int handle, QByteArrayView text);
+
 // Whatever happens meanwhile, the file holds either all of its old content or all of the new, as a
 // FileReplacement writes it.
 void writeFileAtomically(const QString& path, const QByteArray& content);
